@@ -1,0 +1,326 @@
+#include "DAL.h"
+
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+const QString DAL::FOLDER_ASSETS = QStringLiteral("assets/data");
+
+DatabaseError::DatabaseError(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
+
+SqlStatement::SqlStatement(sqlite3_stmt *stmt, QString text)
+    : m_stmt(stmt)
+    , m_text(std::move(text))
+{
+}
+
+SqlStatement::~SqlStatement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+namespace {
+
+void bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull()) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        sqlite3_bind_int64(stmt, index, value.toBool() ? 1 : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        sqlite3_bind_int64(stmt, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(stmt, index, value.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray utf8 = value.toString().toUtf8();
+        sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+QVariant columnValue(sqlite3_stmt *stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, column));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
+                                          sqlite3_column_bytes(stmt, column)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
+                                   sqlite3_column_bytes(stmt, column)));
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
+
+QString DAL::sessionDBFile()
+{
+    return QDir(Paths::storageFolder()).filePath(QStringLiteral("PLVR.db"));
+}
+
+QString DAL::shippedDBFile()
+{
+    return QDir(Paths::installFolder()).filePath(FOLDER_ASSETS + QStringLiteral("/PLVR.db"));
+}
+
+DAL::DAL()
+{
+    const QString working = sessionDBFile();
+    if (!QFileInfo::exists(working)) {
+        const QString shipped = shippedDBFile();
+        if (!QFileInfo::exists(shipped))
+            throw DatabaseError(QStringLiteral("Cannot find the database in this app"));
+        // Copy under a temporary name first, so an interrupted copy never passes for a working file.
+        const QString partial = working + QStringLiteral(".partial");
+        QFile::remove(partial);
+        if (!QFile::copy(shipped, partial))
+            throw DatabaseError(QStringLiteral("Cannot copy the database to ") + working);
+        QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!QFile::rename(partial, working)) {
+            QFile::remove(partial);
+            throw DatabaseError(QStringLiteral("Cannot copy the database to ") + working);
+        }
+        Paths::setDoNotBackUp(working);
+    }
+
+    const QByteArray path = QFile::encodeName(working);
+    sqlite3 *opened = nullptr;
+    const int rc = sqlite3_open_v2(path.constData(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = opened ? QString::fromUtf8(sqlite3_errmsg(opened)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(opened);
+        throw DatabaseError(message);
+    }
+    conn = opened;
+    sqlite3_busy_timeout(conn, 5000);
+}
+
+DAL::~DAL()
+{
+    dispose();
+}
+
+void DAL::dispose()
+{
+    if (!conn)
+        return;
+    if (!sqlite3_get_autocommit(conn))
+        sqlite3_exec(conn, "ROLLBACK", nullptr, nullptr, nullptr);
+    statements.clear();
+    // close_v2 defers the close until statements still held elsewhere are finalised.
+    sqlite3_close_v2(conn);
+    conn = nullptr;
+}
+
+void DAL::ensureOpen() const
+{
+    if (!conn)
+        throw DatabaseError(QStringLiteral("The database connection is closed"));
+}
+
+void DAL::fail(const QString &context) const
+{
+    QString message = QString::fromUtf8(sqlite3_errmsg(conn));
+    if (!context.isEmpty())
+        message = context + QStringLiteral(": ") + message;
+    throw DatabaseError(message);
+}
+
+void DAL::exec(const char *sql)
+{
+    ensureOpen();
+    if (sqlite3_exec(conn, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(QString());
+}
+
+bool DAL::inTransaction() const
+{
+    return conn && !sqlite3_get_autocommit(conn);
+}
+
+void DAL::beginTransaction()
+{
+    ensureOpen();
+    if (inTransaction())
+        throw DatabaseError(QStringLiteral("A transaction is already open on this connection"));
+    exec("BEGIN");
+}
+
+void DAL::commitTransaction()
+{
+    ensureOpen();
+    if (!inTransaction())
+        throw DatabaseError(QStringLiteral("No transaction is open on this connection"));
+    exec("COMMIT");
+}
+
+void DAL::rollbackTransaction()
+{
+    if (inTransaction())
+        exec("ROLLBACK");
+}
+
+SqlStatementPtr DAL::prepareSqlStatement(const QString &text, const QString &name)
+{
+    ensureOpen();
+    if (!name.isEmpty()) {
+        const auto found = statements.constFind(name);
+        if (found != statements.constEnd())
+            return found.value();
+    }
+
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const char *tail = nullptr;
+    if (sqlite3_prepare_v2(conn, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK)
+        fail(QString());
+    if (!stmt)
+        throw DatabaseError(QStringLiteral("The statement text is empty"));
+    auto statement = SqlStatementPtr(new SqlStatement(stmt, text));
+
+    // One statement per text: a second one would silently never run.
+    if (tail && *tail) {
+        sqlite3_stmt *rest = nullptr;
+        const char *ignored = nullptr;
+        const int rc = sqlite3_prepare_v2(conn, tail, -1, &rest, &ignored);
+        sqlite3_finalize(rest);
+        if (rc != SQLITE_OK || rest)
+            throw DatabaseError(QStringLiteral("A statement text holds more than one statement"));
+    }
+
+    if (!name.isEmpty())
+        statements.insert(name, statement);
+    return statement;
+}
+
+SqlResult DAL::executeSqlStatement(SqlStatement &statement)
+{
+    ensureOpen();
+    sqlite3_stmt *stmt = statement.m_stmt;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    for (auto it = statement.parameters.constBegin(); it != statement.parameters.constEnd(); ++it) {
+        QString key = it.key();
+        if (!key.startsWith(QLatin1Char('@')) && !key.startsWith(QLatin1Char(':')) && !key.startsWith(QLatin1Char('$')))
+            key.prepend(QLatin1Char('@'));
+        const int index = sqlite3_bind_parameter_index(stmt, key.toUtf8().constData());
+        if (index == 0)
+            throw DatabaseError(QStringLiteral("The statement has no parameter ") + key);
+        bindValue(stmt, index, it.value());
+    }
+
+    SqlResult result;
+    const int columns = sqlite3_column_count(stmt);
+    QStringList names;
+    names.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        names << QString::fromUtf8(sqlite3_column_name(stmt, c));
+
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            QVariantMap row;
+            for (int c = 0; c < columns; ++c)
+                row.insert(names.at(c), columnValue(stmt, c));
+            result.data.append(row);
+        } else if (rc == SQLITE_DONE) {
+            break;
+        } else {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(conn));
+            sqlite3_reset(stmt);
+            throw DatabaseError(message);
+        }
+    }
+    result.rowsAffected = sqlite3_stmt_readonly(stmt) ? 0 : sqlite3_changes64(conn);
+    result.lastInsertRowId = sqlite3_last_insert_rowid(conn);
+    sqlite3_reset(stmt);
+    return result;
+}
+
+int DAL::getVersionNumber()
+{
+    try {
+        const SqlResult result = executeUnnamed(QStringLiteral("SELECT versionNumber FROM versionNumber"));
+        if (result.data.isEmpty())
+            return 1;
+        return result.data.first().value(QStringLiteral("versionNumber")).toInt();
+    } catch (const DatabaseError &) {
+        return 1;
+    }
+}
+
+SqlResult DAL::executeNamed(const QString &name, const QVariantMap &parameters)
+{
+    ensureOpen();
+    SqlStatementPtr statement = statements.value(name);
+    if (!statement) {
+        QFile file(QStringLiteral(":/sql/") + name + QStringLiteral(".sql"));
+        if (!file.open(QIODevice::ReadOnly))
+            throw DatabaseError(QStringLiteral("No statement is named ") + name);
+        statement = prepareSqlStatement(QString::fromUtf8(file.readAll()), name);
+    }
+    statement->parameters = parameters;
+    return executeSqlStatement(*statement);
+}
+
+SqlResult DAL::executeUnnamed(const QString &text, const QVariantMap &parameters)
+{
+    SqlStatementPtr statement = prepareSqlStatement(text);
+    statement->parameters = parameters;
+    return executeSqlStatement(*statement);
+}
+
+DALTransaction::DALTransaction(DAL &dal)
+    : m_dal(dal)
+{
+    m_dal.beginTransaction();
+}
+
+DALTransaction::~DALTransaction()
+{
+    if (!m_done) {
+        try {
+            m_dal.rollbackTransaction();
+        } catch (...) {
+        }
+    }
+}
+
+void DALTransaction::commit()
+{
+    m_dal.commitTransaction();
+    m_done = true;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A failure of the database engine (or of the working file), carrying the engine's message.
+class DatabaseError : public std::runtime_error
+{
+public:
+    explicit DatabaseError(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The rows a statement returned, in order, each a map from column name (or alias) to value:
+// whole numbers as qint64, reals as double, texts as QString, NULL as an invalid QVariant.
+struct SqlResult
+{
+    QList<QVariantMap> data;
+    qint64 rowsAffected = 0;
+    qint64 lastInsertRowId = 0;
+};
+
+// A statement prepared on one connection. Its parameters ("@name" -> value) stay set from
+// one run to the next until they are set again.
+class SqlStatement
+{
+public:
+    ~SqlStatement();
+    SqlStatement(const SqlStatement &) = delete;
+    SqlStatement &operator=(const SqlStatement &) = delete;
+
+    QString text() const { return m_text; }
+    QVariantMap parameters;
+
+private:
+    friend class DAL;
+    SqlStatement(sqlite3_stmt *stmt, QString text);
+    sqlite3_stmt *m_stmt = nullptr;
+    QString m_text;
+};
+
+using SqlStatementPtr = std::shared_ptr<SqlStatement>;
+
+// The only class that talks to the database engine: one synchronous connection to the
+// working database, a cache of named statements, and one level of transactions.
+class DAL : public QObject
+{
+    Q_OBJECT
+public:
+    static const QString FOLDER_ASSETS;
+
+    // The working database file, "PLVR.db" in the private storage folder.
+    static QString sessionDBFile();
+    // The shipped database in the install folder.
+    static QString shippedDBFile();
+
+    // Makes sure the working database exists (copying the shipped one on first run) and
+    // opens it. Throws DatabaseError.
+    DAL();
+    ~DAL() override;
+
+    void dispose();
+    bool isOpen() const { return conn != nullptr; }
+    bool inTransaction() const;
+
+    void beginTransaction();
+    void commitTransaction();
+    // Rolling back with no transaction open does nothing: failure paths call it freely.
+    void rollbackTransaction();
+
+    SqlStatementPtr prepareSqlStatement(const QString &text, const QString &name = QString());
+    SqlResult executeSqlStatement(SqlStatement &statement);
+    int getVersionNumber();
+
+    // Runs the named statement whose text is compiled in as :/sql/<name>.sql, with exactly
+    // these parameters bound.
+    SqlResult executeNamed(const QString &name, const QVariantMap &parameters = {});
+    // Prepares the text afresh (nothing cached) and runs it.
+    SqlResult executeUnnamed(const QString &text, const QVariantMap &parameters = {});
+
+    void sqlStatement_errorHandler(const QString &message) { Q_UNUSED(message); }
+
+private:
+    void ensureOpen() const;
+    void exec(const char *sql);
+    [[noreturn]] void fail(const QString &context) const;
+
+    sqlite3 *conn = nullptr;
+    // Keyed by name; per connection, since a prepared statement belongs to its connection.
+    QHash<QString, SqlStatementPtr> statements;
+};
+
+// Begins a transaction and rolls it back on scope exit unless commit() was called.
+class DALTransaction
+{
+public:
+    explicit DALTransaction(DAL &dal);
+    ~DALTransaction();
+    DALTransaction(const DALTransaction &) = delete;
+    DALTransaction &operator=(const DALTransaction &) = delete;
+    void commit();
+
+private:
+    DAL &m_dal;
+    bool m_done = false;
+};

@@ -1,0 +1,183 @@
+#include "DAL.h"
+#include "ObjectContext.h"
+#include "TestSupport.h"
+#include "platform/Paths.h"
+
+#include <QFileInfo>
+#include <QtTest>
+
+class TestDAL : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstRunCopiesTheShippedFileOnce();
+    void missingShippedAndWorkingFileRaises();
+    void existingWorkingFileIsUsedUnchanged();
+    void versionNumber_data();
+    void versionNumber();
+    void namedStatementsAreCachedByNameAlone();
+    void failedStatementInTransactionRollsBack();
+    void disposeRollsBackAnOpenTransaction();
+    void valuesKeepTheirTypes();
+    void misuseIsReported();
+};
+
+static qint64 count(DAL &dal, const QString &table)
+{
+    return dal.executeUnnamed("SELECT COUNT(*) AS n FROM " + table).data.first().value("n").toLongLong();
+}
+
+void TestDAL::firstRunCopiesTheShippedFileOnce()
+{
+    TestStorage storage;
+    QVERIFY(!QFileInfo::exists(storage.workingDatabase()));
+    {
+        DAL dal;
+        QVERIFY(QFileInfo::exists(storage.workingDatabase()));
+        QCOMPARE(dal.getVersionNumber(), 21);
+        dal.executeUnnamed("INSERT INTO users (id, username) VALUES (@id, @name)", {{"@id", 7}, {"@name", "amy"}});
+    }
+    DAL second;
+    QCOMPARE(count(second, "users"), 1);
+}
+
+void TestDAL::missingShippedAndWorkingFileRaises()
+{
+    TestStorage storage;
+    QTemporaryDir emptyInstall;
+    Paths::setInstallFolder(emptyInstall.path());
+    auto restore = qScopeGuard([] { Paths::setInstallFolder(QString()); });
+    try {
+        DAL dal;
+        QFAIL("expected a failure");
+    } catch (const DatabaseError &e) {
+        QCOMPARE(e.message(), QString("Cannot find the database in this app"));
+    }
+    QVERIFY(!QFileInfo::exists(storage.workingDatabase()));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, ObjectContext());
+}
+
+void TestDAL::existingWorkingFileIsUsedUnchanged()
+{
+    TestStorage storage;
+    TestSupport::buildDatabase(storage.workingDatabase(), "INSERT INTO versionNumber VALUES (5);");
+    DAL dal;
+    QCOMPARE(dal.getVersionNumber(), 5);
+    QCOMPARE(count(dal, "questions"), 0);
+}
+
+void TestDAL::versionNumber_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("no table") << "CREATE TABLE other (x INTEGER);" << 1;
+    QTest::newRow("empty table") << "CREATE TABLE versionNumber (versionNumber INTEGER);" << 1;
+    QTest::newRow("stored") << "CREATE TABLE versionNumber (versionNumber INTEGER); INSERT INTO versionNumber VALUES (39);" << 39;
+}
+
+void TestDAL::versionNumber()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, expected);
+    TestStorage storage;
+    TestSupport::buildDatabase(storage.workingDatabase(), sql, false);
+    DAL dal;
+    QCOMPARE(dal.getVersionNumber(), expected);
+}
+
+void TestDAL::namedStatementsAreCachedByNameAlone()
+{
+    TestStorage storage;
+    DAL dal;
+    auto first = dal.prepareSqlStatement("SELECT 1 AS v", "probe");
+    auto second = dal.prepareSqlStatement("SELECT 2 AS v", "probe");
+    QCOMPARE(first.get(), second.get());
+    QCOMPARE(dal.executeSqlStatement(*second).data.first().value("v").toInt(), 1);
+
+    auto a = dal.prepareSqlStatement("SELECT 1");
+    auto b = dal.prepareSqlStatement("SELECT 1");
+    QVERIFY(a.get() != b.get());
+
+    // Parameters stay set from one run to the next.
+    auto p = dal.prepareSqlStatement("SELECT @x AS v", "param");
+    p->parameters["@x"] = 4;
+    dal.executeSqlStatement(*p);
+    QCOMPARE(dal.executeSqlStatement(*p).data.first().value("v").toInt(), 4);
+}
+
+void TestDAL::failedStatementInTransactionRollsBack()
+{
+    TestStorage storage;
+    DAL dal;
+    dal.beginTransaction();
+    dal.executeUnnamed("INSERT INTO users (id) VALUES (1)");
+    try {
+        dal.executeUnnamed("INSERT INTO users (id) VALUES (1)");
+        QFAIL("expected a constraint failure");
+    } catch (const DatabaseError &e) {
+        QVERIFY2(e.message().contains("UNIQUE"), qPrintable(e.message()));
+    }
+    dal.rollbackTransaction();
+    QVERIFY(!dal.inTransaction());
+    QCOMPARE(count(dal, "users"), 0);
+
+    // The scope guard rolls back when the work throws before commit.
+    try {
+        DALTransaction tx(dal);
+        dal.executeUnnamed("INSERT INTO users (id) VALUES (2)");
+        dal.executeUnnamed("INSERT INTO missingTable VALUES (1)");
+        tx.commit();
+    } catch (const DatabaseError &) {
+    }
+    QCOMPARE(count(dal, "users"), 0);
+}
+
+void TestDAL::disposeRollsBackAnOpenTransaction()
+{
+    TestStorage storage;
+    {
+        DAL dal;
+        dal.beginTransaction();
+        dal.executeUnnamed("INSERT INTO users (id) VALUES (3)");
+        dal.dispose();
+        QVERIFY(!dal.isOpen());
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, dal.executeUnnamed("SELECT 1"));
+    }
+    DAL again;
+    QCOMPARE(count(again, "users"), 0);
+}
+
+void TestDAL::valuesKeepTheirTypes()
+{
+    TestStorage storage;
+    DAL dal;
+    dal.executeUnnamed("INSERT INTO userModules (userId, moduleId, numberOfQuestionsCorrectlyAnsweredPercentage, "
+                       "numberOfQuestionsInModule) VALUES (@u, @m, @p, @flag)",
+                       {{"@u", 1}, {"@m", 2}, {"@p", 0.9}, {"@flag", true}});
+    dal.executeUnnamed("INSERT INTO users (id, displayName) VALUES (1, @name)", {{"@name", QString("Zoë 'x'")}});
+    const QVariantMap row = dal.executeUnnamed("SELECT * FROM userModules").data.first();
+    QCOMPARE(row.value("userId").typeId(), int(QMetaType::LongLong));
+    QCOMPARE(row.value("numberOfQuestionsCorrectlyAnsweredPercentage").typeId(), int(QMetaType::Double));
+    QCOMPARE(row.value("numberOfQuestionsCorrectlyAnsweredPercentage").toDouble(), 0.9);
+    QCOMPARE(row.value("numberOfQuestionsInModule").toInt(), 1);
+    const QVariantMap user = dal.executeUnnamed("SELECT displayName AS name FROM users").data.first();
+    QCOMPARE(user.value("name").toString(), QString("Zoë 'x'"));
+}
+
+void TestDAL::misuseIsReported()
+{
+    TestStorage storage;
+    DAL dal;
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, dal.executeUnnamed("SELECT @a", {{"@b", 1}}));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, dal.executeUnnamed("SELECT 1; SELECT 2"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, dal.executeUnnamed("SELEC 1"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, dal.executeNamed("noSuchStatement"));
+    dal.beginTransaction();
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, dal.beginTransaction());
+    dal.commitTransaction();
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, dal.commitTransaction());
+    dal.rollbackTransaction(); // nothing open: a no-op
+}
+
+QTEST_GUILESS_MAIN(TestDAL)
+#include "tst_dal.moc"
