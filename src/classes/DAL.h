@@ -92,6 +92,42 @@ public:
 
     void sqlStatement_errorHandler(const QString &message) { Q_UNUSED(message); }
 
+    // ---- users ----
+
+
+
+    // ---- synchronisation marks of a user ----
+
+
+
+    // ---- totals ----
+
+
+
+    // ---- test types, topics, modules ----
+
+
+
+    // ---- answers ----
+
+
+
+    // ---- question selection ----
+
+
+
+    // ---- progress, mock tests, case studies ----
+
+
+
+    // ---- synchronisation rows ----
+
+
+
+    // ---- lesson videos ----
+
+
+
 private:
     void ensureOpen() const;
     void exec(const char *sql);
