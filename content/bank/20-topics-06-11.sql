@@ -150,3 +150,171 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (60242, 6024, 'Get out and check the area behind before you reverse', '', 1),
  (60243, 6024, 'Reverse slowly, checking all your mirrors throughout', '', 1),
  (60244, 6024, 'Reverse quickly to spend as little time as possible in the manoeuvre', '', 0);
+
+-- Topic 7
+INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
+ (71, 7, 'Motorways', 1),
+ (72, 7, 'Weather and road surfaces', 2),
+ (73, 7, 'Tunnels, bridges and road works', 3);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7001, 71, 'On a motorway with three or more lanes, which lane may a goods vehicle over 7.5 tonnes maximum authorised mass not normally use?', '', 'Goods vehicles over 7.5 tonnes, and vehicles towing trailers, must not use the right-hand lane of a motorway with three or more lanes. The exception is where signs direct traffic into it, for example because other lanes are closed at road works.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70011, 7001, 'The middle lane', '', 0),
+ (70012, 7001, 'Any lane while overtaking another lorry', '', 0),
+ (70013, 7001, 'The right-hand lane', '', 1),
+ (70014, 7001, 'The left-hand lane', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7002, 71, 'On a two-lane motorway, when should you use the right-hand lane in your lorry?', '', 'On a two-lane motorway you may use the right-hand lane to overtake. Return to the left-hand lane as soon as it is safe, without cutting in on the vehicle you have passed.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70021, 7002, 'Never, as lorries must keep to the left-hand lane', '', 0),
+ (70022, 7002, 'Whenever traffic in the left-hand lane is slower than 56 mph', '', 0),
+ (70023, 7002, 'Only when joining traffic is coming down a slip road', '', 0),
+ (70024, 7002, 'To overtake, moving back to the left-hand lane as soon as it is safe', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7003, 71, 'At what speed is the speed limiter of a lorry over 3.5 tonnes set?', '', 'Speed limiters on goods vehicles over 3.5 tonnes are set to a maximum of 90 km/h, about 56 mph. The limiter restricts the speed, not the driver''s duty to keep to a lower limit where one applies.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70031, 7003, '90 km/h (about 56 mph)', '', 1),
+ (70032, 7003, '80 km/h (about 50 mph)', '', 0),
+ (70033, 7003, '100 km/h (about 62 mph)', '', 0),
+ (70034, 7003, '110 km/h (about 68 mph)', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7004, 71, 'What is the national speed limit for a lorry over 7.5 tonnes on a motorway in Great Britain?', '', 'The limit for goods vehicles over 7.5 tonnes on a motorway is 60 mph, although the speed limiter means the lorry will not reach it. Lower limits shown on signs or gantries must be obeyed.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70041, 7004, '70 mph', '', 0),
+ (70042, 7004, '60 mph', '', 1),
+ (70043, 7004, '50 mph', '', 0),
+ (70044, 7004, '65 mph', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7005, 71, 'You are overtaking another lorry on the motorway but are gaining on it only very slowly. What should you do?', '', 'An overtake that takes several miles holds up the traffic behind and leads to frustration and risky driving. If you cannot pass quickly, ease off and stay behind.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70051, 7005, 'Flash your headlights so the other driver slows down', '', 0),
+ (70052, 7005, 'Move into the right-hand lane of a three-lane motorway to pass', '', 0),
+ (70053, 7005, 'Ease off and drop back behind it if you cannot pass quickly', '', 1),
+ (70054, 7005, 'Carry on, as you have a right to complete the overtake', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7006, 71, 'You are joining a motorway from a slip road. What should you do?', '', 'Traffic already on the motorway has priority. Use the slip road to match the speed of the traffic in the left-hand lane and merge into a safe gap; do not expect others to move over for you.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70061, 7006, 'Expect drivers on the motorway to move over for you', '', 0),
+ (70062, 7006, 'Drive onto the hard shoulder until a gap appears', '', 0),
+ (70063, 7006, 'Stop at the end of the slip road until the lane is empty', '', 0),
+ (70064, 7006, 'Give priority to motorway traffic and merge into a safe gap', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7007, 71, 'A red X is shown above your lane on a motorway gantry. What does it mean?', '', 'A red X means the lane is closed, often because of a stopped vehicle or people on the road ahead. You must move out of that lane safely and must not drive in it; cameras may enforce this.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70071, 7007, 'The lane is closed and you must not drive in it', '', 1),
+ (70072, 7007, 'The lane ahead has a lower speed limit', '', 0),
+ (70073, 7007, 'Lorries may not use the lane but cars may', '', 0),
+ (70074, 7007, 'The lane is open only to emergency vehicles and lorries', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7008, 71, 'On a motorway without a permanent hard shoulder, your lorry develops a problem. Where should you try to stop?', '', 'Where there is no hard shoulder, leave at the next exit or stop in an emergency area, which has an orange surface and blue signs with an orange telephone symbol. If you cannot reach one, move as far left as you can, switch on your hazard warning lights and call 999.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70081, 7008, 'In the right-hand lane so that you are close to the barrier', '', 0),
+ (70082, 7008, 'At an emergency area, or leave at the next exit if you can', '', 1),
+ (70083, 7008, 'In the left-hand lane at the first sign of trouble', '', 0),
+ (70084, 7008, 'On the central reservation', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7009, 71, 'What does a speed limit shown inside a red ring on an overhead gantry mean?', '', 'A speed limit in a red ring on a gantry or sign is mandatory. It is set to manage traffic or protect people ahead and must be obeyed even if you cannot see the reason.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70091, 7009, 'It applies only when the road is wet', '', 0),
+ (70092, 7009, 'It is a minimum speed for that lane', '', 0),
+ (70093, 7009, 'It is a mandatory limit that you must obey', '', 1),
+ (70094, 7009, 'It is advice for cars only', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7010, 72, 'Mark two answers: Strong crosswinds are forecast. Which of these vehicles are most likely to be affected?', '', 'High-sided vehicles with little or no load, such as empty box vans and curtain-siders, present a large side area with little weight to hold them. They can be blown off course or even overturned.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70101, 7010, 'A high-sided box van with a light load', '', 1),
+ (70102, 7010, 'A fully laden tipper lorry', '', 0),
+ (70103, 7010, 'A low-loader carrying an excavator', '', 0),
+ (70104, 7010, 'An empty curtain-sided lorry', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7011, 72, 'Where are you most likely to be affected by strong crosswinds?', '', 'Exposed places such as high bridges, viaducts, open moorland and gaps between buildings or hills let the wind hit your vehicle suddenly. Slow down and hold the steering firmly.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70111, 7011, 'On a high bridge or viaduct', '', 1),
+ (70112, 7011, 'In a cutting with high banks', '', 0),
+ (70113, 7011, 'In a tunnel', '', 0),
+ (70114, 7011, 'On a tree-lined country road', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7012, 72, 'Severe gales are forecast along your route and you are driving an empty high-sided lorry. What should you do?', '', 'An empty high-sided lorry is at serious risk in severe gales. Plan a more sheltered route or delay the journey, and look out for road closures on exposed routes and bridges.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70121, 7012, 'Open the curtains so the wind passes through', '', 0),
+ (70122, 7012, 'Plan a sheltered route or delay the journey', '', 1),
+ (70123, 7012, 'Drive faster to spend less time exposed', '', 0),
+ (70124, 7012, 'Drive in the middle of the road to allow room to drift', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7013, 72, 'In freezing weather, where is ice most likely to remain on the road?', '', 'Bridges lose heat from above and below, and shaded stretches get no sun to warm them. Ice can remain in these places after other roads have thawed.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70131, 7013, 'On roads in town centres', '', 0),
+ (70132, 7013, 'On roads with a speed limit of 30 mph', '', 0),
+ (70133, 7013, 'On bridges and shaded stretches of road', '', 1),
+ (70134, 7013, 'On roads that have been used by heavy traffic', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7014, 72, 'How much longer can stopping distances be on icy roads than on dry roads?', '', 'On ice your stopping distance can be up to ten times as long as on a dry road. Drive slowly, brake gently and leave a very much larger gap.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70141, 7014, 'Up to twice as long', '', 0),
+ (70142, 7014, 'Up to three times longer', '', 0),
+ (70143, 7014, 'About the same, if the tyres are new', '', 0),
+ (70144, 7014, 'Up to ten times longer', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7015, 72, 'You are driving in fog and you cannot see more than 100 metres ahead. What lights should you use?', '', 'When visibility is seriously reduced, generally to less than 100 metres, use dipped headlights and your fog lights. Switch fog lights off when visibility improves, as they can dazzle and hide your brake lights.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70151, 7015, 'Dipped headlights and fog lights', '', 1),
+ (70152, 7015, 'Full beam headlights', '', 0),
+ (70153, 7015, 'Sidelights only', '', 0),
+ (70154, 7015, 'Hazard warning lights while moving', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7016, 72, 'What is aquaplaning?', '', 'When water on the road is deeper than the tyre tread can clear, the tyres can ride up on a film of water and lose contact with the road. Steering and braking then have little or no effect.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70161, 7016, 'The brakes becoming wet after driving through a flood', '', 0),
+ (70162, 7016, 'Tyres riding on a layer of water and losing grip on the road', '', 1),
+ (70163, 7016, 'Water entering the air brake system', '', 0),
+ (70164, 7016, 'Spray reducing your view of the road ahead', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7017, 72, 'Your steering suddenly feels very light on a wet motorway. What should you do?', '', 'Light steering on standing water is a sign of aquaplaning. Ease off the accelerator and let the lorry slow down gently until the tyres grip again; do not brake hard or steer sharply.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70171, 7017, 'Steer sharply towards the hard shoulder', '', 0),
+ (70172, 7017, 'Change up a gear to keep moving', '', 0),
+ (70173, 7017, 'Ease off the accelerator and let the lorry slow down', '', 1),
+ (70174, 7017, 'Brake hard to stop as quickly as possible', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7018, 72, 'What is the purpose of the spray-suppression equipment fitted to a lorry?', '', 'Spray-suppression flaps and guards reduce the spray thrown up by the wheels, so that drivers behind and beside you can still see in wet weather. They must be in place and in good condition.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70181, 7018, 'To keep the brakes dry in heavy rain', '', 0),
+ (70182, 7018, 'To stop stones damaging the fuel tank', '', 0),
+ (70183, 7018, 'To improve the lorry''s fuel economy', '', 0),
+ (70184, 7018, 'To reduce the spray thrown up by the wheels', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7019, 73, 'You are approaching a tunnel on a sunny day. What should you do?', '', 'Take off sunglasses and switch on dipped headlights before you enter a tunnel, so that you can see and be seen as your eyes adjust to the lower light.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70191, 7019, 'Take off sunglasses and switch on dipped headlights', '', 1),
+ (70192, 7019, 'Switch on your rear fog lights', '', 0),
+ (70193, 7019, 'Sound your horn to warn others inside', '', 0),
+ (70194, 7019, 'Speed up to match the speed of the traffic in the tunnel', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7020, 73, 'You have to stop in queuing traffic in a tunnel. What gap should you leave to the vehicle in front?', '', 'Leave at least 5 metres when stopped in a tunnel. The gap gives room to get round a vehicle that breaks down and lets emergency services through.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70201, 7020, 'At least 50 metres', '', 0),
+ (70202, 7020, 'At least 5 metres', '', 1),
+ (70203, 7020, 'At least 1 metre', '', 0),
+ (70204, 7020, 'No gap, to fit more vehicles in the tunnel', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7021, 73, 'At a level crossing the amber light comes on, followed by flashing red lights. What must you do?', '', 'The amber light then flashing red lights mean a train is coming. You must stop at the white line and wait; if the lights keep flashing after a train has passed, another train is coming.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70211, 7021, 'Stop on the crossing and wait for the barriers to lift', '', 0),
+ (70212, 7021, 'Sound your horn and cross carefully', '', 0),
+ (70213, 7021, 'Stop at the white line and wait', '', 1),
+ (70214, 7021, 'Drive on quickly before the barriers come down', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7022, 73, 'At a user-operated level crossing with a telephone, what should you do when driving a lorry?', '', 'A large or slow vehicle takes a long time to cross. Phone the signal operator for permission before you cross, and phone again once you are clear of the crossing.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70221, 7022, 'Cross as quickly as possible without phoning', '', 0),
+ (70222, 7022, 'Phone only if you see a train approaching', '', 0),
+ (70223, 7022, 'Open both gates and sound the horn before crossing', '', 0),
+ (70224, 7022, 'Phone the signal operator before crossing, and again when you are clear', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7023, 73, 'Where must a goods vehicle more than 3 metres high show its height?', '', 'A lorry more than 3 metres high must show its travelling height on a notice in the cab where the driver can see it. Knowing your height helps you avoid low bridges and structures.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70231, 7023, 'On a notice in the cab where the driver can see it', '', 1),
+ (70232, 7023, 'On the rear of the trailer only', '', 0),
+ (70233, 7023, 'On the operator licence disc', '', 0),
+ (70234, 7023, 'On the vehicle registration certificate only', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7024, 73, 'A bridge ahead has a headroom of 4.4 metres. Your lorry is 4.6 metres high. What should you do?', '', 'Your lorry will not fit under the bridge. Stop well before it and find another route; ask for help if you need to reverse or turn.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70241, 7024, 'Drive under quickly so that only the roof is scraped', '', 0),
+ (70242, 7024, 'Find another route before you reach the bridge', '', 1),
+ (70243, 7024, 'Drive under the bridge slowly in the middle of the road', '', 0),
+ (70244, 7024, 'Let some air out of the tyres to lower the vehicle', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7025, 73, 'Mark two answers: Your lorry has struck a railway bridge. What should you do?', '', 'A bridge strike can damage the bridge and the railway track above it. Phone the railway operator on the number shown on the bridge plate straight away, so trains can be stopped, and report the collision to the police.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70251, 7025, 'Drive on if your vehicle is not badly damaged', '', 0),
+ (70252, 7025, 'Wait until you return to the depot before telling anyone', '', 0),
+ (70253, 7025, 'Phone the railway operator on the number shown on the bridge', '', 1),
+ (70254, 7025, 'Report the collision to the police', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7026, 73, 'Approaching road works, a sign tells lorries to use the left-hand lane. Why?', '', 'Lanes through road works are often narrower than usual and the right-hand lane may be too narrow for a wide vehicle. Move into the lane shown in good time.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70261, 7026, 'Lorries must always use the left-hand lane at road works', '', 0),
+ (70262, 7026, 'The right-hand lane is reserved for works vehicles', '', 0),
+ (70263, 7026, 'It allows cars to overtake lorries more easily', '', 0),
+ (70264, 7026, 'The other lanes may be too narrow for large vehicles', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7027, 73, 'A temporary mandatory speed limit is in place through road works but no workers can be seen. What should you do?', '', 'The limit applies whenever it is signed, whether or not workers are in view. There may be hidden hazards such as narrow lanes, uneven surfaces or people working behind barriers.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (70271, 7027, 'Keep to the speed limit', '', 1),
+ (70272, 7027, 'Drive at the normal motorway limit', '', 0),
+ (70273, 7027, 'Ignore it, as it applies only when workers are present', '', 0),
+ (70274, 7027, 'Keep to it only in the right-hand lane', '', 0);
