@@ -318,3 +318,142 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70272, 7027, 'Drive at the normal motorway limit', '', 0),
  (70273, 7027, 'Ignore it, as it applies only when workers are present', '', 0),
  (70274, 7027, 'Keep to it only in the right-hand lane', '', 0);
+
+-- Topic 8
+INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
+ (81, 8, 'Breakdowns and warnings', 1),
+ (82, 8, 'First aid at the scene', 2),
+ (83, 8, 'Fires and tunnels', 3),
+ (84, 8, 'After a collision', 4);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8001, 81, 'When may you use hazard warning lights while your lorry is moving?', '', 'On a motorway or unrestricted dual carriageway you may switch them on briefly to warn drivers behind of a hazard or queue ahead. Switch them off as soon as the warning has been seen.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80011, 8001, 'When driving slowly uphill with a heavy load', '', 0),
+ (80012, 8001, 'To thank another driver for letting you in', '', 0),
+ (80013, 8001, 'Briefly on a motorway or unrestricted dual carriageway, to warn of a hazard ahead', '', 1),
+ (80014, 8001, 'When you are parked on double yellow lines to load', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8002, 81, 'Your lorry breaks down on a motorway. Where should you place a warning triangle?', '', 'Do not place a warning triangle on a motorway: walking along the hard shoulder or carriageway to set it out puts you in great danger. Use your hazard warning lights instead.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80021, 8002, '45 metres behind the lorry on the hard shoulder', '', 0),
+ (80022, 8002, '150 metres behind the lorry in the left-hand lane', '', 0),
+ (80023, 8002, 'On the roof of the cab', '', 0),
+ (80024, 8002, 'Do not use one on a motorway', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8003, 81, 'Your lorry breaks down on a two-way road. How far behind it should you place a warning triangle, if it is safe to do so?', '', 'Place the triangle at least 45 metres behind the vehicle on the same side of the road, or further on a bend or the brow of a hill, so drivers have time to react. Never put one out where it is dangerous to do so.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80031, 8003, 'At least 45 metres', '', 1),
+ (80032, 8003, 'At least 5 metres', '', 0),
+ (80033, 8003, 'At least 15 metres', '', 0),
+ (80034, 8003, 'At least 25 metres', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8004, 81, 'You have stopped on the hard shoulder with a breakdown. What should you do?', '', 'Leave the cab by the nearside door, away from the traffic, and wait well behind the safety barrier, up the bank if possible. A vehicle on the hard shoulder can be hit by passing traffic.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80041, 8004, 'Walk along the hard shoulder to find the fault', '', 0),
+ (80042, 8004, 'Leave by the nearside door and wait well behind the safety barrier', '', 1),
+ (80043, 8004, 'Stay in the cab with your seat belt undone', '', 0),
+ (80044, 8004, 'Stand in front of the lorry to guide traffic past', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8005, 81, 'Your breakdown on the hard shoulder has been repaired. How should you rejoin the motorway?', '', 'Build up speed on the hard shoulder and watch for a safe gap in the left-hand lane. Be aware that vehicles may be stopped further along the hard shoulder.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80051, 8005, 'Reverse back to the last slip road', '', 0),
+ (80052, 8005, 'Wait for a gap and then cross to the middle lane', '', 0),
+ (80053, 8005, 'Build up speed on the hard shoulder, then move out into a safe gap', '', 1),
+ (80054, 8005, 'Pull straight out into the left-hand lane, with hazard lights on', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8006, 81, 'Mark two answers: Your lorry breaks down in a live lane of a motorway and you cannot move it onto the verge. What should you do?', '', 'If you cannot get off the carriageway, switch on your hazard warning lights and call 999 at once so the lane can be closed. Leave the cab only if you can reach the verge safely; never stand in the road or place a triangle.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80061, 8006, 'Call 999 straight away', '', 1),
+ (80062, 8006, 'Place a warning triangle behind the lorry', '', 0),
+ (80063, 8006, 'Try to repair the fault where you have stopped', '', 0),
+ (80064, 8006, 'Switch on your hazard warning lights', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8007, 81, 'Your lorry stalls on a level crossing and will not restart. What should you do first?', '', 'Lives come first. Get everyone out of the vehicle and well clear of the crossing, then use the railway telephone, if there is one, to tell the signal operator.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80071, 8007, 'Get everyone out and clear of the crossing', '', 1),
+ (80072, 8007, 'Keep trying to start the engine', '', 0),
+ (80073, 8007, 'Walk along the line to warn any trains', '', 0),
+ (80074, 8007, 'Phone your operator for advice', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8008, 82, 'You are first to arrive at a collision. What should you check first?', '', 'Danger comes first in DR ABC. Make sure you and others are not at risk from traffic, fire or spilt fuel; warn other traffic and switch off engines before you help casualties.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80081, 8008, 'Whether anyone is bleeding', '', 0),
+ (80082, 8008, 'That there is no further danger to you or others', '', 1),
+ (80083, 8008, 'Whether the casualties are breathing', '', 0),
+ (80084, 8008, 'The registration numbers of the vehicles involved', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8009, 82, 'In first aid, what does the A in DR ABC stand for?', '', 'DR ABC stands for Danger, Response, Airway, Breathing, Compressions. Opening the airway, by tilting the head back gently and lifting the chin, comes before checking breathing.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80091, 8009, 'Alert', '', 0),
+ (80092, 8009, 'Assessment', '', 0),
+ (80093, 8009, 'Airway', '', 1),
+ (80094, 8009, 'Ambulance', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8010, 82, 'An adult casualty is not breathing normally. How deep should you press when giving chest compressions?', '', 'Press down 5 to 6 centimetres on the centre of the chest at a rate of 100 to 120 compressions a minute. Call 999 and keep going until help arrives.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80101, 8010, '1 to 2 centimetres', '', 0),
+ (80102, 8010, '2 to 3 centimetres', '', 0),
+ (80103, 8010, '8 to 10 centimetres', '', 0),
+ (80104, 8010, '5 to 6 centimetres', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8011, 82, 'A casualty is bleeding heavily from a wound on the arm. What should you do?', '', 'Apply firm pressure to the wound, using a clean pad if you have one, to slow the bleeding. Do not press on any object that is stuck in the wound.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80111, 8011, 'Apply firm pressure to the wound', '', 1),
+ (80112, 8011, 'Give them a drink of water', '', 0),
+ (80113, 8011, 'Wash the wound with cold water and leave it uncovered', '', 0),
+ (80114, 8011, 'Ask them to walk about to keep warm', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8012, 82, 'Mark two answers: A motorcyclist has been injured and is lying in the road. What should you do?', '', 'Call the emergency services and keep the casualty still and warm. Do not remove a motorcyclist''s helmet unless it is essential, for example to keep the airway open, as it may make a neck or spine injury worse.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80121, 8012, 'Help them to stand up and walk off the road', '', 0),
+ (80122, 8012, 'Call the emergency services', '', 1),
+ (80123, 8012, 'Leave their helmet on unless removing it is essential', '', 1),
+ (80124, 8012, 'Remove their helmet straight away', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8013, 82, 'How should you treat a burn at the scene of a collision?', '', 'Cool the burn with plenty of clean, cool water for at least 10 minutes. Do not remove anything that is stuck to the burn and do not burst blisters.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80131, 8013, 'Peel off any clothing stuck to it', '', 0),
+ (80132, 8013, 'Burst any blisters that form', '', 0),
+ (80133, 8013, 'Cool it with clean, cool water for at least 10 minutes', '', 1),
+ (80134, 8013, 'Cover it with butter or cream', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8014, 82, 'Why should you avoid moving casualties who are still in their vehicles?', '', 'Moving a casualty can make injuries to the neck or spine much worse. Leave them where they are unless they are in further danger, such as from fire.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80141, 8014, 'Their insurance will not cover them if they are moved', '', 0),
+ (80142, 8014, 'It is against the law to touch a casualty', '', 0),
+ (80143, 8014, 'The police need to photograph them where they are', '', 0),
+ (80144, 8014, 'Moving them could make their injuries worse', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8015, 83, 'A fire starts in the engine of your lorry while you are driving. What should you do?', '', 'Stop as quickly and safely as you can, switch off the engine, get out and get everyone well away from the vehicle, then call 999. Tackle the fire only if it is small and you can do so without risk.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80151, 8015, 'Stop, switch off the engine, get everyone out and call 999', '', 1),
+ (80152, 8015, 'Keep driving to the nearest fire station', '', 0),
+ (80153, 8015, 'Tilt the cab fully to reach the fire', '', 0),
+ (80154, 8015, 'Stay in the cab until help arrives', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8016, 83, 'What should you never use to put out a fire involving fuel or electrics?', '', 'Water can spread a burning fuel fire and conducts electricity. Use a suitable extinguisher, such as dry powder, on a vehicle fire.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80161, 8016, 'A carbon dioxide (CO2) extinguisher', '', 0),
+ (80162, 8016, 'Water', '', 1),
+ (80163, 8016, 'A dry powder extinguisher', '', 0),
+ (80164, 8016, 'A fire blanket', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8017, 83, 'Your lorry breaks down in a tunnel. What should you do?', '', 'Switch on your hazard warning lights and switch off the engine. Leave the vehicle and go to an emergency point to call for help, so that the tunnel operator can protect you.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80171, 8017, 'Walk out of the tunnel along the carriageway', '', 0),
+ (80172, 8017, 'Place a warning triangle and wait with the lorry', '', 0),
+ (80173, 8017, 'Switch on hazard lights, switch off the engine and call for help from an emergency point', '', 1),
+ (80174, 8017, 'Stay in the cab with the engine running to keep warm', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8018, 83, 'Mark two answers: Your lorry catches fire in a tunnel. What should you do?', '', 'If the lorry can still be driven, drive it out of the tunnel. If it cannot, pull over, switch off the engine, leave it at once and use the tunnel''s emergency points and exits.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80181, 8018, 'If you cannot drive out, stop, leave the lorry and go to an emergency exit', '', 1),
+ (80182, 8018, 'Reverse back to the tunnel entrance', '', 0),
+ (80183, 8018, 'Stay in the cab with the windows closed', '', 0),
+ (80184, 8018, 'Drive out of the tunnel if you can do so safely', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8019, 83, 'A lorry displaying orange hazard warning plates has been in a collision and is leaking. What should you do?', '', 'Keep well away, upwind if you can, and call the emergency services. Tell them the information on the orange plates so they know which substance is involved.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80191, 8019, 'Keep well away and give the emergency services the details from the plates', '', 1),
+ (80192, 8019, 'Try to stop the leak with a cloth', '', 0),
+ (80193, 8019, 'Move the casualties into the lorry''s cab', '', 0),
+ (80194, 8019, 'Spread sand on the spill before calling for help', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8020, 84, 'You are involved in a collision in which someone is injured. You do not produce your insurance certificate at the scene. When must you report the collision to the police?', '', 'You must report it as soon as reasonably practicable and in any case within 24 hours. Produce your insurance certificate at the scene or when you report it.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80201, 8020, 'Only if the other driver asks you to', '', 0),
+ (80202, 8020, 'As soon as reasonably practicable, and within 24 hours', '', 1),
+ (80203, 8020, 'Within 7 days', '', 0),
+ (80204, 8020, 'Within 48 hours', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8021, 84, 'Mark two answers: You have been involved in a collision that damaged another vehicle. Which details must you give to anyone with good reason to ask for them?', '', 'You must stop and give your own name and address, the name and address of the vehicle''s owner, and the vehicle''s registration number. If you cannot do so at the scene, report the collision to the police.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80211, 8021, 'Your tachograph card number', '', 0),
+ (80212, 8021, 'Your national insurance number', '', 0),
+ (80213, 8021, 'Your name and address', '', 1),
+ (80214, 8021, 'The registration number of the lorry', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8022, 84, 'You hit a parked car while delivering and cannot find its owner. What must you do?', '', 'If you cannot give your details to the owner, you must report the collision to the police as soon as reasonably practicable, and within 24 hours. Leaving a note does not replace this.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (80221, 8022, 'Leave a note and drive on', '', 0),
+ (80222, 8022, 'Report it to your operator at the end of the week', '', 0),
+ (80223, 8022, 'Nothing, if the damage is minor', '', 0),
+ (80224, 8022, 'Report it to the police within 24 hours', '', 1);
