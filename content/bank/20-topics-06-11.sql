@@ -457,3 +457,119 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80222, 8022, 'Report it to your operator at the end of the week', '', 0),
  (80223, 8022, 'Nothing, if the damage is minor', '', 0),
  (80224, 8022, 'Report it to the police within 24 hours', '', 1);
+
+-- Topic 9
+INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
+ (91, 9, 'Daily walk-round checks', 1),
+ (92, 9, 'Tyres and wheels', 2),
+ (93, 9, 'Couplings and faults', 3);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9001, 91, 'When should you carry out a daily walk-round check of your lorry?', '', 'Check the vehicle, and any trailer, before you drive it for the first time in your shift. A fault found in the yard is far easier and safer to deal with than one found on the road.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90011, 9001, 'Only after the vehicle has been serviced', '', 0),
+ (90012, 9001, 'Once you have completed your first delivery', '', 0),
+ (90013, 9001, 'Before you first drive it in your shift', '', 1),
+ (90014, 9001, 'At the end of the working week', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9002, 91, 'Mark two answers: Who is responsible for making sure a lorry is roadworthy when it is used on the road?', '', 'The driver must not drive a vehicle that is unroadworthy, and the operator must keep its vehicles in a roadworthy condition. Both can be prosecuted for a dangerous defect.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90021, 9002, 'The operator', '', 1),
+ (90022, 9002, 'The vehicle''s manufacturer', '', 0),
+ (90023, 9002, 'The garage that carried out the last annual test', '', 0),
+ (90024, 9002, 'The driver', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9003, 91, 'You find a defect during your walk-round check. What should you do?', '', 'Record the defect in writing and report it to the person responsible for repairs. Do not drive the vehicle if the defect makes it unsafe or unroadworthy.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90031, 9003, 'Report it in writing and do not drive if it makes the vehicle unsafe', '', 1),
+ (90032, 9003, 'Drive the vehicle and report the defect when you get back', '', 0),
+ (90033, 9003, 'Mention it to the next driver who uses the vehicle', '', 0),
+ (90034, 9003, 'Ignore it if the vehicle passed its annual test recently', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9004, 91, 'What should you check on the lamps during a walk-round check?', '', 'Every lamp, indicator and reflector should work and be clean and undamaged, on both the lorry and any trailer. Get someone to help check brake lights, or use a reflection.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90041, 9004, 'Only the lamps that are used at night', '', 0),
+ (90042, 9004, 'That they all work and the lenses are clean and undamaged', '', 1),
+ (90043, 9004, 'Only the headlights, as the others are checked at the annual test', '', 0),
+ (90044, 9004, 'That the bulbs are the same brand', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9005, 91, 'Which of these should you check each day before you drive?', '', 'Daily checks include fluid levels such as engine oil, coolant and windscreen washer fluid, as well as fuel and AdBlue. Low levels can lead to engine damage or leave you unable to clear the screen.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90051, 9005, 'The brake linings, by removing the wheels', '', 0),
+ (90052, 9005, 'The wear on the clutch plate', '', 0),
+ (90053, 9005, 'Engine oil, coolant and windscreen washer levels', '', 1),
+ (90054, 9005, 'The gearbox oil, by draining it', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9006, 91, 'During your walk-round check you find a crack in the windscreen in your line of sight. What should you do?', '', 'Damage in the driver''s line of sight can hide hazards and is a reason for the vehicle to fail its test. Report it and have it repaired before you drive.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90061, 9006, 'Drive carefully and have it looked at next month', '', 0),
+ (90062, 9006, 'Cover it with tape so it does not spread', '', 0),
+ (90063, 9006, 'Drive only in daylight until it is repaired', '', 0),
+ (90064, 9006, 'Report it and have it repaired before you drive', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9007, 92, 'What is the minimum legal tread depth for the tyres of a lorry?', '', 'Tyres on vehicles over 3.5 tonnes must have at least 1 mm of tread across three-quarters of the width, in a continuous band around the whole tyre. Many operators replace tyres before they reach this limit.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90071, 9007, '3 mm', '', 0),
+ (90072, 9007, '4 mm', '', 0),
+ (90073, 9007, '1 mm', '', 1),
+ (90074, 9007, '0.5 mm', '', 0),
+ (90075, 9007, '1.6 mm', '', 0),
+ (90076, 9007, '2 mm', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9008, 92, 'During a walk-round check you see a bulge in the sidewall of a tyre. What should you do?', '', 'A bulge shows that the internal structure of the tyre is damaged and it could burst. The tyre must be replaced before the vehicle is driven.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90081, 9008, 'Swap the tyre to a trailer axle', '', 0),
+ (90082, 9008, 'Have the tyre replaced before you drive', '', 1),
+ (90083, 9008, 'Let some air out to reduce the pressure on the bulge', '', 0),
+ (90084, 9008, 'Drive slowly to the next tyre depot', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9009, 92, 'Why should tyre pressures be checked when the tyres are cold?', '', 'Tyres warm up as they are driven and the pressure rises. A reading from a warm tyre will be higher than its cold pressure and can hide underinflation.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90091, 9009, 'The tyre gauge does not work on warm tyres', '', 0),
+ (90092, 9009, 'Tyres can be damaged by checking them when warm', '', 0),
+ (90093, 9009, 'The pressure rises as tyres warm up, so a warm reading is misleading', '', 1),
+ (90094, 9009, 'Cold tyres are easier to inflate', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9010, 92, 'What are wheel-nut indicators for?', '', 'Wheel-nut indicators are plastic pointers fitted to the nuts, lined up when the nuts are tightened. If a nut turns loose, its pointer moves out of line and can be seen at a glance.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90101, 9010, 'Showing the tyre pressure', '', 0),
+ (90102, 9010, 'Stopping the wheel nuts from rusting', '', 0),
+ (90103, 9010, 'Showing which way the wheel turns', '', 0),
+ (90104, 9010, 'Showing at a glance whether a wheel nut has moved', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9011, 92, 'A wheel has just been refitted to your lorry. When should the wheel nuts be checked again?', '', 'Wheel nuts can settle after a wheel has been refitted, so they must be re-checked to the correct torque after a short time in use. Follow the guidance of the person who fitted the wheel.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90111, 9011, 'After a short period of running, as the fitter advises', '', 1),
+ (90112, 9011, 'At the next annual test', '', 0),
+ (90113, 9011, 'Only if the wheel starts to wobble', '', 0),
+ (90114, 9011, 'After the next 10,000 miles', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9012, 92, 'Why should you check for objects trapped between twin rear wheels?', '', 'Stones or debris caught between twin tyres can damage the tyre walls and may be thrown out at speed, endangering other road users.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90121, 9012, 'They stop the tachograph recording', '', 0),
+ (90122, 9012, 'They can damage the tyres and may be thrown out at speed', '', 1),
+ (90123, 9012, 'They improve grip in snow', '', 0),
+ (90124, 9012, 'They cause the speed limiter to cut in', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9013, 93, 'A red warning lamp lights up on the dashboard while you are driving. What should you do?', '', 'Red warning lamps usually show a serious fault, such as low oil pressure or low air pressure. Stop as soon as it is safe to do so and find out the cause before driving on.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90131, 9013, 'Switch the engine off and on again while moving', '', 0),
+ (90132, 9013, 'Ignore it unless a buzzer sounds as well', '', 0),
+ (90133, 9013, 'Stop as soon as it is safe and find out the cause', '', 1),
+ (90134, 9013, 'Carry on to the end of the journey and report it', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9014, 93, 'During your walk-round check you hear air escaping near the trailer coupling. What should you do?', '', 'An air leak can reduce the air available for braking and may get worse. Find the source and have it repaired before you drive.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90141, 9014, 'Run the engine faster to keep the pressure up', '', 0),
+ (90142, 9014, 'Drive on, as the compressor will make up for the leak', '', 0),
+ (90143, 9014, 'Disconnect the red line to stop the leak', '', 0),
+ (90144, 9014, 'Find the leak and have it repaired before driving', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9015, 93, 'Mark two answers: You have coupled a tractor unit to a semi-trailer. Which checks should you make before driving?', '', 'Check that the fifth-wheel locking jaws are closed around the kingpin with the safety clip or catch in place, and that the landing legs are fully raised with the handle stowed. Release the trailer parking brake before moving off.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90151, 9015, 'The fifth-wheel locking jaws are closed and the safety catch is in place', '', 1),
+ (90152, 9015, 'The landing legs are fully raised and the handle is stowed', '', 1),
+ (90153, 9015, 'The trailer parking brake is applied', '', 0),
+ (90154, 9015, 'The trailer''s red air line is disconnected', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9016, 93, 'After coupling, how can you check that the kingpin is locked in the fifth wheel?', '', 'With the trailer brakes on, try to move forward gently in a low gear (a tug test). If the tractor unit pulls away from the trailer, the coupling is not locked.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90161, 9016, 'Look at the dashboard warning lamps', '', 0),
+ (90162, 9016, 'Gently try to pull forward with the trailer brakes on', '', 1),
+ (90163, 9016, 'Reverse hard against the trailer', '', 0),
+ (90164, 9016, 'Drive a short distance at speed and brake sharply', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9017, 93, 'What should you look for when checking the air and electrical lines between a tractor unit and trailer?', '', 'The lines must be connected to the right couplings and free from leaks, damage and chafing. They must not be tangled or able to catch on the chassis as the vehicle turns.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90171, 9017, 'That the red and yellow lines are swapped over on alternate days', '', 0),
+ (90172, 9017, 'That they are tied to the catwalk with cable ties', '', 0),
+ (90173, 9017, 'That they are connected correctly and not leaking, damaged or chafing', '', 1),
+ (90174, 9017, 'That they are tight and straight with no slack', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9018, 93, 'A brake light has stopped working. What should you do?', '', 'Drivers behind rely on brake lights to know that you are slowing. Have the fault repaired before you drive.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (90181, 9018, 'Drive on and use arm signals when braking', '', 0),
+ (90182, 9018, 'Switch on your rear fog lights instead', '', 0),
+ (90183, 9018, 'Drive in daylight only until the next service', '', 0),
+ (90184, 9018, 'Have it repaired before you drive', '', 1);
