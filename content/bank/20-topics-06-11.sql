@@ -573,3 +573,117 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90182, 9018, 'Switch on your rear fog lights instead', '', 0),
  (90183, 9018, 'Drive in daylight only until the next service', '', 0),
  (90184, 9018, 'Have it repaired before you drive', '', 1);
+
+-- Topic 10
+INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
+ (101, 10, 'Parking and securing', 1),
+ (102, 10, 'Getting out safely', 2),
+ (103, 10, 'Security and illegal entry', 3);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10001, 101, 'What must you do before you leave the cab of your lorry, even for a moment?', '', 'Always apply the parking brake before you leave the driving seat. A lorry that rolls away, even slowly, can crush someone between it and another vehicle or a wall.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100011, 10001, 'Select neutral and rely on the service brake air pressure', '', 0),
+ (100012, 10001, 'Switch on the hazard warning lights', '', 0),
+ (100013, 10001, 'Apply the parking brake', '', 1),
+ (100014, 10001, 'Leave the engine running in gear', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10002, 101, 'Mark two answers: You are leaving your lorry unattended. What should you do?', '', 'Switch off the engine, take the key with you and apply the parking brake. It is an offence to leave a vehicle unattended with the engine running, and an unlocked cab invites theft.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100021, 10002, 'Apply the parking brake', '', 1),
+ (100022, 10002, 'Leave the engine running to keep the air pressure up', '', 0),
+ (100023, 10002, 'Leave the cab unlocked so others can move it if needed', '', 0),
+ (100024, 10002, 'Switch off the engine and take the key with you', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10003, 101, 'At night, when must a goods vehicle over 1,525 kg unladen weight show parking lights?', '', 'Goods vehicles over 1,525 kg unladen must show parking lights whenever they are parked on a road at night, whatever the speed limit. Lighter vehicles may be allowed to park without lights on roads with a limit of 30 mph or less.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100031, 10003, 'Whenever it is parked on a road at night', '', 1),
+ (100032, 10003, 'Only on roads with a speed limit above 30 mph', '', 0),
+ (100033, 10003, 'Only if it is parked within 10 metres of a junction', '', 0),
+ (100034, 10003, 'Never, if it has reflective markings', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10004, 101, 'When may a lorry over 7.5 tonnes maximum authorised mass be parked on a verge or footway?', '', 'Lorries over 7.5 tonnes must not park on a verge, footway or land between carriageways without police permission. The only exception is when it is essential for loading or unloading, and the lorry must not then be left unattended.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100041, 10004, 'At any time outside built-up areas', '', 0),
+ (100042, 10004, 'With police permission, or while loading or unloading if it is not left unattended', '', 1),
+ (100043, 10004, 'Whenever there is no space in the road', '', 0),
+ (100044, 10004, 'Overnight, if its parking lights are switched on', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10005, 101, 'You are carrying a valuable load and need to stop overnight. Where is it safest to park?', '', 'A secure lorry park with fencing, lighting, CCTV and staff makes theft from or of your vehicle far less likely than a lay-by or an industrial estate road.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100051, 10005, 'On an unlit industrial estate road', '', 0),
+ (100052, 10005, 'On the hard shoulder of a motorway', '', 0),
+ (100053, 10005, 'In a secure, lit lorry park with security staff', '', 1),
+ (100054, 10005, 'In a quiet lay-by away from other lorries', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10006, 101, 'You are uncoupling a semi-trailer. What should you do before you disconnect the air lines?', '', 'Apply the trailer parking brake first. Trailer brakes applied only by the loss of air in the red line can release as the trailer''s air leaks away, letting it roll.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100061, 10006, 'Raise the landing legs', '', 0),
+ (100062, 10006, 'Release the tractor unit''s parking brake', '', 0),
+ (100063, 10006, 'Open the fifth-wheel locking jaws while driving forward', '', 0),
+ (100064, 10006, 'Apply the trailer parking brake', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10007, 101, 'Why should you uncouple a trailer only on firm, level ground?', '', 'On soft or sloping ground the landing legs can sink or the trailer can move, so that it tips or rolls. Firm, level ground also makes re-coupling easier and safer.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100071, 10007, 'On soft ground the landing legs may sink and the trailer may fall', '', 1),
+ (100072, 10007, 'The air lines will leak on a slope', '', 0),
+ (100073, 10007, 'The trailer lights will not work on soft ground', '', 0),
+ (100074, 10007, 'It is needed for the tachograph to record correctly', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10008, 102, 'What way of opening the driver''s door does the Highway Code suggest?', '', 'Use the hand on the opposite side to the door. Reaching across makes you turn your body and look behind, so you are more likely to see a cyclist or other traffic.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100081, 10008, 'Opening it only when you hear no traffic', '', 0),
+ (100082, 10008, 'Using the hand on the opposite side to the door, so you turn and look behind', '', 1),
+ (100083, 10008, 'Pushing it open quickly so you spend little time in the road', '', 0),
+ (100084, 10008, 'Opening it a little and waiting for traffic to stop', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10009, 102, 'How should you get down from the cab?', '', 'Climb down facing the cab, using the steps and grab handles and keeping three points of contact. Jumping down is a common cause of injury to lorry drivers, especially on wet or icy steps.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100091, 10009, 'Stepping down facing outwards holding the door', '', 0),
+ (100092, 10009, 'Sliding down using the mirror arm', '', 0),
+ (100093, 10009, 'Facing the cab, using the steps and grab handles', '', 1),
+ (100094, 10009, 'Jumping down to the ground facing outwards', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10010, 102, 'You need to check your load during a journey. Where should you stop?', '', 'Stop somewhere safe and legal, such as a lay-by or services, where you can walk around the vehicle away from moving traffic. Never stop on the hard shoulder just to check a load.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100101, 10010, 'On the hard shoulder of a motorway', '', 0),
+ (100102, 10010, 'On a bend where you can be seen', '', 0),
+ (100103, 10010, 'In a bus stop', '', 0),
+ (100104, 10010, 'In a lay-by or services, away from moving traffic', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10011, 102, 'You are walking back to your lorry across a busy depot yard. What should you watch out for?', '', 'Lorries and forklifts in a yard often reverse and turn, and their drivers may not see you. Use marked walkways, wear high-visibility clothing and keep out of blind spots.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100111, 10011, 'Vehicles reversing or turning near you', '', 1),
+ (100112, 10011, 'Only vehicles that are sounding their horns', '', 0),
+ (100113, 10011, 'Nothing, as vehicles in a yard must give way to you', '', 0),
+ (100114, 10011, 'Only forklift trucks, as lorries move slowly', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10012, 102, 'You need to climb onto a flatbed trailer to sheet a load. What reduces the risk of falling?', '', 'Falls from vehicles cause many serious injuries. Where a gantry, platform or other safe system is provided, use it instead of climbing onto the load bed or the load itself.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100121, 10012, 'Climbing up using the tyres and mudguards', '', 0),
+ (100122, 10012, 'Using a proper platform or gantry where one is provided', '', 1),
+ (100123, 10012, 'Working quickly so you spend less time on the trailer', '', 0),
+ (100124, 10012, 'Standing on the load to get a better reach', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10013, 103, 'Why should you check your vehicle after every stop when travelling towards a UK port?', '', 'People may try to hide in lorries to enter the UK illegally, often while the driver is parked. Checking after every stop helps you find them and protects you from a penalty.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100131, 10013, 'To see whether your fuel has been stolen', '', 0),
+ (100132, 10013, 'To find out if your load has shifted', '', 0),
+ (100133, 10013, 'People may have hidden in it to enter the UK illegally', '', 1),
+ (100134, 10013, 'To make sure your tachograph is still recording', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10014, 103, 'Mark two answers: How can you reduce the risk of people hiding in your lorry when driving to the UK?', '', 'Check the vehicle thoroughly after every stop, including the roof, underside and inside the load space, and use locks, seals and tilt cords that show tampering. Avoid parking near ports in unsecured places.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100141, 10014, 'Use locks, seals and tilt cords that show if they have been tampered with', '', 1),
+ (100142, 10014, 'Park in unlit lay-bys near the port', '', 0),
+ (100143, 10014, 'Leave the doors unlocked so border staff can inspect quickly', '', 0),
+ (100144, 10014, 'Check the vehicle thoroughly after every stop, including the roof and underneath', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10015, 103, 'You are abroad and think someone may be hiding in your trailer. What should you do?', '', 'Do not confront the person or carry on with them aboard. Contact the local police, or tell Border Force staff at the port, and let them deal with it.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100151, 10015, 'Contact the local police, or Border Force staff at the port', '', 1),
+ (100152, 10015, 'Open the trailer and ask them to leave', '', 0),
+ (100153, 10015, 'Carry on and tell someone when you reach your delivery point', '', 0),
+ (100154, 10015, 'Drive to a quiet place and check on your own', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10016, 103, 'Why should you keep a written record of the security checks you make on your vehicle?', '', 'A checklist of the checks you made, and when, can show that you took reasonable steps to secure the vehicle if someone is found hiding in it.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100161, 10016, 'It allows you to skip checks after short stops', '', 0),
+ (100162, 10016, 'It can show that you took reasonable steps to secure the vehicle', '', 1),
+ (100163, 10016, 'It is needed for your tachograph records', '', 0),
+ (100164, 10016, 'It replaces the need to lock the vehicle', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10017, 103, 'You have to park a loaded box van overnight. How can you make it harder to steal the load?', '', 'Parking with the rear doors close against a wall or another vehicle stops the doors from being opened. Choose a secure, well-lit place as well.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100171, 10017, 'Leave the doors unlocked to avoid damage from a break-in', '', 0),
+ (100172, 10017, 'Leave a note on the windscreen saying the van is empty', '', 0),
+ (100173, 10017, 'Park with the rear doors close against a wall or another vehicle', '', 1),
+ (100174, 10017, 'Park with the rear doors facing the road so they can be seen', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10018, 103, 'Why should you avoid talking about your load and route with strangers?', '', 'Thieves look for information about valuable loads and where a lorry will be parked. Keep details of your load and route to those who need to know.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (100181, 10018, 'It breaks the drivers'' hours rules', '', 0),
+ (100182, 10018, 'It may delay your delivery', '', 0),
+ (100183, 10018, 'Other drivers may take your parking space', '', 0),
+ (100184, 10018, 'Criminals may use the information to plan a theft', '', 1);
