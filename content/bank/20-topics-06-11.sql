@@ -687,3 +687,135 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100182, 10018, 'It may delay your delivery', '', 0),
  (100183, 10018, 'Other drivers may take your parking space', '', 0),
  (100184, 10018, 'Criminals may use the information to plan a theft', '', 1);
+
+-- Topic 11
+INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
+ (111, 11, 'Fuel-efficient driving', 1),
+ (112, 11, 'Emissions and AdBlue', 2),
+ (113, 11, 'Noise, spills and planning', 3);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11001, 111, 'Mark two answers: Which of these help you to use less fuel?', '', 'Looking well ahead lets you keep moving at a steady speed instead of braking and accelerating again, and the highest suitable gear keeps engine revs low. Harsh acceleration and late braking waste fuel.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110011, 11001, 'Accelerating hard between junctions', '', 0),
+ (110012, 11001, 'Braking late and firmly', '', 0),
+ (110013, 11001, 'Planning ahead so you can keep moving at a steady speed', '', 1),
+ (110014, 11001, 'Using the highest suitable gear', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11002, 111, 'How can the rev counter help you to drive more economically?', '', 'Most lorry rev counters show a green band where the engine gives good pulling power for the least fuel. Changing gear to stay in that band saves fuel and reduces wear.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110021, 11002, 'It shows how much fuel is left in the tank', '', 0),
+ (110022, 11002, 'It tells you when to use the endurance brake', '', 0),
+ (110023, 11002, 'It shows the speed at which the limiter will cut in', '', 0),
+ (110024, 11002, 'It helps you keep the engine in its most efficient range', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11003, 111, 'What is block changing?', '', 'Block changing means missing out gears that are not needed, for example changing from third to fifth when the speed and load allow. Fewer gear changes save fuel and reduce wear.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110031, 11003, 'Missing out gears that are not needed, such as changing from third to fifth', '', 1),
+ (110032, 11003, 'Changing through every gear in turn', '', 0),
+ (110033, 11003, 'Holding a low gear to keep the revs high', '', 0),
+ (110034, 11003, 'Changing gear without using the clutch', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11004, 111, 'How do underinflated tyres affect your lorry?', '', 'Underinflated tyres have higher rolling resistance, so the engine burns more fuel. They also wear faster, overheat and are more likely to fail.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110041, 11004, 'They reduce the height of the vehicle so it is more stable', '', 0),
+ (110042, 11004, 'They increase fuel use and wear', '', 1),
+ (110043, 11004, 'They improve grip and reduce fuel use', '', 0),
+ (110044, 11004, 'They make no difference on a motorway', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11005, 111, 'How does a correctly adjusted cab roof deflector help?', '', 'A deflector set to the height of the trailer or body smooths the airflow over the vehicle and reduces drag. A wrongly set deflector can increase drag and fuel use.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110051, 11005, 'It stops the load from moving in the wind', '', 0),
+ (110052, 11005, 'It improves the driver''s view of the road', '', 0),
+ (110053, 11005, 'It reduces air resistance and saves fuel', '', 1),
+ (110054, 11005, 'It keeps rain off the windscreen', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11006, 111, 'Why should you not coast downhill with the gears in neutral?', '', 'Coasting in neutral takes away engine braking, so you have less control and rely heavily on the brakes, which can overheat and fade. With the lorry in gear and off the accelerator, most engines also use little or no fuel.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110061, 11006, 'It uses more AdBlue', '', 0),
+ (110062, 11006, 'The speed limiter stops working', '', 0),
+ (110063, 11006, 'The tachograph records it as rest', '', 0),
+ (110064, 11006, 'You have less control and the brakes may overheat', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11007, 111, 'Why should you switch off the engine when you are parked and waiting?', '', 'Leaving the engine running while parked wastes fuel and pollutes the air, and it is an offence to leave an engine running unnecessarily when stationary on a public road.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110071, 11007, 'Idling wastes fuel and pollutes the air', '', 1),
+ (110072, 11007, 'It keeps the air tanks from filling too full', '', 0),
+ (110073, 11007, 'It helps the tachograph record a break', '', 0),
+ (110074, 11007, 'It lets the battery charge more quickly', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11008, 112, 'What is AdBlue used for in a modern diesel lorry?', '', 'AdBlue is a urea solution injected into the exhaust, where a catalytic system uses it to turn harmful nitrogen oxides into nitrogen and water.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110081, 11008, 'Keeping diesel from freezing in winter', '', 0),
+ (110082, 11008, 'Reducing the nitrogen oxides in the exhaust', '', 1),
+ (110083, 11008, 'Cooling the engine in hot weather', '', 0),
+ (110084, 11008, 'Cleaning the fuel injectors', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11009, 112, 'What is likely to happen if a lorry that uses AdBlue runs out of it?', '', 'Engines that depend on AdBlue to meet emission standards reduce their power when the tank is empty, and may not restart at full power until it is refilled. Keep the level topped up as part of your checks.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110091, 11009, 'The lorry uses more diesel instead, with no other effect', '', 0),
+ (110092, 11009, 'The speed limiter is switched off', '', 0),
+ (110093, 11009, 'The engine power is reduced until it is refilled', '', 1),
+ (110094, 11009, 'The engine runs normally with no effect on emissions', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11010, 112, 'Why is it an offence to fit a device that stops the AdBlue system from working?', '', 'Emulators and other cheat devices let a lorry emit far more nitrogen oxides than the law allows. Vehicles found with them can be prohibited from being driven until the system is repaired.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110101, 11010, 'It makes the lorry go faster than the speed limit', '', 0),
+ (110102, 11010, 'It damages the tachograph', '', 0),
+ (110103, 11010, 'It increases the lorry''s weight', '', 0),
+ (110104, 11010, 'It lets the lorry give off far more harmful pollution than allowed', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11011, 112, 'What does a diesel particulate filter do?', '', 'A diesel particulate filter traps soot from the exhaust and burns it off from time to time. It must not be removed, and warning lamps about it should be acted on.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110111, 11011, 'It traps soot from the exhaust', '', 1),
+ (110112, 11011, 'It removes water from the fuel', '', 0),
+ (110113, 11011, 'It filters the air going into the cab', '', 0),
+ (110114, 11011, 'It cleans the engine oil', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11012, 112, 'Your lorry gives out a lot of black smoke from the exhaust. What does this suggest?', '', 'Black smoke usually means fuel is not burning fully, for example because of a blocked air filter or a fuel system fault. It pollutes the air, wastes fuel and can make the lorry fail roadside checks.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110121, 11012, 'The exhaust brake is working correctly', '', 0),
+ (110122, 11012, 'The engine needs attention, as fuel is not burning fully', '', 1),
+ (110123, 11012, 'The engine is running at its most efficient', '', 0),
+ (110124, 11012, 'The AdBlue tank is nearly full', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11013, 112, 'Before a delivery in a city centre you find it has a Clean Air Zone or Low Emission Zone. Why does this matter?', '', 'Lorries that do not meet the emission standard for the zone may have to pay a daily charge to enter, and there may be penalties for not paying. Check before you travel.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110131, 11013, 'All lorries are banned from the zone', '', 0),
+ (110132, 11013, 'You must switch off your engine while driving in the zone', '', 0),
+ (110133, 11013, 'Lorries that do not meet its emission standard may have to pay to enter', '', 1),
+ (110134, 11013, 'Lorries may enter only at night', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11014, 113, 'Between which times must you not use your horn while moving in a built-up area, unless another road user poses a danger?', '', 'You must not use your horn while moving in a built-up area between 11.30 pm and 7 am, except to warn of danger. You must never use it while stationary, except when another vehicle poses a danger.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110141, 11014, '10 pm and 6 am', '', 0),
+ (110142, 11014, 'Midnight and 6 am', '', 0),
+ (110143, 11014, '11 pm and 8 am', '', 0),
+ (110144, 11014, '11.30 pm and 7 am', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11015, 113, 'You are delivering to a shop in a residential street late at night. What should you do?', '', 'Keep the noise of the engine, doors, tail-lift and load handling as low as you can, and switch off the engine when you are not moving. Night-time noise disturbs residents and can lead to delivery restrictions.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110151, 11015, 'Keep noise to a minimum and switch off the engine when you can', '', 1),
+ (110152, 11015, 'Keep the engine running so that you can leave quickly', '', 0),
+ (110153, 11015, 'Sound your horn to let the shop staff know you have arrived', '', 0),
+ (110154, 11015, 'Leave the radio on loud to stay alert while unloading', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11016, 113, 'Why is diesel spilt on the road dangerous?', '', 'Diesel makes the road very slippery, particularly in the wet, and is a serious danger to motorcyclists and cyclists. It also pollutes drains and water.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110161, 11016, 'It is dangerous only if it catches fire', '', 0),
+ (110162, 11016, 'It makes the road very slippery, especially for motorcyclists', '', 1),
+ (110163, 11016, 'It makes the road surface melt in hot weather', '', 0),
+ (110164, 11016, 'It stops other drivers'' brake lights from working', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11017, 113, 'You spill diesel on the forecourt while refuelling. What should you do?', '', 'Tell the fuel station staff straight away so they can make the spill safe. Afterwards make sure your fuel cap is closed and secure before you drive.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110171, 11017, 'Drive off quickly before anyone notices', '', 0),
+ (110172, 11017, 'Cover it with a sheet of cardboard and leave it', '', 0),
+ (110173, 11017, 'Tell the staff straight away so it can be dealt with', '', 1),
+ (110174, 11017, 'Wash it into the nearest drain with water', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11018, 113, 'How does planning your route help to protect the environment?', '', 'A planned route avoids unsuitable roads, congestion and wrong turns, so the lorry covers fewer miles and spends less time with the engine running.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110181, 11018, 'It lets you drive faster on minor roads', '', 0),
+ (110182, 11018, 'It means you never need to stop for breaks', '', 0),
+ (110183, 11018, 'It lets you avoid the daily walk-round check', '', 0),
+ (110184, 11018, 'It avoids wasted miles, wrong turns and congestion', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11019, 113, 'How can an operator reduce the number of empty journeys its lorries make?', '', 'Planning return loads and combining deliveries means fewer lorries run empty. This saves fuel, money and emissions.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110191, 11019, 'By planning return loads and combining deliveries', '', 1),
+ (110192, 11019, 'By driving empty lorries faster to save time', '', 0),
+ (110193, 11019, 'By using older, lighter lorries for empty runs', '', 0),
+ (110194, 11019, 'By making more deliveries at night only', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11020, 113, 'You are driving a tipper loaded with sand. Why should the load be sheeted?', '', 'A sheet stops sand and dust blowing off onto the road and other vehicles, where it can be a hazard and cause damage.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110201, 11020, 'To hide the load from thieves', '', 0),
+ (110202, 11020, 'To stop material blowing onto the road and other vehicles', '', 1),
+ (110203, 11020, 'To keep the load dry so it weighs less for the weighbridge', '', 0),
+ (110204, 11020, 'To make the lorry more stable in a crosswind', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11021, 113, 'How should used engine oil be disposed of?', '', 'Used oil is harmful to water and wildlife. Take it to a proper collection point; never pour it into a drain or onto the ground.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (110211, 11021, 'Onto waste ground, away from buildings', '', 0),
+ (110212, 11021, 'Mixed with the fuel in the tank', '', 0),
+ (110213, 11021, 'At a proper collection or recycling point', '', 1),
+ (110214, 11021, 'Into a surface water drain', '', 0);
