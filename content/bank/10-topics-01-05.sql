@@ -161,3 +161,215 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10223, 1022, 'That the site office window is open', '', 0),
  (10224, 1022, 'That your mirrors are folded in', '', 0);
 
+-- Topic 2
+INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
+ (21, 2, 'Driving limits and breaks', 1),
+ (22, 2, 'Daily and weekly rest', 2),
+ (23, 2, 'Tachographs', 3),
+ (24, 2, 'Working time', 4);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2001, 21, 'Under the GB and EU drivers'' hours rules, what is the longest you may drive before you must take a break?', '', 'After 4 hours 30 minutes of driving you must take a break of at least 45 minutes, unless you start a rest period. The break can be taken in two parts.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20011, 2001, '3 hours', '', 0),
+ (20012, 2001, '4 hours', '', 0),
+ (20013, 2001, '4 hours 30 minutes', '', 1),
+ (20014, 2001, '6 hours', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2002, 21, 'You have driven for 4 hours 30 minutes. How long must your break be, if you take it all at once?', '', 'A single break of at least 45 minutes is needed after 4 hours 30 minutes of driving. During a break you must not drive or do any other work.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20021, 2002, '15 minutes', '', 0),
+ (20022, 2002, '30 minutes', '', 0),
+ (20023, 2002, '45 minutes', '', 1),
+ (20024, 2002, '60 minutes', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2003, 21, 'You want to split your 45-minute break into two parts. How must it be split?', '', 'A split break must be a period of at least 15 minutes followed by one of at least 30 minutes, both taken within the 4 hours 30 minutes of driving. Taking 30 minutes first and 15 minutes second does not meet the rule.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20031, 2003, 'At least 15 minutes first, then at least 30 minutes', '', 1),
+ (20032, 2003, 'At least 30 minutes first, then at least 15 minutes', '', 0),
+ (20033, 2003, 'Three breaks of 15 minutes each', '', 0),
+ (20034, 2003, 'Any two breaks adding up to 45 minutes, in any order', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2004, 21, 'What is the normal maximum daily driving time under the GB and EU rules?', '', 'Daily driving is normally limited to 9 hours. It may be extended to 10 hours, but no more than twice in a week.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20041, 2004, '8 hours', '', 0),
+ (20042, 2004, '9 hours', '', 1),
+ (20043, 2004, '10 hours', '', 0),
+ (20044, 2004, '11 hours', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2005, 21, 'How many times in a week may you extend your daily driving time to 10 hours?', '', 'The 9-hour daily driving limit may be extended to 10 hours no more than twice in a fixed week, which runs from 00:00 on Monday to 24:00 on Sunday.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20051, 2005, 'Never', '', 0),
+ (20052, 2005, 'Once', '', 0),
+ (20053, 2005, 'Twice', '', 1),
+ (20054, 2005, 'Every day, as long as you take longer breaks', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2006, 21, 'What is the most you may drive in a single fixed week under the GB and EU rules?', '', 'Weekly driving must not exceed 56 hours, and you must also keep within 90 hours in any two consecutive weeks. Driving 56 hours one week leaves only 34 hours for the next.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20061, 2006, '48 hours', '', 0),
+ (20062, 2006, '56 hours', '', 1),
+ (20063, 2006, '60 hours', '', 0),
+ (20064, 2006, '90 hours', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2007, 21, 'What is the most you may drive in any two consecutive fixed weeks?', '', 'Total driving in any two consecutive weeks must not exceed 90 hours. This means that you cannot drive the 56-hour weekly maximum two weeks in a row.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20071, 2007, '56 hours', '', 0),
+ (20072, 2007, '80 hours', '', 0),
+ (20073, 2007, '90 hours', '', 1),
+ (20074, 2007, '112 hours', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2008, 21, 'Which of these count as a break from driving under the drivers'' hours rules? Mark two answers', '', 'A break is time in which you do no driving and no other work, and can use the time freely. Loading, unloading and cleaning the vehicle are other work, not a break.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20081, 2008, 'Having a meal in the cafe at a truck stop', '', 1),
+ (20082, 2008, 'Helping to unload your lorry', '', 0),
+ (20083, 2008, 'Resting in the cab with the vehicle parked', '', 1),
+ (20084, 2008, 'Washing the lorry at the depot', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2009, 22, 'What is the minimum regular daily rest period under the GB and EU rules?', '', 'A regular daily rest is at least 11 hours. It can be reduced to 9 hours a limited number of times, or taken in two parts of 3 and 9 hours.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20091, 2009, '8 hours', '', 0),
+ (20092, 2009, '9 hours', '', 0),
+ (20093, 2009, '10 hours', '', 0),
+ (20094, 2009, '11 hours', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2010, 22, 'How many times between two weekly rest periods may you reduce your daily rest to 9 hours?', '', 'A reduced daily rest of at least 9 hours may be taken no more than three times between any two weekly rest periods. It does not have to be made up later.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20101, 2010, 'Once', '', 0),
+ (20102, 2010, 'Twice', '', 0),
+ (20103, 2010, 'Three times', '', 1),
+ (20104, 2010, 'As often as you like', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2011, 22, 'You want to take your daily rest in two parts. How must it be split?', '', 'A split daily rest must be at least 3 hours followed later by at least 9 hours, making at least 12 hours in all. The 3-hour part must come first.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20111, 2011, 'At least 6 hours and then at least 6 hours', '', 0),
+ (20112, 2011, 'At least 3 hours first, then at least 9 hours', '', 1),
+ (20113, 2011, 'At least 9 hours first, then at least 2 hours', '', 0),
+ (20114, 2011, 'Any two parts adding up to 11 hours', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2012, 22, 'What is the minimum length of a regular weekly rest period?', '', 'A regular weekly rest is at least 45 hours. A reduced weekly rest of at least 24 hours is allowed under conditions, and the reduction must be made up later.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20121, 2012, '24 hours', '', 0),
+ (20122, 2012, '36 hours', '', 0),
+ (20123, 2012, '45 hours', '', 1),
+ (20124, 2012, '48 hours', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2013, 22, 'What is the shortest reduced weekly rest period allowed?', '', 'A weekly rest may be reduced to 24 hours, but in any two consecutive weeks you need at least two regular weekly rests, or one regular and one reduced. The hours cut must be made up in one go within three weeks.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20131, 2013, '9 hours', '', 0),
+ (20132, 2013, '24 hours', '', 1),
+ (20133, 2013, '36 hours', '', 0),
+ (20134, 2013, '45 hours', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2014, 22, 'You took a reduced weekly rest of 30 hours. What must you do about the 15 hours you did not take?', '', 'The reduction must be compensated by an equivalent period of rest, taken in one block and attached to another rest of at least 9 hours, before the end of the third week after the week in question.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20141, 2014, 'Nothing, a reduced weekly rest never needs to be made up', '', 0),
+ (20142, 2014, 'Work 15 hours less in the following week', '', 0),
+ (20143, 2014, 'Make it up in one block, attached to another rest of at least 9 hours, before the end of the third week following', '', 1),
+ (20144, 2014, 'Make it up the next day by starting work 15 hours later, whatever rest you take', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2015, 22, 'When must your weekly rest period start at the latest?', '', 'A weekly rest must start no later than the end of six 24-hour periods from the end of the previous weekly rest. In practice this means you cannot work more than six days in a row without a weekly rest.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20151, 2015, 'After seven 24-hour periods', '', 0),
+ (20152, 2015, 'No later than the end of six 24-hour periods after your previous weekly rest', '', 1),
+ (20153, 2015, 'After every 56 hours of driving', '', 0),
+ (20154, 2015, 'Whenever your operator decides', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2016, 22, 'Your regular daily rest is taken while your lorry travels on a ferry, and you have a sleeping berth. How may the rest be interrupted?', '', 'A regular daily rest taken on a ferry or train may be interrupted no more than twice, by other activities lasting no more than one hour in total, as long as you have access to a bunk or couchette.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20161, 2016, 'It may not be interrupted at all', '', 0),
+ (20162, 2016, 'As often as needed to move the lorry', '', 0),
+ (20163, 2016, 'No more than twice, for no more than one hour in total', '', 1),
+ (20164, 2016, 'Once, for up to three hours', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2017, 23, 'What must you do with your digital tachograph driver card?', '', 'The driver card is personal to you. You may hold only one, you must not let anyone else use it, and you must insert it in the tachograph of any vehicle you drive that needs one.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20171, 2017, 'Leave it in the lorry for the next driver', '', 0),
+ (20172, 2017, 'Keep it for your own use only and insert it in every in-scope vehicle you drive', '', 1),
+ (20173, 2017, 'Hand it to your operator at the start of each week', '', 0),
+ (20174, 2017, 'Use it only when driving abroad', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2018, 23, 'Under the rules in Great Britain, a DVSA examiner stops you. Which records must you be able to show?', '', 'You must be able to produce your records for the current day and the previous 28 days: your driver card, any printouts and any analogue charts used in that time, and any manual records you made.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20181, 2018, 'Only today''s records', '', 0),
+ (20182, 2018, 'The previous 7 days', '', 0),
+ (20183, 2018, 'The current day and the previous 28 days', '', 1),
+ (20184, 2018, 'The previous 12 months', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2019, 23, 'You did other work at the depot before taking out a lorry with a digital tachograph. How should that work be recorded?', '', 'Work done away from the vehicle must be shown on your record. Enter it as a manual entry when you insert your card, so that your record covers the whole day.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20191, 2019, 'It does not need to be recorded', '', 0),
+ (20192, 2019, 'Write it in the vehicle defect book', '', 0),
+ (20193, 2019, 'Add it as a manual entry on the tachograph when you insert your driver card', '', 1),
+ (20194, 2019, 'Leave your card in the tachograph overnight to cover it', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2020, 23, 'Your driver card has been stolen. What should you do?', '', 'Report the loss to DVLA and apply for a replacement within 7 days. Meanwhile you may drive for a limited time if you make printouts at the start and end of each day, write your details on them and sign them.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20201, 2020, 'Borrow the card of a colleague until the new one arrives', '', 0),
+ (20202, 2020, 'Stop driving lorries until the new card arrives, without telling anyone', '', 0),
+ (20203, 2020, 'Report it to DVLA, apply for a replacement, and make signed printouts at the start and end of each day meanwhile', '', 1),
+ (20204, 2020, 'Drive using an analogue chart in the digital tachograph', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2021, 23, 'The digital tachograph in your lorry develops a fault during a journey. What should you do?', '', 'When the tachograph is faulty you must keep a record by hand, on a printout or a temporary sheet, showing your activities and your details. Report the fault so it can be repaired as soon as possible.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20211, 2021, 'Record your activities by hand, on a printout or a temporary sheet, and report the fault for repair', '', 1),
+ (20212, 2021, 'Stop recording until the tachograph is repaired', '', 0),
+ (20213, 2021, 'Remove the fuse so the fault message stops', '', 0),
+ (20214, 2021, 'Record your activities on your mobile phone only', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2022, 23, 'Which details must you write on an analogue tachograph chart before you start driving? Mark two answers', '', 'The centre field of an analogue chart must show your name, the date and place where you start, the vehicle registration number and the odometer reading at the start. Fill it in before you move off.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20221, 2022, 'Your surname and first name', '', 1),
+ (20222, 2022, 'Your date of birth', '', 0),
+ (20223, 2022, 'The odometer reading at the start', '', 1),
+ (20224, 2022, 'The name of your customer', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2023, 23, 'You are using a digital tachograph. Which activities must you select on the mode switch yourself? Mark two answers', '', 'Driving is recorded automatically when the vehicle moves. You must select other work, periods of availability and breaks or rest yourself, or your record will be wrong.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20231, 2023, 'Driving', '', 0),
+ (20232, 2023, 'Other work', '', 1),
+ (20233, 2023, 'Breaks and rest', '', 1),
+ (20234, 2023, 'Vehicle speed', '', 0),
+ (20235, 2023, 'Distance travelled', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2024, 24, 'Under the Road Transport Working Time rules, what is the limit on your average weekly working time?', '', 'Working time must not average more than 48 hours a week, normally over a 17-week reference period. In any single week you may work up to 60 hours, as long as the average is kept.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20241, 2024, '40 hours', '', 0),
+ (20242, 2024, '48 hours', '', 1),
+ (20243, 2024, '56 hours', '', 0),
+ (20244, 2024, '60 hours', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2025, 24, 'What is the most working time allowed in any single week under the Working Time rules?', '', 'You may work up to 60 hours in one week, provided your average over the reference period stays at 48 hours or less.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20251, 2025, '48 hours', '', 0),
+ (20252, 2025, '56 hours', '', 0),
+ (20253, 2025, '60 hours', '', 1),
+ (20254, 2025, '72 hours', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2026, 24, 'Under the Working Time rules, how long must you stop for if you work between 6 and 9 hours in a day?', '', 'You must not work more than 6 hours without a break. If you work between 6 and 9 hours you need at least 30 minutes of breaks; over 9 hours you need at least 45 minutes. Each break must be at least 15 minutes long.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20261, 2026, '10 minutes', '', 0),
+ (20262, 2026, '15 minutes', '', 0),
+ (20263, 2026, '30 minutes', '', 1),
+ (20264, 2026, '60 minutes', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2027, 24, 'Your working day will be longer than 9 hours. What total break time do the Working Time rules require?', '', 'Over 9 hours of work needs at least 45 minutes of breaks, made up of periods of at least 15 minutes each. A break taken under the drivers'' hours rules can also count towards this.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20271, 2027, '15 minutes', '', 0),
+ (20272, 2027, '30 minutes', '', 0),
+ (20273, 2027, '45 minutes', '', 1),
+ (20274, 2027, '90 minutes', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2028, 24, 'If you do any night work, what is the limit on your working time in each 24-hour period, unless an agreement allows more?', '', 'When night work is done, working time must not exceed 10 hours in any 24-hour period, unless a collective or workforce agreement extends it. Night time for goods vehicle drivers covers the hours between midnight and 4 am.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20281, 2028, '8 hours', '', 0),
+ (20282, 2028, '10 hours', '', 1),
+ (20283, 2028, '12 hours', '', 0),
+ (20284, 2028, '13 hours', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (2029, 24, 'Which of these is working time under the Working Time rules?', '', 'Working time includes driving and other work such as loading, unloading, cleaning, checking the vehicle and paperwork. Breaks, rest and periods of availability are not working time.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (20291, 2029, 'A rest period taken at home', '', 0),
+ (20292, 2029, 'A break taken in a cafe', '', 0),
+ (20293, 2029, 'Loading and unloading the lorry', '', 1),
+ (20294, 2029, 'Time spent asleep in your bed at home', '', 0),
+ (20295, 2029, 'Waiting at home for a call to come in to work', '', 0);
+
