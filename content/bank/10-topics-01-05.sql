@@ -373,3 +373,185 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20294, 2029, 'Time spent asleep in your bed at home', '', 0),
  (20295, 2029, 'Waiting at home for a call to come in to work', '', 0);
 
+-- Topic 3
+INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
+ (31, 3, 'Air brakes and warnings', 1),
+ (32, 3, 'Endurance brakes and ABS', 2),
+ (33, 3, 'Skids and jack-knifing', 3),
+ (34, 3, 'Stopping distances', 4);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3001, 31, 'A low air pressure warning lights up while you are driving. What should you do?', '', 'The warning means there may not be enough air for the brakes to work properly. Stop as soon as it is safe and do not drive on until the fault has been found and the pressure is normal.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30011, 3001, 'Carry on to the end of your journey and report it then', '', 0),
+ (30012, 3001, 'Pump the brake pedal hard until the light goes out', '', 0),
+ (30013, 3001, 'Stop as soon as it is safe and do not drive on until the fault is put right', '', 1),
+ (30014, 3001, 'Drive faster to build up pressure', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3002, 31, 'You start the engine of a lorry with air brakes and the low pressure warning is showing. What should you do?', '', 'The system needs time to build up pressure after the vehicle has stood. Wait until the warning has gone out and the gauges show normal pressure before you move off.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30021, 3002, 'Wait until the warning goes out and the gauges show normal pressure before moving off', '', 1),
+ (30022, 3002, 'Move off gently, as the warning always goes out after a short distance', '', 0),
+ (30023, 3002, 'Release the parking brake to help the pressure build', '', 0),
+ (30024, 3002, 'Switch the engine off and on again until the warning goes out', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3003, 31, 'Why should water be drained from the air tanks of a braking system?', '', 'Air from the compressor carries moisture that condenses in the tanks. Water can corrode the system and, in cold weather, freeze in the valves and lines and stop the brakes working properly.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30031, 3003, 'To make the tanks lighter', '', 0),
+ (30032, 3003, 'Because water in the system can freeze or cause corrosion and reduce braking efficiency', '', 1),
+ (30033, 3003, 'Because the law requires the tanks to be empty when parked', '', 0),
+ (30034, 3003, 'To increase the air pressure', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3004, 31, 'You hear a hissing of air from the brake system when you stop. What could this mean?', '', 'A hissing sound often means an air leak. A leak can lower the pressure the brakes rely on, so find the cause and have it repaired before continuing.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30041, 3004, 'The brakes are working normally and there is nothing to do', '', 0),
+ (30042, 3004, 'The retarder is switched on', '', 0),
+ (30043, 3004, 'The air tanks have been drained', '', 0),
+ (30044, 3004, 'There may be an air leak that needs to be found and repaired', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3005, 31, 'What happens to the spring brakes of a lorry if the air pressure in the system falls too low?', '', 'Spring brakes are held off by air pressure. If the pressure falls too low, the springs apply the brakes, which can bring the vehicle to a stop. That is why low pressure warnings come on first.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30051, 3005, 'They release, so the lorry can roll freely', '', 0),
+ (30052, 3005, 'They apply automatically', '', 1),
+ (30053, 3005, 'They have no effect on the vehicle', '', 0),
+ (30054, 3005, 'They switch the engine off', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3006, 31, 'On a lorry with a three-line coupling, which air line is normally coloured red?', '', 'The red line is the emergency, or supply, line. The yellow line is the service, or control, line and a blue line, where fitted, is the auxiliary line.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30061, 3006, 'The service line', '', 0),
+ (30062, 3006, 'The auxiliary line', '', 0),
+ (30063, 3006, 'The emergency line', '', 1),
+ (30064, 3006, 'The suspension line', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3007, 31, 'You are about to uncouple a semi-trailer. What should you do before disconnecting the air lines?', '', 'Apply the trailer parking brake before disconnecting anything. The emergency brake that comes on when the red line is disconnected depends on air that can leak away, so it must not be relied on to hold the trailer.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30071, 3007, 'Raise the fifth wheel release handle', '', 0),
+ (30072, 3007, 'Apply the trailer parking brake', '', 1),
+ (30073, 3007, 'Release the tractor parking brake', '', 0),
+ (30074, 3007, 'Drain the air tanks of the tractor', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3008, 31, 'Which checks should you make on the brakes before moving off at the start of your shift? Mark two answers', '', 'Check that the gauges show normal pressure and the warnings have gone out, and test the brakes as you move off at low speed. Report any fault before driving on the road.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30081, 3008, 'Check that the air pressure gauges show normal readings and the warning lights are out', '', 1),
+ (30082, 3008, 'Check that the retarder is switched off', '', 0),
+ (30083, 3008, 'Test the brakes at low speed as soon as you move off', '', 1),
+ (30084, 3008, 'Check the brake lights only if it is dark', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3009, 32, 'Why are endurance brakes, such as retarders and exhaust brakes, fitted to lorries?', '', 'Endurance brakes slow the vehicle without using the service brakes. On long downhill stretches they keep the speed down, so the service brakes stay cool and ready for when they are needed.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30091, 3009, 'To allow the lorry to stop in a shorter distance in an emergency', '', 0),
+ (30092, 3009, 'To hold the lorry still when it is parked', '', 0),
+ (30093, 3009, 'To control speed on long descents without overheating the service brakes', '', 1),
+ (30094, 3009, 'To save fuel when driving uphill', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3010, 32, 'What is brake fade?', '', 'Brake fade is loss of braking power when the brakes overheat, usually from constant use on a long descent. Choosing a lower gear early and using the endurance brake helps prevent it.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30101, 3010, 'Brake linings wearing evenly over time', '', 0),
+ (30102, 3010, 'A loss of braking power because the brakes have overheated', '', 1),
+ (30103, 3010, 'The brake lights becoming dim', '', 0),
+ (30104, 3010, 'Air pressure building up too quickly', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3011, 32, 'You are driving on an icy road. Why should you take care when using a retarder?', '', 'A retarder acts on the driven wheels. On a slippery surface it can make them lose grip or lock, causing a skid or a jack-knife, so some retarders should be switched off or used very gently in such conditions.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30111, 3011, 'It will not work in cold weather', '', 0),
+ (30112, 3011, 'It uses too much fuel on ice', '', 0),
+ (30113, 3011, 'It can cause the driven wheels to lose grip and skid', '', 1),
+ (30114, 3011, 'It stops the ABS working', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3012, 32, 'What does an anti-lock braking system (ABS) do when you brake hard?', '', 'ABS stops the wheels from locking under heavy braking, which lets you keep steering. It does not remove the need to brake in good time, and it may not shorten the stopping distance.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30121, 3012, 'It always shortens the stopping distance', '', 0),
+ (30122, 3012, 'It stops the wheels locking, so you can keep steering while you brake', '', 1),
+ (30123, 3012, 'It applies the parking brake', '', 0),
+ (30124, 3012, 'It reduces the need to keep a safe gap', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3013, 32, 'The ABS warning light stays on after you have moved off. What does this mean?', '', 'A warning that stays on shows a fault in the anti-lock system. The normal brakes will still work, but the wheels may lock under hard braking, so get it checked as soon as possible.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30131, 3013, 'The brakes will not work at all', '', 0),
+ (30132, 3013, 'The trailer has been uncoupled', '', 0),
+ (30133, 3013, 'Everything is normal', '', 0),
+ (30134, 3013, 'There is a fault in the ABS and it should be checked as soon as possible', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3014, 32, 'You are approaching a long, steep downhill stretch. What should you do? Mark two answers', '', 'Select a lower gear before you start going down, so the engine helps to hold the speed, and use the endurance brake. Constant use of the service brake can overheat it.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30141, 3014, 'Select a lower gear before the descent begins', '', 1),
+ (30142, 3014, 'Put the gear lever in neutral to save fuel', '', 0),
+ (30143, 3014, 'Use the endurance brake to help control your speed', '', 1),
+ (30144, 3014, 'Keep the footbrake on lightly all the way down', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3015, 33, 'What is the most common cause of a skid?', '', 'Most skids are caused by the driver: braking, accelerating or steering too harshly for the conditions. Driving smoothly and at a suitable speed keeps the tyres gripping.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30151, 3015, 'A badly loaded trailer', '', 0),
+ (30152, 3015, 'The driver braking, accelerating or steering harshly for the conditions', '', 1),
+ (30153, 3015, 'Worn wiper blades', '', 0),
+ (30154, 3015, 'Driving with dipped headlights', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3016, 33, 'What is a jack-knife?', '', 'In a jack-knife the drive wheels of the tractor lose grip, and the trailer pushes the tractor round so that the two fold towards each other. It often follows braking hard on a bend or on a slippery road.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30161, 3016, 'The trailer swinging out on a bend because it is overloaded', '', 0),
+ (30162, 3016, 'The brakes of the trailer failing completely', '', 0),
+ (30163, 3016, 'The tractor unit being pushed round by the trailer, so that the two fold towards each other', '', 1),
+ (30164, 3016, 'The lorry tipping over sideways on a roundabout', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3017, 33, 'When is an articulated lorry most likely to jack-knife?', '', 'An empty or lightly loaded lorry has less weight on the drive wheels, so they lose grip more easily. Braking hard, especially on a bend or slippery road, is a common trigger.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30171, 3017, 'When it is fully loaded and driving in a straight line', '', 0),
+ (30172, 3017, 'When it is empty or lightly loaded and the driver brakes hard, especially on a bend', '', 1),
+ (30173, 3017, 'When it is travelling slowly uphill', '', 0),
+ (30174, 3017, 'When the tyres are at the correct pressures', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3018, 33, 'How can you reduce the risk of jack-knifing?', '', 'Plan ahead so you can brake early and gently, and do most of your braking in a straight line before a bend. Harsh braking, particularly when the lorry is empty, is the main cause.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30181, 3018, 'Brake as hard as possible on bends', '', 0),
+ (30182, 3018, 'Brake early and gently, and in a straight line where possible', '', 1),
+ (30183, 3018, 'Keep the trailer empty', '', 0),
+ (30184, 3018, 'Use the parking brake to slow down', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3019, 33, 'Your lorry has ABS. You need to stop in an emergency. What should you do?', '', 'With ABS, brake firmly and keep your foot down; do not pump the pedal. The system prevents the wheels locking so you can steer around a hazard.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30191, 3019, 'Pump the brake pedal rapidly', '', 0),
+ (30192, 3019, 'Pull on the parking brake and steer', '', 0),
+ (30193, 3019, 'Brake gently and switch off the ABS', '', 0),
+ (30194, 3019, 'Apply the brakes firmly and keep them applied, steering if you need to', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3020, 34, 'In good conditions, what is the minimum gap you should leave behind the vehicle in front on a fast road?', '', 'A gap of at least two seconds is a minimum on a fast, dry road. A large vehicle needs more distance to stop, so leaving more than this is safer, and in the wet the gap should be at least doubled.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30201, 3020, 'Half a second', '', 0),
+ (30202, 3020, 'One second', '', 0),
+ (30203, 3020, 'At least two seconds', '', 1),
+ (30204, 3020, 'The length of your lorry', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3021, 34, 'By how much should you increase the gap in front of you on a wet road?', '', 'On a wet road, stopping distances can be at least double those on a dry road, so leave at least twice the gap you would in the dry.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30211, 3021, 'It does not need to change', '', 0),
+ (30212, 3021, 'By a quarter', '', 0),
+ (30213, 3021, 'At least double it', '', 1),
+ (30214, 3021, 'By one car length', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3022, 34, 'How much longer can your stopping distance be on an icy road than on a dry one?', '', 'On ice, braking distances can be as much as ten times longer than on a dry road. Drive slowly, use the highest suitable gear, and avoid harsh braking and steering.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30221, 3022, 'Twice as long', '', 0),
+ (30222, 3022, 'Three times as long', '', 0),
+ (30223, 3022, 'Five times as long', '', 0),
+ (30224, 3022, 'Up to ten times as long', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3023, 34, 'Your speed doubles. What happens to your braking distance?', '', 'Braking distance increases with the square of the speed, so doubling your speed makes it about four times as long. This is why a small rise in speed makes a big difference.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30231, 3023, 'It stays the same', '', 0),
+ (30232, 3023, 'It doubles', '', 0),
+ (30233, 3023, 'It becomes about four times as long', '', 1),
+ (30234, 3023, 'It halves', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3024, 34, 'Which of these can make your thinking distance longer? Mark two answers', '', 'Thinking distance is the distance travelled before you react. Tiredness and alcohol slow your reactions, so you travel further before you even start to brake.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30241, 3024, 'Being tired', '', 1),
+ (30242, 3024, 'Having new tyres fitted', '', 0),
+ (30243, 3024, 'Having drunk alcohol', '', 1),
+ (30244, 3024, 'Driving an empty lorry', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3025, 34, 'You are driving a loaded lorry downhill. How will this affect your stopping distance compared with a level road?', '', 'Going downhill, gravity acts with the vehicle''s weight to keep it moving, so the brakes have more to do and the stopping distance increases. Slow down and use a lower gear.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30251, 3025, 'It will be shorter', '', 0),
+ (30252, 3025, 'It will be the same', '', 0),
+ (30253, 3025, 'It will be longer', '', 1),
+ (30254, 3025, 'It will only change in the wet', '', 0);
+
