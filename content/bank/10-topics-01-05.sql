@@ -555,3 +555,178 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30253, 3025, 'It will be longer', '', 1),
  (30254, 3025, 'It will only change in the wet', '', 0);
 
+-- Topic 4
+INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
+ (41, 4, 'Alcohol and drugs', 1),
+ (42, 4, 'Fatigue', 2),
+ (43, 4, 'Eyesight and medical standards', 3),
+ (44, 4, 'Attitude and distractions', 4);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4001, 41, 'What is the legal alcohol limit for driving in England and Wales, measured in breath?', '', 'In England and Wales the limit is 35 micrograms of alcohol in 100 millilitres of breath. Scotland has a lower limit of 22 micrograms. The only safe amount before driving is none.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40011, 4001, '22 micrograms per 100 millilitres', '', 0),
+ (40012, 4001, '35 micrograms per 100 millilitres', '', 1),
+ (40013, 4001, '50 micrograms per 100 millilitres', '', 0),
+ (40014, 4001, '80 micrograms per 100 millilitres', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4002, 41, 'How does the drink-drive limit in Scotland compare with the limit in England and Wales?', '', 'Scotland has lower limits: 22 micrograms per 100 millilitres of breath and 50 milligrams per 100 millilitres of blood, against 35 and 80 in England and Wales.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40021, 4002, 'It is the same', '', 0),
+ (40022, 4002, 'It is higher', '', 0),
+ (40023, 4002, 'It is lower', '', 1),
+ (40024, 4002, 'There is no limit for professional drivers in Scotland', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4003, 41, 'You drank a lot of alcohol at a party last night. You are due to drive your lorry early this morning. What should you do?', '', 'Alcohol can stay in your body well into the next day, and you could still be over the limit or impaired. Do not drive until you are sure it has left your system; only time gets rid of it.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40031, 4003, 'Drink several cups of coffee and then drive', '', 0),
+ (40032, 4003, 'Have a cold shower and then drive', '', 0),
+ (40033, 4003, 'Not drive until you are sure the alcohol has left your body', '', 1),
+ (40034, 4003, 'Drive, but keep to lower speeds', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4004, 41, 'Which of these will help to remove alcohol from your body?', '', 'Your body removes alcohol at a fairly fixed rate and nothing speeds it up. Coffee, food, fresh air and sleep may make you feel better, but you can still be over the limit.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40041, 4004, 'Strong coffee', '', 0),
+ (40042, 4004, 'Fresh air', '', 0),
+ (40043, 4004, 'Eating a large meal', '', 0),
+ (40044, 4004, 'Only the passing of time', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4005, 41, 'Your doctor has prescribed a medicine for you. What should you do before driving?', '', 'Some medicines cause drowsiness or slow reactions. Read the information leaflet and ask your doctor or pharmacist whether it is safe to drive a large vehicle while taking it.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40051, 4005, 'Check the leaflet and ask your doctor or pharmacist whether it is safe to drive', '', 1),
+ (40052, 4005, 'Drive as normal, because prescribed medicines never affect driving', '', 0),
+ (40053, 4005, 'Take a double dose so it works faster', '', 0),
+ (40054, 4005, 'Only drive at night when the roads are quiet', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4006, 41, 'How can illegal drugs affect your driving? Mark two answers', '', 'Drugs can slow your reactions, distort your judgement of speed and distance, and make you overconfident. Their effects can last for many hours, and driving with certain drugs in your blood is an offence.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40061, 4006, 'They can slow your reactions', '', 1),
+ (40062, 4006, 'They always make you more careful', '', 0),
+ (40063, 4006, 'They can affect your judgement of speed and distance', '', 1),
+ (40064, 4006, 'They improve your concentration on long journeys', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4007, 41, 'You have taken a cold remedy bought from a chemist. It may make you drowsy. What should you do?', '', 'Medicines bought over the counter can also cause drowsiness. If the label warns that it may make you drowsy, do not drive a lorry until its effect has worn off.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40071, 4007, 'Drive, as long as you open the window', '', 0),
+ (40072, 4007, 'Drive, because medicines from a chemist are always safe', '', 0),
+ (40073, 4007, 'Not drive until the effect has worn off', '', 1),
+ (40074, 4007, 'Drive only on motorways', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4008, 42, 'You begin to feel tired while driving on a motorway. What should you do?', '', 'Leave at the next exit or services and stop somewhere safe to rest. A caffeine drink followed by a short nap can help for a while, but the real cure for tiredness is sleep. Never stop on the hard shoulder to rest.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40081, 4008, 'Stop on the hard shoulder and sleep for a few minutes', '', 0),
+ (40082, 4008, 'Turn the radio up and carry on', '', 0),
+ (40083, 4008, 'Leave at the next exit or services and stop somewhere safe to rest', '', 1),
+ (40084, 4008, 'Drive faster so you finish the journey sooner', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4009, 42, 'At which times are drivers most likely to fall asleep at the wheel? Mark two answers', '', 'The body clock makes most people sleepiest in the early hours of the morning and again in the early afternoon. Take particular care if you drive at these times.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40091, 4009, 'Between 2 am and 6 am', '', 1),
+ (40092, 4009, 'Between 9 am and 11 am', '', 0),
+ (40093, 4009, 'In the early afternoon', '', 1),
+ (40094, 4009, 'In the early evening', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4010, 42, 'Which of these can help to keep you alert on a long journey?', '', 'Planning regular breaks, keeping the cab cool and well ventilated, and drinking enough water all help. They are no substitute for enough sleep before a shift.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40101, 4010, 'Driving with the heater on full', '', 0),
+ (40102, 4010, 'Eating a heavy meal just before setting off', '', 0),
+ (40103, 4010, 'Keeping the cab well ventilated and taking regular breaks', '', 1),
+ (40104, 4010, 'Driving for as long as possible without stopping', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4011, 42, 'What is obstructive sleep apnoea?', '', 'Sleep apnoea interrupts breathing during sleep, so the sufferer wakes tired and can fall asleep during the day. It can be treated, but you must tell DVLA if it causes excessive sleepiness that affects your driving.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40111, 4011, 'A fear of sleeping in the cab', '', 0),
+ (40112, 4011, 'A condition that disturbs breathing during sleep, which can cause severe daytime sleepiness', '', 1),
+ (40113, 4011, 'A type of eye strain from night driving', '', 0),
+ (40114, 4011, 'A side effect of too much coffee', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4012, 42, 'You have had very little sleep before a long shift. How is this likely to affect you?', '', 'Lack of sleep slows your reactions and lowers your concentration, and you may have brief sleeps at the wheel without knowing it. Tell your employer if you are not fit to drive safely.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40121, 4012, 'It will make no difference if you drink energy drinks', '', 0),
+ (40122, 4012, 'Your reactions and concentration are likely to be worse', '', 1),
+ (40123, 4012, 'You will drive more carefully because you know you are tired', '', 0),
+ (40124, 4012, 'It only affects you at night', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4013, 43, 'What eyesight standard must every driver meet in daylight?', '', 'Every driver must be able to read a modern number plate from 20 metres, with glasses or contact lenses if needed. Lorry drivers must also meet a higher standard of visual acuity.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40131, 4013, 'Read a number plate from 10 metres', '', 0),
+ (40132, 4013, 'Read a number plate from 20 metres, with glasses or lenses if needed', '', 1),
+ (40133, 4013, 'Read a number plate from 50 metres', '', 0),
+ (40134, 4013, 'See the colour of traffic lights from 100 metres', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4014, 43, 'What is the minimum visual acuity a lorry driver needs in the better eye, with glasses or lenses if needed?', '', 'Drivers of lorries and buses need a visual acuity of at least 0.8 (6/7.5) in the better eye and at least 0.1 (6/60) in the other eye, with correction if needed.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40141, 4014, '0.1 (6/60)', '', 0),
+ (40142, 4014, '0.5 (6/12)', '', 0),
+ (40143, 4014, '0.8 (6/7.5)', '', 1),
+ (40144, 4014, '1.0 (6/6) without glasses', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4015, 43, 'At what age must lorry drivers begin to send a medical report each time they renew their lorry entitlement?', '', 'Lorry entitlement is renewed every 5 years, with a medical report from the age of 45. From 65 it must be renewed every year, with a medical report each time.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40151, 4015, '25', '', 0),
+ (40152, 4015, '35', '', 0),
+ (40153, 4015, '45', '', 1),
+ (40154, 4015, '70', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4016, 43, 'How often must a lorry driver aged 65 or over renew their lorry entitlement?', '', 'From the age of 65 the lorry entitlement must be renewed every year, and a medical report is needed each time.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40161, 4016, 'Every year', '', 1),
+ (40162, 4016, 'Every 3 years', '', 0),
+ (40163, 4016, 'Every 5 years', '', 0),
+ (40164, 4016, 'Every 10 years', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4017, 43, 'You have been diagnosed with a condition that could affect your ability to drive safely. What must you do?', '', 'You must tell DVLA about any medical condition that could affect your driving. DVLA will decide whether you may keep your lorry entitlement. Driving without telling them can be an offence and can affect your insurance.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40171, 4017, 'Nothing, as long as you feel well', '', 0),
+ (40172, 4017, 'Tell only your employer', '', 0),
+ (40173, 4017, 'Stop driving lorries but keep your car entitlement without telling anyone', '', 0),
+ (40174, 4017, 'Tell DVLA, who will decide whether you can keep driving lorries', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4018, 43, 'Your eyesight has become worse and you can no longer meet the lorry eyesight standard with your glasses. What should you do?', '', 'You must not drive if you cannot meet the eyesight standard. See an optician, and tell DVLA if your eyesight cannot be corrected to the standard.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40181, 4018, 'Drive only in daylight', '', 0),
+ (40182, 4018, 'Keep driving but avoid motorways', '', 0),
+ (40183, 4018, 'Stop driving, see an optician, and tell DVLA if it cannot be corrected', '', 1),
+ (40184, 4018, 'Ask your co-driver to read the road signs for you', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4019, 44, 'When may you use a hand-held mobile phone in your lorry?', '', 'It is illegal to use a hand-held phone while driving, including when you are stopped in traffic or at traffic lights. Use it only when you are safely parked.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40191, 4019, 'When you are stopped at traffic lights', '', 0),
+ (40192, 4019, 'When driving slowly in a traffic queue', '', 0),
+ (40193, 4019, 'When driving on an empty motorway', '', 0),
+ (40194, 4019, 'When you are safely parked', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4020, 44, 'You are caught using a hand-held mobile phone while driving. What penalty can you expect?', '', 'The penalty is 6 penalty points and a fine, and the case can go to court with a higher fine and disqualification. Points can also lead the traffic commissioner to act against your lorry entitlement.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40201, 4020, 'A warning only, the first time', '', 0),
+ (40202, 4020, '3 penalty points', '', 0),
+ (40203, 4020, '6 penalty points and a fine', '', 1),
+ (40204, 4020, 'A fine but no penalty points', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4021, 44, 'Why can a hands-free phone still be dangerous while driving?', '', 'Even hands-free, a conversation takes your attention away from the road and slows your reactions. If you are not in proper control, you can still be prosecuted. Let calls go to voicemail and return them when parked.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40211, 4021, 'The conversation can distract you from the road', '', 1),
+ (40212, 4021, 'It uses too much battery', '', 0),
+ (40213, 4021, 'It is always illegal', '', 0),
+ (40214, 4021, 'It interferes with the tachograph', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4022, 44, 'A car driver behind you is driving very close and flashing their lights. What should you do?', '', 'Stay calm and do not react. Keep a steady speed, leave a larger gap in front so you have time to slow gently, and let the driver pass when it is safe.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40221, 4022, 'Brake sharply to warn them off', '', 0),
+ (40222, 4022, 'Speed up to get away from them', '', 0),
+ (40223, 4022, 'Stay calm, keep a steady speed and let them pass when it is safe', '', 1),
+ (40224, 4022, 'Gesture at them in your mirrors', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4023, 44, 'You are overtaking another lorry on a dual carriageway. It is taking a long time because your speeds are almost the same. What should you do?', '', 'A long overtake holds up traffic behind and increases risk. If you are not gaining quickly, ease off and drop back behind the other lorry.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40231, 4023, 'Carry on, whatever the length of the queue behind', '', 0),
+ (40232, 4023, 'Ease off and drop back behind the lorry', '', 1),
+ (40233, 4023, 'Flash your headlights to make the other driver slow down', '', 0),
+ (40234, 4023, 'Move onto the hard shoulder', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4024, 44, 'A cyclist is riding slowly ahead of you on a narrow road. Which attitude is the safest?', '', 'Be patient. Wait until you can pass with plenty of room, as you would give a car, or stay back. Passing too close can draw a cyclist under your trailer or blow them off balance.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40241, 4024, 'Sound your horn so the cyclist moves over', '', 0),
+ (40242, 4024, 'Pass closely, because the road is narrow', '', 0),
+ (40243, 4024, 'Stay back and be patient until you can pass with plenty of room', '', 1),
+ (40244, 4024, 'Flash your headlights to make them stop', '', 0);
+
