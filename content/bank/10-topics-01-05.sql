@@ -730,3 +730,171 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40243, 4024, 'Stay back and be patient until you can pass with plenty of room', '', 1),
  (40244, 4024, 'Flash your headlights to make them stop', '', 0);
 
+-- Topic 5
+INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
+ (51, 5, 'Securing the load', 1),
+ (52, 5, 'Weight distribution and stability', 2),
+ (53, 5, 'Dangerous goods', 3),
+ (54, 5, 'Abnormal loads and load shift', 4);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5001, 51, 'Someone else loaded your lorry at the depot. Who is responsible for the load being secure while you drive?', '', 'The driver is responsible for the vehicle and its load on the road, even when someone else loaded it. Check the load and its restraints before you set off and whenever you can during the journey.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50011, 5001, 'Only the person who loaded it', '', 0),
+ (50012, 5001, 'You, the driver', '', 1),
+ (50013, 5001, 'The customer receiving the goods', '', 0),
+ (50014, 5001, 'Nobody, once the doors are closed', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5002, 51, 'Why is the weight of a load not enough on its own to stop it moving?', '', 'Heavy loads move just as light ones do when you brake, turn or go over bumps. Friction alone cannot hold them, so they must be restrained with straps, chains or by blocking against the headboard.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50021, 5002, 'Heavy loads never move, so it is enough', '', 0),
+ (50022, 5002, 'Braking, cornering and bumps can make even a heavy load slide, so it must be restrained', '', 1),
+ (50023, 5002, 'Only light loads need to be restrained', '', 0),
+ (50024, 5002, 'Loads only move on motorways', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5003, 51, 'What is the best way to position a load against movement forward when braking?', '', 'Placing the load tight against a strong headboard, with no gap, stops it sliding forward under braking. Any gap lets the load gain speed before it is stopped, which increases the force on the restraint.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50031, 5003, 'Place it tight against the headboard, with no gap', '', 1),
+ (50032, 5003, 'Leave a gap between the load and the headboard', '', 0),
+ (50033, 5003, 'Place it at the rear so the doors hold it', '', 0),
+ (50034, 5003, 'Put it loose in the middle of the bed', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5004, 51, 'You are using ratchet straps to secure a load with sharp edges. What should you do?', '', 'Sharp edges can cut or weaken a strap. Use edge protectors, and check the straps for cuts and fraying before use.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50041, 5004, 'Use only one strap so it does not get damaged', '', 0),
+ (50042, 5004, 'Tighten the strap as much as possible and ignore the edges', '', 0),
+ (50043, 5004, 'Use edge protectors where the strap passes over the sharp edges', '', 1),
+ (50044, 5004, 'Twist the strap several times around the load', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5005, 51, 'Your lorry has a curtain-sided body. What part do the curtains usually play in holding the load?', '', 'On most curtain-siders the curtains only keep out the weather and are not designed to hold the load. Secure the load inside with straps or other restraints, unless the body is specially built and rated to restrain it.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50051, 5005, 'They hold the load securely, so straps are not needed', '', 0),
+ (50052, 5005, 'They are only needed when the lorry is empty', '', 0),
+ (50053, 5005, 'Usually none: they keep the weather out, so the load must be secured inside', '', 1),
+ (50054, 5005, 'They hold the load only on motorways', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5006, 51, 'When should you check the security of your load during a journey? Mark two answers', '', 'Loads settle and restraints can loosen in the first few miles. Check again after a short distance and after any part of the load has been removed, since the remaining load may no longer be held.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50061, 5006, 'After the first few miles', '', 1),
+ (50062, 5006, 'Only when you arrive at the delivery address', '', 0),
+ (50063, 5006, 'After part of the load has been delivered', '', 1),
+ (50064, 5006, 'Only if another driver warns you', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5007, 51, 'What should you do before opening the curtains or doors of a lorry whose load may have shifted?', '', 'A load that has moved can lean on the curtains or doors and fall when they are opened. Check from outside, look for bulges, and open carefully while standing clear.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50071, 5007, 'Open them quickly so the load does not have time to fall', '', 0),
+ (50072, 5007, 'Check for signs of movement and open them carefully, standing clear', '', 1),
+ (50073, 5007, 'Drive a short distance to let the load settle first', '', 0),
+ (50074, 5007, 'Ask a pedestrian to hold the doors', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5008, 51, 'You are carrying loose material such as sand in an open-bodied lorry. What should you do?', '', 'Loose material can blow or fall from the vehicle and endanger other road users. Cover it securely with a sheet or net so nothing can escape.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50081, 5008, 'Nothing, sand is too heavy to blow away', '', 0),
+ (50082, 5008, 'Drive slowly with the hazard lights on', '', 0),
+ (50083, 5008, 'Cover it securely with a sheet or net', '', 1),
+ (50084, 5008, 'Wet the sand before leaving', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5009, 52, 'How should a load be placed to keep the centre of gravity of a lorry low?', '', 'Put the heaviest items at the bottom and lighter ones on top. A low centre of gravity makes the lorry more stable on bends and less likely to roll over.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50091, 5009, 'Heaviest items on top', '', 0),
+ (50092, 5009, 'Heaviest items at the bottom, with lighter items on top', '', 1),
+ (50093, 5009, 'All items stacked as high as possible at the rear', '', 0),
+ (50094, 5009, 'Heavy items on one side only', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5010, 52, 'Why should a load be spread evenly across the width of the lorry?', '', 'An uneven load can make the lorry lean to one side, overload the tyres on that side and make it more likely to roll over on bends.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50101, 5010, 'An uneven load can make the lorry unstable and more likely to roll over', '', 1),
+ (50102, 5010, 'It makes the lorry easier to unload', '', 0),
+ (50103, 5010, 'It reduces the height of the lorry', '', 0),
+ (50104, 5010, 'It is only needed for refrigerated loads', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5011, 52, 'You are carrying hanging meat in a refrigerated lorry. What should you take care of when cornering?', '', 'Hanging loads swing at bends and under braking, which moves the weight of the load to one side suddenly. Take bends slowly and brake smoothly to avoid the lorry becoming unstable.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50111, 5011, 'The meat will freeze faster on bends', '', 0),
+ (50112, 5011, 'Hanging loads make the lorry lower', '', 0),
+ (50113, 5011, 'The load can swing and make the lorry unstable', '', 1),
+ (50114, 5011, 'The refrigeration unit may switch off', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5012, 52, 'What is the danger when a tanker is only partly full of liquid?', '', 'In a partly filled tank the liquid can surge forwards, backwards and sideways, pushing the vehicle when you brake or turn. Baffles reduce this, but you still need to brake and steer smoothly.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50121, 5012, 'The liquid will leak out of the top', '', 0),
+ (50122, 5012, 'The liquid can surge when you brake or turn, and push the vehicle', '', 1),
+ (50123, 5012, 'The tanker becomes too heavy for the axles', '', 0),
+ (50124, 5012, 'The liquid stops the brakes working', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5013, 52, 'Which of these will make your lorry more likely to roll over on a bend? Mark two answers', '', 'A high centre of gravity and too much speed on a bend are the main causes of rollovers. Loads carried high, or liquids that surge, add to the risk.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50131, 5013, 'A load that is stacked high', '', 1),
+ (50132, 5013, 'A load placed low and central', '', 0),
+ (50133, 5013, 'Taking the bend too fast', '', 1),
+ (50134, 5013, 'Using a low gear on the approach', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5014, 52, 'Your lorry handles strangely, and you think the load has moved. What should you do?', '', 'A shifted load can make the vehicle unstable. Stop as soon as it is safe, check the load and restraints, and secure it again before you continue.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50141, 5014, 'Drive faster to reach the delivery address sooner', '', 0),
+ (50142, 5014, 'Carry on and check it when you finish', '', 0),
+ (50143, 5014, 'Stop as soon as it is safe and check the load', '', 1),
+ (50144, 5014, 'Brake hard to move it back into place', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5015, 53, 'What do plain orange plates on the front and back of a lorry show?', '', 'Plain orange plates show that the vehicle is carrying dangerous goods in packages. Tankers and bulk carriers show plates with numbers that identify the substance.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50151, 5015, 'The lorry is over 4 metres high', '', 0),
+ (50152, 5015, 'The lorry is carrying dangerous goods', '', 1),
+ (50153, 5015, 'The lorry is a wide load', '', 0),
+ (50154, 5015, 'The lorry is being driven by a learner', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5016, 53, 'What does the UN number shown on a hazard warning plate identify?', '', 'The UN number identifies the substance being carried. The emergency services use it, with the other codes on the plate, to decide how to deal with a spill or fire.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50161, 5016, 'The registration number of the vehicle', '', 0),
+ (50162, 5016, 'The driver''s licence number', '', 0),
+ (50163, 5016, 'The substance being carried', '', 1),
+ (50164, 5016, 'The maximum weight of the load', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5017, 53, 'What training do you normally need to drive a lorry carrying dangerous goods?', '', 'Most carriage of dangerous goods needs a driver with an ADR training certificate, gained on an approved course and exam. Small quantities may be exempt.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50171, 5017, 'None, a category C licence is enough', '', 0),
+ (50172, 5017, 'An ADR driver training certificate', '', 1),
+ (50173, 5017, 'An advanced driving certificate', '', 0),
+ (50174, 5017, 'A forklift licence', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5018, 53, 'You are carrying dangerous goods. What written information must you carry in the cab?', '', 'You must carry the instructions in writing, which tell the crew what to do in an emergency, together with the transport documents for the goods. Keep them where they can be found quickly.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50181, 5018, 'Nothing, the plates on the vehicle are enough', '', 0),
+ (50182, 5018, 'A map of the route only', '', 0),
+ (50183, 5018, 'The instructions in writing for emergencies and the transport documents for the goods', '', 1),
+ (50184, 5018, 'A copy of your driving test certificate', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5019, 53, 'You are involved in an incident while carrying dangerous goods. What should you tell the emergency services? Mark two answers', '', 'Give the emergency services the details of the goods, such as the information on the plates and in the documents, and warn them of any leak or fire. That lets them choose how to approach safely.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50191, 5019, 'What is being carried, as shown on the plates and documents', '', 1),
+ (50192, 5019, 'The name of your employer''s accountant', '', 0),
+ (50193, 5019, 'Whether anything is leaking or on fire', '', 1),
+ (50194, 5019, 'The time you started work', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5020, 54, 'Your load is an abnormal load. Who normally needs to be told before the journey?', '', 'Abnormal loads usually need advance notice to the police, the highway authorities and the owners of bridges on the route, so they can check the route and arrange any escort.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50201, 5020, 'Nobody, as long as you display signs', '', 0),
+ (50202, 5020, 'Only your employer', '', 0),
+ (50203, 5020, 'The police, the highway authorities and the bridge owners on the route', '', 1),
+ (50204, 5020, 'Only the people at the delivery address', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5021, 54, 'You are carrying a load that sticks out well beyond the rear of your lorry. What should you do?', '', 'Other road users may not see a long overhang. It must be clearly marked, and larger overhangs need marker boards and lights. Allow for it when turning and reversing.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50211, 5021, 'Nothing, as long as it is tied down', '', 0),
+ (50212, 5021, 'Drive only at night', '', 0),
+ (50213, 5021, 'Make sure the overhang is clearly marked and allow for it when turning', '', 1),
+ (50214, 5021, 'Open the rear doors to support it', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5022, 54, 'You are driving a slow, wide abnormal load on a narrow road. Traffic is building up behind you. What should you do?', '', 'Pull in where it is safe and legal to let traffic pass. This reduces the risk of others taking chances to overtake. Your movement plan may name places where you can do this.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50221, 5022, 'Pull in where it is safe to let the traffic pass', '', 1),
+ (50222, 5022, 'Keep going and ignore the queue', '', 0),
+ (50223, 5022, 'Wave the traffic past on a bend', '', 0),
+ (50224, 5022, 'Speed up beyond what is safe for the load', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5023, 54, 'You have delivered part of your load, and some items are now loose on the bed. What should you do before driving on?', '', 'After a partial delivery, the remaining items may have nothing holding them. Re-secure them, and check that the axle weights are still within their limits, before you move off.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50231, 5023, 'Drive on slowly, as they will not move far', '', 0),
+ (50232, 5023, 'Re-secure the remaining load before moving off', '', 1),
+ (50233, 5023, 'Open the curtains so you can watch the load in your mirrors', '', 0),
+ (50234, 5023, 'Leave them loose so the next delivery is quicker', '', 0);
+
