@@ -747,9 +747,9 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5002, 51, 'Why is the weight of a load not enough on its own to stop it moving?', '', 'Heavy loads move just as light ones do when you brake, turn or go over bumps. Friction alone cannot hold them, so they must be restrained with straps, chains or by blocking against the headboard.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50021, 5002, 'Heavy loads never move, so it is enough', '', 0),
- (50022, 5002, 'Braking, cornering and bumps can make even a heavy load slide, so it must be restrained', '', 1),
- (50023, 5002, 'Only light loads need to be restrained', '', 0),
- (50024, 5002, 'Loads only move on motorways', '', 0);
+ (50022, 5002, 'Only light loads need to be restrained', '', 0),
+ (50023, 5002, 'Loads only move on motorways', '', 0),
+ (50024, 5002, 'Braking, cornering and bumps can make even a heavy load slide, so it must be restrained', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5003, 51, 'What is the best way to position a load against movement forward when braking?', '', 'Placing the load tight against a strong headboard, with no gap, stops it sliding forward under braking. Any gap lets the load gain speed before it is stopped, which increases the force on the restraint.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -802,10 +802,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5010, 52, 'Why should a load be spread evenly across the width of the lorry?', '', 'An uneven load can make the lorry lean to one side, overload the tyres on that side and make it more likely to roll over on bends.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50101, 5010, 'An uneven load can make the lorry unstable and more likely to roll over', '', 1),
- (50102, 5010, 'It makes the lorry easier to unload', '', 0),
- (50103, 5010, 'It reduces the height of the lorry', '', 0),
- (50104, 5010, 'It is only needed for refrigerated loads', '', 0);
+ (50101, 5010, 'It makes the lorry easier to unload', '', 0),
+ (50102, 5010, 'It reduces the height of the lorry', '', 0),
+ (50103, 5010, 'It is only needed for refrigerated loads', '', 0),
+ (50104, 5010, 'An uneven load can make the lorry unstable and more likely to roll over', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5011, 52, 'You are carrying hanging meat in a refrigerated lorry. What should you take care of when cornering?', '', 'Hanging loads swing at bends and under braking, which moves the weight of the load to one side suddenly. Take bends slowly and brake smoothly to avoid the lorry becoming unstable.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -817,9 +817,9 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5012, 52, 'What is the danger when a tanker is only partly full of liquid?', '', 'In a partly filled tank the liquid can surge forwards, backwards and sideways, pushing the vehicle when you brake or turn. Baffles reduce this, but you still need to brake and steer smoothly.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50121, 5012, 'The liquid will leak out of the top', '', 0),
- (50122, 5012, 'The liquid can surge when you brake or turn, and push the vehicle', '', 1),
- (50123, 5012, 'The tanker becomes too heavy for the axles', '', 0),
- (50124, 5012, 'The liquid stops the brakes working', '', 0);
+ (50122, 5012, 'The tanker becomes too heavy for the axles', '', 0),
+ (50123, 5012, 'The liquid stops the brakes working', '', 0),
+ (50124, 5012, 'The liquid can surge when you brake or turn, and push the vehicle', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5013, 52, 'Which of these will make your lorry more likely to roll over on a bend? Mark two answers', '', 'A high centre of gravity and too much speed on a bend are the main causes of rollovers. Loads carried high, or liquids that surge, add to the risk.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -852,9 +852,9 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5017, 53, 'What training do you normally need to drive a lorry carrying dangerous goods?', '', 'Most carriage of dangerous goods needs a driver with an ADR training certificate, gained on an approved course and exam. Small quantities may be exempt.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50171, 5017, 'None, a category C licence is enough', '', 0),
- (50172, 5017, 'An ADR driver training certificate', '', 1),
- (50173, 5017, 'An advanced driving certificate', '', 0),
- (50174, 5017, 'A forklift licence', '', 0);
+ (50172, 5017, 'An advanced driving certificate', '', 0),
+ (50173, 5017, 'A forklift licence', '', 0),
+ (50174, 5017, 'An ADR driver training certificate', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5018, 53, 'You are carrying dangerous goods. What written information must you carry in the cab?', '', 'You must carry the instructions in writing, which tell the crew what to do in an emergency, together with the transport documents for the goods. Keep them where they can be found quickly.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -894,7 +894,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5023, 54, 'You have delivered part of your load, and some items are now loose on the bed. What should you do before driving on?', '', 'After a partial delivery, the remaining items may have nothing holding them. Re-secure them, and check that the axle weights are still within their limits, before you move off.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50231, 5023, 'Drive on slowly, as they will not move far', '', 0),
- (50232, 5023, 'Re-secure the remaining load before moving off', '', 1),
- (50233, 5023, 'Open the curtains so you can watch the load in your mirrors', '', 0),
- (50234, 5023, 'Leave them loose so the next delivery is quicker', '', 0);
+ (50232, 5023, 'Open the curtains so you can watch the load in your mirrors', '', 0),
+ (50233, 5023, 'Leave them loose so the next delivery is quicker', '', 0),
+ (50234, 5023, 'Re-secure the remaining load before moving off', '', 1);
 
