@@ -63,103 +63,117 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10083, 1008, 'Use a weighbridge, or the on-board weighing system if one is fitted', '', 1),
  (10084, 1008, 'Drive a short distance and see how the lorry handles', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1009, 12, 'What is the maximum width allowed for most lorries, not counting the mirrors?', '', 'Most goods vehicles may be up to 2.55 metres wide. Mirrors and some other small fittings are not included in this figure.');
+ (1009, 11, 'What is the normal maximum gross weight of a rigid lorry with four axles?', '', 'A four-axle rigid lorry may normally weigh up to 32 tonnes. Rigid lorries with fewer axles have lower limits.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10091, 1009, '2.30 metres', '', 0),
- (10092, 1009, '2.55 metres', '', 1),
- (10093, 1009, '2.75 metres', '', 0),
- (10094, 1009, '3.00 metres', '', 0);
+ (10091, 1009, '26 tonnes', '', 0),
+ (10092, 1009, '28 tonnes', '', 0),
+ (10093, 1009, '30 tonnes', '', 0),
+ (10094, 1009, '32 tonnes', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1010, 12, 'A refrigerated lorry has thick insulated walls. What is its maximum permitted width?', '', 'Refrigerated bodies may be 2.60 metres wide, slightly more than other lorries, because their insulated walls are thicker.');
+ (1010, 12, 'What is the maximum width allowed for most lorries, not counting the mirrors?', '', 'Most goods vehicles may be up to 2.55 metres wide. Mirrors and some other small fittings are not included in this figure.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10101, 1010, '2.50 metres', '', 0),
- (10102, 1010, '2.55 metres', '', 0),
- (10103, 1010, '2.60 metres', '', 1),
- (10104, 1010, '2.90 metres', '', 0);
+ (10101, 1010, '2.30 metres', '', 0),
+ (10102, 1010, '2.55 metres', '', 1),
+ (10103, 1010, '2.75 metres', '', 0),
+ (10104, 1010, '3.00 metres', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1011, 12, 'What is the normal maximum overall length of an articulated lorry?', '', 'An articulated lorry may normally be up to 16.5 metres long. Approved longer semi-trailers are an exception, with their own rules.');
+ (1011, 12, 'A refrigerated lorry has thick insulated walls. What is its maximum permitted width?', '', 'Refrigerated bodies may be 2.60 metres wide, slightly more than other lorries, because their insulated walls are thicker.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10111, 1011, '16.5 metres', '', 1),
- (10112, 1011, '12 metres', '', 0),
- (10113, 1011, '18.75 metres', '', 0),
- (10114, 1011, '20 metres', '', 0);
+ (10111, 1011, '2.50 metres', '', 0),
+ (10112, 1011, '2.55 metres', '', 0),
+ (10113, 1011, '2.60 metres', '', 1),
+ (10114, 1011, '2.90 metres', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1012, 12, 'What is the maximum overall length of a lorry and drawbar trailer combination?', '', 'A drawbar combination (a rigid lorry towing a trailer) may be up to 18.75 metres long, longer than an articulated lorry because it has two coupled bodies.');
+ (1012, 12, 'What is the normal maximum overall length of an articulated lorry?', '', 'An articulated lorry may normally be up to 16.5 metres long. Approved longer semi-trailers are an exception, with their own rules.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10121, 1012, '15 metres', '', 0),
- (10122, 1012, '16.5 metres', '', 0),
- (10123, 1012, '17 metres', '', 0),
- (10124, 1012, '18.75 metres', '', 1);
+ (10121, 1012, '16.5 metres', '', 1),
+ (10122, 1012, '12 metres', '', 0),
+ (10123, 1012, '18.75 metres', '', 0),
+ (10124, 1012, '20 metres', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1013, 12, 'Your lorry is more than 3 metres high. What must be shown in the cab?', '', 'Where a vehicle is more than 3 metres high, its maximum travelling height must be displayed in the cab where the driver can see it. It reminds you of the height when you meet a low bridge or other obstruction.');
+ (1013, 12, 'What is the maximum overall length of a lorry and drawbar trailer combination?', '', 'A drawbar combination (a rigid lorry towing a trailer) may be up to 18.75 metres long, longer than an articulated lorry because it has two coupled bodies.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10131, 1013, 'The date of the last tachograph calibration', '', 0),
- (10132, 1013, 'The maximum travelling height of the vehicle, clearly visible to the driver', '', 1),
- (10133, 1013, 'The width of the trailer you usually tow', '', 0),
- (10134, 1013, 'The number of the nearest weighbridge', '', 0);
+ (10131, 1013, '15 metres', '', 0),
+ (10132, 1013, '16.5 metres', '', 0),
+ (10133, 1013, '17 metres', '', 0),
+ (10134, 1013, '18.75 metres', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1014, 12, 'Is there a general legal height limit for lorries on roads in Great Britain?', '', 'There is no general legal height limit in Great Britain, so many lorries are over 4 metres high. That is why you must know your own height and watch for low bridges and other overhead hazards.');
+ (1014, 12, 'Your lorry is more than 3 metres high. What must be shown in the cab?', '', 'Where a vehicle is more than 3 metres high, its maximum travelling height must be displayed in the cab where the driver can see it. It reminds you of the height when you meet a low bridge or other obstruction.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10141, 1014, 'Yes, 4 metres for every lorry', '', 0),
- (10142, 1014, 'Yes, 3 metres unless the lorry is refrigerated', '', 0),
- (10143, 1014, 'No, so you must know the height of your own vehicle and plan your route', '', 1),
- (10144, 1014, 'Only on motorways', '', 0);
+ (10141, 1014, 'The date of the last tachograph calibration', '', 0),
+ (10142, 1014, 'The maximum travelling height of the vehicle, clearly visible to the driver', '', 1),
+ (10143, 1014, 'The width of the trailer you usually tow', '', 0),
+ (10144, 1014, 'The number of the nearest weighbridge', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1015, 12, 'You have just coupled to a trailer you have not towed before. What should you do about the height shown in your cab?', '', 'Trailers differ in height, and the figure in the cab must match the combination you are driving. Measure or check the new trailer and update the height notice before you set off.');
+ (1015, 12, 'Is there a general legal height limit for lorries on roads in Great Britain?', '', 'There is no general legal height limit in Great Britain, so many lorries are over 4 metres high. That is why you must know your own height and watch for low bridges and other overhead hazards.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10151, 1015, 'Nothing, the height of a lorry never changes', '', 0),
- (10152, 1015, 'Check the height of the combination and update the notice if it has changed', '', 1),
- (10153, 1015, 'Cover the notice until you return to the depot', '', 0),
- (10154, 1015, 'Only check it if you are going abroad', '', 0);
+ (10151, 1015, 'Yes, 4 metres for every lorry', '', 0),
+ (10152, 1015, 'Yes, 3 metres unless the lorry is refrigerated', '', 0),
+ (10153, 1015, 'No, so you must know the height of your own vehicle and plan your route', '', 1),
+ (10154, 1015, 'Only on motorways', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1016, 12, 'Why can the height of a lorry with air suspension change during a journey?', '', 'Air suspension can be raised or lowered, for example to meet a loading bay. If it is left raised, the vehicle is higher than you think, so return it to the normal ride height before driving.');
+ (1016, 12, 'You have just coupled to a trailer you have not towed before. What should you do about the height shown in your cab?', '', 'Trailers differ in height, and the figure in the cab must match the combination you are driving. Measure or check the new trailer and update the height notice before you set off.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10161, 1016, 'Air suspension makes the lorry lower on motorways', '', 0),
- (10162, 1016, 'Air suspension only affects the width of the lorry', '', 0),
- (10163, 1016, 'The height changes with the outside temperature', '', 0),
- (10164, 1016, 'The ride height may have been raised for loading and not lowered again', '', 1);
+ (10161, 1016, 'Nothing, the height of a lorry never changes', '', 0),
+ (10162, 1016, 'Check the height of the combination and update the notice if it has changed', '', 1),
+ (10163, 1016, 'Cover the notice until you return to the depot', '', 0),
+ (10164, 1016, 'Only check it if you are going abroad', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1017, 13, 'You are approaching an arched bridge. The sign shows the maximum headroom. Where on the road is that headroom likely to be available?', '', 'On an arched bridge the full headroom is usually found only in the middle part of the road, between marked lines. You may need to wait until you can use the centre of the road safely.');
+ (1017, 12, 'Why can the height of a lorry with air suspension change during a journey?', '', 'Air suspension can be raised or lowered, for example to meet a loading bay. If it is left raised, the vehicle is higher than you think, so return it to the normal ride height before driving.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10171, 1017, 'Close to the kerb on your side', '', 0),
- (10172, 1017, 'Only in the middle part of the road, between the marked lines', '', 1),
- (10173, 1017, 'Over the whole width of the road', '', 0),
- (10174, 1017, 'Only on the footpath side', '', 0);
+ (10171, 1017, 'Air suspension makes the lorry lower on motorways', '', 0),
+ (10172, 1017, 'Air suspension only affects the width of the lorry', '', 0),
+ (10173, 1017, 'The height changes with the outside temperature', '', 0),
+ (10174, 1017, 'The ride height may have been raised for loading and not lowered again', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1018, 13, 'Your lorry has struck a railway bridge. What should you do first, after stopping safely?', '', 'Trains may still be running over a damaged bridge. Call the railway using the number on the bridge identification plate, or the police, so that they can stop trains and check the bridge.');
+ (1018, 12, 'What is the normal maximum length of a rigid lorry?', '', 'A rigid lorry may normally be up to 12 metres long. Longer lengths are allowed only for combinations, such as an articulated lorry or a lorry towing a drawbar trailer.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10181, 1018, 'Drive on if your lorry is not badly damaged', '', 0),
- (10182, 1018, 'Wait until the end of your shift and then tell your operator', '', 0),
- (10183, 1018, 'Phone the railway, using the number on the bridge identification plate, or the police', '', 1),
- (10184, 1018, 'Try to push the bridge back into place', '', 0);
+ (10181, 1018, '10 metres', '', 0),
+ (10182, 1018, '11 metres', '', 0),
+ (10183, 1018, '12 metres', '', 1),
+ (10184, 1018, '14 metres', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1019, 13, 'Where might you meet overhead hazards that are lower than your lorry? Mark two answers', '', 'Trees, cables, fuel station canopies, building entrances and the roofs of car parks can all be lower than a tall lorry. Look up as well as ahead when you enter a site or a narrow street.');
+ (1019, 13, 'You are approaching an arched bridge. The sign shows the maximum headroom. Where on the road is that headroom likely to be available?', '', 'On an arched bridge the full headroom is usually found only in the middle part of the road, between marked lines. You may need to wait until you can use the centre of the road safely.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10191, 1019, 'On the hard shoulder of a motorway', '', 0),
- (10192, 1019, 'At the canopy of a fuel station', '', 1),
- (10193, 1019, 'Under trees growing over a narrow road', '', 1),
- (10194, 1019, 'At a pelican crossing', '', 0);
+ (10191, 1019, 'Close to the kerb on your side', '', 0),
+ (10192, 1019, 'Only in the middle part of the road, between the marked lines', '', 1),
+ (10193, 1019, 'Over the whole width of the road', '', 0),
+ (10194, 1019, 'Only on the footpath side', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1020, 13, 'A bridge ahead has a sign showing a maximum gross weight that is less than the weight of your lorry. What should you do?', '', 'A weight limit on a bridge protects a weak structure. If your lorry is heavier than the figure on the sign, you must not cross it; find another route.');
+ (1020, 13, 'Your lorry has struck a railway bridge. What should you do first, after stopping safely?', '', 'Trains may still be running over a damaged bridge. Call the railway using the number on the bridge identification plate, or the police, so that they can stop trains and check the bridge.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10201, 1020, 'Cross the bridge slowly in the centre', '', 0),
- (10202, 1020, 'Cross it if no other vehicle is on it', '', 0),
- (10203, 1020, 'Do not cross it, and use another route', '', 1),
- (10204, 1020, 'Cross it only if your lorry is empty', '', 0);
+ (10201, 1020, 'Drive on if your lorry is not badly damaged', '', 0),
+ (10202, 1020, 'Wait until the end of your shift and then tell your operator', '', 0),
+ (10203, 1020, 'Phone the railway, using the number on the bridge identification plate, or the police', '', 1),
+ (10204, 1020, 'Try to push the bridge back into place', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1021, 13, 'Your lorry is 4.3 metres high. A sign warns of a bridge ahead with 4.2 metres of headroom. What should you do?', '', 'Your vehicle will not fit under the bridge, so turn off onto a suitable route before you reach it. Planning your route with your vehicle height in mind avoids being trapped in a road you cannot leave.');
+ (1021, 13, 'Where might you meet overhead hazards that are lower than your lorry? Mark two answers', '', 'Trees, cables, fuel station canopies, building entrances and the roofs of car parks can all be lower than a tall lorry. Look up as well as ahead when you enter a site or a narrow street.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10211, 1021, 'Drive under it slowly in the middle of the road', '', 0),
- (10212, 1021, 'Let some air out of the tyres to lower the lorry', '', 0),
- (10213, 1021, 'Turn off onto another suitable route before you reach the bridge', '', 1),
- (10214, 1021, 'Carry on, because the signs allow a safety margin', '', 0);
+ (10211, 1021, 'On the hard shoulder of a motorway', '', 0),
+ (10212, 1021, 'At the canopy of a fuel station', '', 1),
+ (10213, 1021, 'Under trees growing over a narrow road', '', 1),
+ (10214, 1021, 'At a pelican crossing', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1022, 13, 'You are about to raise the body of a tipper lorry on a building site. What should you check above you first?', '', 'A raised tipper body or crane arm can reach overhead power lines, and touching one can kill. Check overhead before raising anything, and keep well clear of cables.');
+ (1022, 13, 'A bridge ahead has a sign showing a maximum gross weight that is less than the weight of your lorry. What should you do?', '', 'A weight limit on a bridge protects a weak structure. If your lorry is heavier than the figure on the sign, you must not cross it; find another route.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10221, 1022, 'That the sun is not in your eyes', '', 0),
- (10222, 1022, 'That there are no overhead power lines or other obstructions', '', 1),
- (10223, 1022, 'That the site office window is open', '', 0),
- (10224, 1022, 'That your mirrors are folded in', '', 0);
+ (10221, 1022, 'Cross the bridge slowly in the centre', '', 0),
+ (10222, 1022, 'Cross it if no other vehicle is on it', '', 0),
+ (10223, 1022, 'Do not cross it, and use another route', '', 1),
+ (10224, 1022, 'Cross it only if your lorry is empty', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (1023, 13, 'Your lorry is 4.3 metres high. A sign warns of a bridge ahead with 4.2 metres of headroom. What should you do?', '', 'Your vehicle will not fit under the bridge, so turn off onto a suitable route before you reach it. Planning your route with your vehicle height in mind avoids being trapped in a road you cannot leave.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (10231, 1023, 'Drive under it slowly in the middle of the road', '', 0),
+ (10232, 1023, 'Let some air out of the tyres to lower the lorry', '', 0),
+ (10233, 1023, 'Turn off onto another suitable route before you reach the bridge', '', 1),
+ (10234, 1023, 'Carry on, because the signs allow a safety margin', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (1024, 13, 'You are about to raise the body of a tipper lorry on a building site. What should you check above you first?', '', 'A raised tipper body or crane arm can reach overhead power lines, and touching one can kill. Check overhead before raising anything, and keep well clear of cables.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (10241, 1024, 'That the sun is not in your eyes', '', 0),
+ (10242, 1024, 'That there are no overhead power lines or other obstructions', '', 1),
+ (10243, 1024, 'That the site office window is open', '', 0),
+ (10244, 1024, 'That your mirrors are folded in', '', 0);
 
 -- Topic 2
 INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
@@ -263,8 +277,8 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20141, 2014, 'Nothing, a reduced weekly rest never needs to be made up', '', 0),
  (20142, 2014, 'Work 15 hours less in the following week', '', 0),
- (20143, 2014, 'Make it up in one block, attached to another rest of at least 9 hours, before the end of the third week following', '', 1),
- (20144, 2014, 'Make it up the next day by starting work 15 hours later, whatever rest you take', '', 0);
+ (20143, 2014, 'Make it up the next day by starting work 15 hours later, whatever rest you take', '', 0),
+ (20144, 2014, 'Make it up in one block, attached to another rest of at least 9 hours, before the end of the third week following', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2015, 22, 'When must your weekly rest period start at the latest?', '', 'A weekly rest must start no later than the end of six 24-hour periods from the end of the previous weekly rest. In practice this means you cannot work more than six days in a row without a weekly rest.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -277,8 +291,8 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20161, 2016, 'It may not be interrupted at all', '', 0),
  (20162, 2016, 'As often as needed to move the lorry', '', 0),
- (20163, 2016, 'No more than twice, for no more than one hour in total', '', 1),
- (20164, 2016, 'Once, for up to three hours', '', 0);
+ (20163, 2016, 'Once, for up to three hours', '', 0),
+ (20164, 2016, 'No more than twice, for no more than one hour in total', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2017, 23, 'What must you do with your digital tachograph driver card?', '', 'The driver card is personal to you. You may hold only one, you must not let anyone else use it, and you must insert it in the tachograph of any vehicle you drive that needs one.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -298,15 +312,15 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20191, 2019, 'It does not need to be recorded', '', 0),
  (20192, 2019, 'Write it in the vehicle defect book', '', 0),
- (20193, 2019, 'Add it as a manual entry on the tachograph when you insert your driver card', '', 1),
- (20194, 2019, 'Leave your card in the tachograph overnight to cover it', '', 0);
+ (20193, 2019, 'Leave your card in the tachograph overnight to cover it', '', 0),
+ (20194, 2019, 'Add it as a manual entry on the tachograph when you insert your driver card', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2020, 23, 'Your driver card has been stolen. What should you do?', '', 'Report the loss to DVLA and apply for a replacement within 7 days. Meanwhile you may drive for a limited time if you make printouts at the start and end of each day, write your details on them and sign them.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20201, 2020, 'Borrow the card of a colleague until the new one arrives', '', 0),
  (20202, 2020, 'Stop driving lorries until the new card arrives, without telling anyone', '', 0),
- (20203, 2020, 'Report it to DVLA, apply for a replacement, and make signed printouts at the start and end of each day meanwhile', '', 1),
- (20204, 2020, 'Drive using an analogue chart in the digital tachograph', '', 0);
+ (20203, 2020, 'Drive using an analogue chart in the digital tachograph', '', 0),
+ (20204, 2020, 'Report it to DVLA, apply for a replacement, and make signed printouts at the start and end of each day meanwhile', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2021, 23, 'The digital tachograph in your lorry develops a fault during a journey. What should you do?', '', 'When the tachograph is faulty you must keep a record by hand, on a printout or a temporary sheet, showing your activities and your details. Report the fault so it can be repaired as soon as possible.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -513,47 +527,54 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30193, 3019, 'Brake gently and switch off the ABS', '', 0),
  (30194, 3019, 'Apply the brakes firmly and keep them applied, steering if you need to', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (3020, 34, 'In good conditions, what is the minimum gap you should leave behind the vehicle in front on a fast road?', '', 'A gap of at least two seconds is a minimum on a fast, dry road. A large vehicle needs more distance to stop, so leaving more than this is safer, and in the wet the gap should be at least doubled.');
+ (3020, 33, 'What can cause the trailer of an articulated lorry to swing out sideways when braking?', '', 'If the wheels of the trailer lock under heavy braking, the trailer loses grip and can swing out to the side. Braking progressively, and in good time, keeps the wheels turning.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30201, 3020, 'Half a second', '', 0),
- (30202, 3020, 'One second', '', 0),
- (30203, 3020, 'At least two seconds', '', 1),
- (30204, 3020, 'The length of your lorry', '', 0);
+ (30201, 3020, 'The tractor unit having too much fuel in its tanks', '', 0),
+ (30202, 3020, 'The wheels of the trailer locking under heavy braking', '', 1),
+ (30203, 3020, 'Driving in a low gear', '', 0),
+ (30204, 3020, 'The fifth wheel being greased', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (3021, 34, 'By how much should you increase the gap in front of you on a wet road?', '', 'On a wet road, stopping distances can be at least double those on a dry road, so leave at least twice the gap you would in the dry.');
+ (3021, 34, 'In good conditions, what is the minimum gap you should leave behind the vehicle in front on a fast road?', '', 'A gap of at least two seconds is a minimum on a fast, dry road. A large vehicle needs more distance to stop, so leaving more than this is safer, and in the wet the gap should be at least doubled.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30211, 3021, 'It does not need to change', '', 0),
- (30212, 3021, 'By a quarter', '', 0),
- (30213, 3021, 'At least double it', '', 1),
- (30214, 3021, 'By one car length', '', 0);
+ (30211, 3021, 'Half a second', '', 0),
+ (30212, 3021, 'One second', '', 0),
+ (30213, 3021, 'At least two seconds', '', 1),
+ (30214, 3021, 'The length of your lorry', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (3022, 34, 'How much longer can your stopping distance be on an icy road than on a dry one?', '', 'On ice, braking distances can be as much as ten times longer than on a dry road. Drive slowly, use the highest suitable gear, and avoid harsh braking and steering.');
+ (3022, 34, 'By how much should you increase the gap in front of you on a wet road?', '', 'On a wet road, stopping distances can be at least double those on a dry road, so leave at least twice the gap you would in the dry.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30221, 3022, 'Twice as long', '', 0),
- (30222, 3022, 'Three times as long', '', 0),
- (30223, 3022, 'Five times as long', '', 0),
- (30224, 3022, 'Up to ten times as long', '', 1);
+ (30221, 3022, 'It does not need to change', '', 0),
+ (30222, 3022, 'By a quarter', '', 0),
+ (30223, 3022, 'At least double it', '', 1),
+ (30224, 3022, 'By one car length', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (3023, 34, 'Your speed doubles. What happens to your braking distance?', '', 'Braking distance increases with the square of the speed, so doubling your speed makes it about four times as long. This is why a small rise in speed makes a big difference.');
+ (3023, 34, 'How much longer can your stopping distance be on an icy road than on a dry one?', '', 'On ice, braking distances can be as much as ten times longer than on a dry road. Drive slowly, use the highest suitable gear, and avoid harsh braking and steering.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30231, 3023, 'It stays the same', '', 0),
- (30232, 3023, 'It doubles', '', 0),
- (30233, 3023, 'It becomes about four times as long', '', 1),
- (30234, 3023, 'It halves', '', 0);
+ (30231, 3023, 'Twice as long', '', 0),
+ (30232, 3023, 'Three times as long', '', 0),
+ (30233, 3023, 'Five times as long', '', 0),
+ (30234, 3023, 'Up to ten times as long', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (3024, 34, 'Which of these can make your thinking distance longer? Mark two answers', '', 'Thinking distance is the distance travelled before you react. Tiredness and alcohol slow your reactions, so you travel further before you even start to brake.');
+ (3024, 34, 'Your speed doubles. What happens to your braking distance?', '', 'Braking distance increases with the square of the speed, so doubling your speed makes it about four times as long. This is why a small rise in speed makes a big difference.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30241, 3024, 'Being tired', '', 1),
- (30242, 3024, 'Having new tyres fitted', '', 0),
- (30243, 3024, 'Having drunk alcohol', '', 1),
- (30244, 3024, 'Driving an empty lorry', '', 0);
+ (30241, 3024, 'It stays the same', '', 0),
+ (30242, 3024, 'It doubles', '', 0),
+ (30243, 3024, 'It becomes about four times as long', '', 1),
+ (30244, 3024, 'It halves', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (3025, 34, 'You are driving a loaded lorry downhill. How will this affect your stopping distance compared with a level road?', '', 'Going downhill, gravity acts with the vehicle''s weight to keep it moving, so the brakes have more to do and the stopping distance increases. Slow down and use a lower gear.');
+ (3025, 34, 'Which of these can make your thinking distance longer? Mark two answers', '', 'Thinking distance is the distance travelled before you react. Tiredness and alcohol slow your reactions, so you travel further before you even start to brake.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30251, 3025, 'It will be shorter', '', 0),
- (30252, 3025, 'It will be the same', '', 0),
- (30253, 3025, 'It will be longer', '', 1),
- (30254, 3025, 'It will only change in the wet', '', 0);
+ (30251, 3025, 'Being tired', '', 1),
+ (30252, 3025, 'Having new tyres fitted', '', 0),
+ (30253, 3025, 'Having drunk alcohol', '', 1),
+ (30254, 3025, 'Driving an empty lorry', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (3026, 34, 'You are driving a loaded lorry downhill. How will this affect your stopping distance compared with a level road?', '', 'Going downhill, gravity acts with the vehicle''s weight to keep it moving, so the brakes have more to do and the stopping distance increases. Slow down and use a lower gear.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (30261, 3026, 'It will be shorter', '', 0),
+ (30262, 3026, 'It will be the same', '', 0),
+ (30263, 3026, 'It will be longer', '', 1),
+ (30264, 3026, 'It will only change in the wet', '', 0);
 
 -- Topic 4
 INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
@@ -580,8 +601,8 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40031, 4003, 'Drink several cups of coffee and then drive', '', 0),
  (40032, 4003, 'Have a cold shower and then drive', '', 0),
- (40033, 4003, 'Not drive until you are sure the alcohol has left your body', '', 1),
- (40034, 4003, 'Drive, but keep to lower speeds', '', 0);
+ (40033, 4003, 'Drive, but keep to lower speeds', '', 0),
+ (40034, 4003, 'Not drive until you are sure the alcohol has left your body', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4004, 41, 'Which of these will help to remove alcohol from your body?', '', 'Your body removes alcohol at a fairly fixed rate and nothing speeds it up. Coffee, food, fresh air and sleep may make you feel better, but you can still be over the limit.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -611,124 +632,138 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40073, 4007, 'Not drive until the effect has worn off', '', 1),
  (40074, 4007, 'Drive only on motorways', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4008, 42, 'You begin to feel tired while driving on a motorway. What should you do?', '', 'Leave at the next exit or services and stop somewhere safe to rest. A caffeine drink followed by a short nap can help for a while, but the real cure for tiredness is sleep. Never stop on the hard shoulder to rest.');
+ (4008, 41, 'In Great Britain, which is true about driving with certain illegal drugs in your blood?', '', 'It is an offence to drive with certain drugs in your blood above set limits, whether or not your driving seems affected. A conviction brings disqualification, which would end your work as a lorry driver for its length.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40081, 4008, 'Stop on the hard shoulder and sleep for a few minutes', '', 0),
- (40082, 4008, 'Turn the radio up and carry on', '', 0),
- (40083, 4008, 'Leave at the next exit or services and stop somewhere safe to rest', '', 1),
- (40084, 4008, 'Drive faster so you finish the journey sooner', '', 0);
+ (40081, 4008, 'It is only an offence if you have a crash', '', 0),
+ (40082, 4008, 'It is legal if you feel fine', '', 0),
+ (40083, 4008, 'It is an offence above set limits, even if your driving seems unaffected', '', 1),
+ (40084, 4008, 'It is only an offence at night', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4009, 42, 'At which times are drivers most likely to fall asleep at the wheel? Mark two answers', '', 'The body clock makes most people sleepiest in the early hours of the morning and again in the early afternoon. Take particular care if you drive at these times.');
+ (4009, 42, 'You begin to feel tired while driving on a motorway. What should you do?', '', 'Leave at the next exit or services and stop somewhere safe to rest. A caffeine drink followed by a short nap can help for a while, but the real cure for tiredness is sleep. Never stop on the hard shoulder to rest.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40091, 4009, 'Between 2 am and 6 am', '', 1),
- (40092, 4009, 'Between 9 am and 11 am', '', 0),
- (40093, 4009, 'In the early afternoon', '', 1),
- (40094, 4009, 'In the early evening', '', 0);
+ (40091, 4009, 'Stop on the hard shoulder and sleep for a few minutes', '', 0),
+ (40092, 4009, 'Turn the radio up and carry on', '', 0),
+ (40093, 4009, 'Leave at the next exit or services and stop somewhere safe to rest', '', 1),
+ (40094, 4009, 'Drive faster so you finish the journey sooner', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4010, 42, 'Which of these can help to keep you alert on a long journey?', '', 'Planning regular breaks, keeping the cab cool and well ventilated, and drinking enough water all help. They are no substitute for enough sleep before a shift.');
+ (4010, 42, 'At which times are drivers most likely to fall asleep at the wheel? Mark two answers', '', 'The body clock makes most people sleepiest in the early hours of the morning and again in the early afternoon. Take particular care if you drive at these times.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40101, 4010, 'Driving with the heater on full', '', 0),
- (40102, 4010, 'Eating a heavy meal just before setting off', '', 0),
- (40103, 4010, 'Keeping the cab well ventilated and taking regular breaks', '', 1),
- (40104, 4010, 'Driving for as long as possible without stopping', '', 0);
+ (40101, 4010, 'Between 2 am and 6 am', '', 1),
+ (40102, 4010, 'Between 9 am and 11 am', '', 0),
+ (40103, 4010, 'In the early afternoon', '', 1),
+ (40104, 4010, 'In the early evening', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4011, 42, 'What is obstructive sleep apnoea?', '', 'Sleep apnoea interrupts breathing during sleep, so the sufferer wakes tired and can fall asleep during the day. It can be treated, but you must tell DVLA if it causes excessive sleepiness that affects your driving.');
+ (4011, 42, 'Which of these can help to keep you alert on a long journey?', '', 'Planning regular breaks, keeping the cab cool and well ventilated, and drinking enough water all help. They are no substitute for enough sleep before a shift.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40111, 4011, 'A fear of sleeping in the cab', '', 0),
- (40112, 4011, 'A condition that disturbs breathing during sleep, which can cause severe daytime sleepiness', '', 1),
- (40113, 4011, 'A type of eye strain from night driving', '', 0),
- (40114, 4011, 'A side effect of too much coffee', '', 0);
+ (40111, 4011, 'Driving with the heater on full', '', 0),
+ (40112, 4011, 'Eating a heavy meal just before setting off', '', 0),
+ (40113, 4011, 'Keeping the cab well ventilated and taking regular breaks', '', 1),
+ (40114, 4011, 'Driving for as long as possible without stopping', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4012, 42, 'You have had very little sleep before a long shift. How is this likely to affect you?', '', 'Lack of sleep slows your reactions and lowers your concentration, and you may have brief sleeps at the wheel without knowing it. Tell your employer if you are not fit to drive safely.');
+ (4012, 42, 'What is obstructive sleep apnoea?', '', 'Sleep apnoea interrupts breathing during sleep, so the sufferer wakes tired and can fall asleep during the day. It can be treated, but you must tell DVLA if it causes excessive sleepiness that affects your driving.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40121, 4012, 'It will make no difference if you drink energy drinks', '', 0),
- (40122, 4012, 'Your reactions and concentration are likely to be worse', '', 1),
- (40123, 4012, 'You will drive more carefully because you know you are tired', '', 0),
- (40124, 4012, 'It only affects you at night', '', 0);
+ (40121, 4012, 'A fear of sleeping in the cab', '', 0),
+ (40122, 4012, 'A condition that disturbs breathing during sleep, which can cause severe daytime sleepiness', '', 1),
+ (40123, 4012, 'A type of eye strain from night driving', '', 0),
+ (40124, 4012, 'A side effect of too much coffee', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4013, 43, 'What eyesight standard must every driver meet in daylight?', '', 'Every driver must be able to read a modern number plate from 20 metres, with glasses or contact lenses if needed. Lorry drivers must also meet a higher standard of visual acuity.');
+ (4013, 42, 'You have had very little sleep before a long shift. How is this likely to affect you?', '', 'Lack of sleep slows your reactions and lowers your concentration, and you may have brief sleeps at the wheel without knowing it. Tell your employer if you are not fit to drive safely.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40131, 4013, 'Read a number plate from 10 metres', '', 0),
- (40132, 4013, 'Read a number plate from 20 metres, with glasses or lenses if needed', '', 1),
- (40133, 4013, 'Read a number plate from 50 metres', '', 0),
- (40134, 4013, 'See the colour of traffic lights from 100 metres', '', 0);
+ (40131, 4013, 'It will make no difference if you drink energy drinks', '', 0),
+ (40132, 4013, 'Your reactions and concentration are likely to be worse', '', 1),
+ (40133, 4013, 'You will drive more carefully because you know you are tired', '', 0),
+ (40134, 4013, 'It only affects you at night', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4014, 43, 'What is the minimum visual acuity a lorry driver needs in the better eye, with glasses or lenses if needed?', '', 'Drivers of lorries and buses need a visual acuity of at least 0.8 (6/7.5) in the better eye and at least 0.1 (6/60) in the other eye, with correction if needed.');
+ (4014, 42, 'Why should you not rely on opening a window or turning up the radio when you feel sleepy?', '', 'Cold air and loud music may help for a few minutes, but they do not cure tiredness. The only cure is proper rest: stop somewhere safe as soon as you can.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40141, 4014, '0.1 (6/60)', '', 0),
- (40142, 4014, '0.5 (6/12)', '', 0),
- (40143, 4014, '0.8 (6/7.5)', '', 1),
- (40144, 4014, '1.0 (6/6) without glasses', '', 0);
+ (40141, 4014, 'They are illegal in a lorry cab', '', 0),
+ (40142, 4014, 'They make the tiredness worse straight away', '', 0),
+ (40143, 4014, 'They only help for a short time and do not remove the need to rest', '', 1),
+ (40144, 4014, 'They affect the tachograph', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4015, 43, 'At what age must lorry drivers begin to send a medical report each time they renew their lorry entitlement?', '', 'Lorry entitlement is renewed every 5 years, with a medical report from the age of 45. From 65 it must be renewed every year, with a medical report each time.');
+ (4015, 43, 'What eyesight standard must every driver meet in daylight?', '', 'Every driver must be able to read a modern number plate from 20 metres, with glasses or contact lenses if needed. Lorry drivers must also meet a higher standard of visual acuity.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40151, 4015, '25', '', 0),
- (40152, 4015, '35', '', 0),
- (40153, 4015, '45', '', 1),
- (40154, 4015, '70', '', 0);
+ (40151, 4015, 'Read a number plate from 10 metres', '', 0),
+ (40152, 4015, 'Read a number plate from 20 metres, with glasses or lenses if needed', '', 1),
+ (40153, 4015, 'Read a number plate from 50 metres', '', 0),
+ (40154, 4015, 'See the colour of traffic lights from 100 metres', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4016, 43, 'How often must a lorry driver aged 65 or over renew their lorry entitlement?', '', 'From the age of 65 the lorry entitlement must be renewed every year, and a medical report is needed each time.');
+ (4016, 43, 'What is the minimum visual acuity a lorry driver needs in the better eye, with glasses or lenses if needed?', '', 'Drivers of lorries and buses need a visual acuity of at least 0.8 (6/7.5) in the better eye and at least 0.1 (6/60) in the other eye, with correction if needed.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40161, 4016, 'Every year', '', 1),
- (40162, 4016, 'Every 3 years', '', 0),
- (40163, 4016, 'Every 5 years', '', 0),
- (40164, 4016, 'Every 10 years', '', 0);
+ (40161, 4016, '0.1 (6/60)', '', 0),
+ (40162, 4016, '0.5 (6/12)', '', 0),
+ (40163, 4016, '0.8 (6/7.5)', '', 1),
+ (40164, 4016, '1.0 (6/6) without glasses', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4017, 43, 'You have been diagnosed with a condition that could affect your ability to drive safely. What must you do?', '', 'You must tell DVLA about any medical condition that could affect your driving. DVLA will decide whether you may keep your lorry entitlement. Driving without telling them can be an offence and can affect your insurance.');
+ (4017, 43, 'At what age must lorry drivers begin to send a medical report each time they renew their lorry entitlement?', '', 'Lorry entitlement is renewed every 5 years, with a medical report from the age of 45. From 65 it must be renewed every year, with a medical report each time.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40171, 4017, 'Nothing, as long as you feel well', '', 0),
- (40172, 4017, 'Tell only your employer', '', 0),
- (40173, 4017, 'Stop driving lorries but keep your car entitlement without telling anyone', '', 0),
- (40174, 4017, 'Tell DVLA, who will decide whether you can keep driving lorries', '', 1);
+ (40171, 4017, '25', '', 0),
+ (40172, 4017, '35', '', 0),
+ (40173, 4017, '45', '', 1),
+ (40174, 4017, '70', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4018, 43, 'Your eyesight has become worse and you can no longer meet the lorry eyesight standard with your glasses. What should you do?', '', 'You must not drive if you cannot meet the eyesight standard. See an optician, and tell DVLA if your eyesight cannot be corrected to the standard.');
+ (4018, 43, 'How often must a lorry driver aged 65 or over renew their lorry entitlement?', '', 'From the age of 65 the lorry entitlement must be renewed every year, and a medical report is needed each time.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40181, 4018, 'Drive only in daylight', '', 0),
- (40182, 4018, 'Keep driving but avoid motorways', '', 0),
- (40183, 4018, 'Stop driving, see an optician, and tell DVLA if it cannot be corrected', '', 1),
- (40184, 4018, 'Ask your co-driver to read the road signs for you', '', 0);
+ (40181, 4018, 'Every year', '', 1),
+ (40182, 4018, 'Every 3 years', '', 0),
+ (40183, 4018, 'Every 5 years', '', 0),
+ (40184, 4018, 'Every 10 years', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4019, 44, 'When may you use a hand-held mobile phone in your lorry?', '', 'It is illegal to use a hand-held phone while driving, including when you are stopped in traffic or at traffic lights. Use it only when you are safely parked.');
+ (4019, 43, 'You have been diagnosed with a condition that could affect your ability to drive safely. What must you do?', '', 'You must tell DVLA about any medical condition that could affect your driving. DVLA will decide whether you may keep your lorry entitlement. Driving without telling them can be an offence and can affect your insurance.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40191, 4019, 'When you are stopped at traffic lights', '', 0),
- (40192, 4019, 'When driving slowly in a traffic queue', '', 0),
- (40193, 4019, 'When driving on an empty motorway', '', 0),
- (40194, 4019, 'When you are safely parked', '', 1);
+ (40191, 4019, 'Nothing, as long as you feel well', '', 0),
+ (40192, 4019, 'Tell only your employer', '', 0),
+ (40193, 4019, 'Stop driving lorries but keep your car entitlement without telling anyone', '', 0),
+ (40194, 4019, 'Tell DVLA, who will decide whether you can keep driving lorries', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4020, 44, 'You are caught using a hand-held mobile phone while driving. What penalty can you expect?', '', 'The penalty is 6 penalty points and a fine, and the case can go to court with a higher fine and disqualification. Points can also lead the traffic commissioner to act against your lorry entitlement.');
+ (4020, 43, 'Your eyesight has become worse and you can no longer meet the lorry eyesight standard with your glasses. What should you do?', '', 'You must not drive if you cannot meet the eyesight standard. See an optician, and tell DVLA if your eyesight cannot be corrected to the standard.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40201, 4020, 'A warning only, the first time', '', 0),
- (40202, 4020, '3 penalty points', '', 0),
- (40203, 4020, '6 penalty points and a fine', '', 1),
- (40204, 4020, 'A fine but no penalty points', '', 0);
+ (40201, 4020, 'Stop driving, see an optician, and tell DVLA if it cannot be corrected', '', 1),
+ (40202, 4020, 'Drive only in daylight', '', 0),
+ (40203, 4020, 'Keep driving but avoid motorways', '', 0),
+ (40204, 4020, 'Ask your co-driver to read the road signs for you', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4021, 44, 'Why can a hands-free phone still be dangerous while driving?', '', 'Even hands-free, a conversation takes your attention away from the road and slows your reactions. If you are not in proper control, you can still be prosecuted. Let calls go to voicemail and return them when parked.');
+ (4021, 44, 'When may you use a hand-held mobile phone in your lorry?', '', 'It is illegal to use a hand-held phone while driving, including when you are stopped in traffic or at traffic lights. Use it only when you are safely parked.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40211, 4021, 'The conversation can distract you from the road', '', 1),
- (40212, 4021, 'It uses too much battery', '', 0),
- (40213, 4021, 'It is always illegal', '', 0),
- (40214, 4021, 'It interferes with the tachograph', '', 0);
+ (40211, 4021, 'When you are stopped at traffic lights', '', 0),
+ (40212, 4021, 'When driving slowly in a traffic queue', '', 0),
+ (40213, 4021, 'When driving on an empty motorway', '', 0),
+ (40214, 4021, 'When you are safely parked', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4022, 44, 'A car driver behind you is driving very close and flashing their lights. What should you do?', '', 'Stay calm and do not react. Keep a steady speed, leave a larger gap in front so you have time to slow gently, and let the driver pass when it is safe.');
+ (4022, 44, 'You are caught using a hand-held mobile phone while driving. What penalty can you expect?', '', 'The penalty is 6 penalty points and a fine, and the case can go to court with a higher fine and disqualification. Points can also lead the traffic commissioner to act against your lorry entitlement.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40221, 4022, 'Brake sharply to warn them off', '', 0),
- (40222, 4022, 'Speed up to get away from them', '', 0),
- (40223, 4022, 'Stay calm, keep a steady speed and let them pass when it is safe', '', 1),
- (40224, 4022, 'Gesture at them in your mirrors', '', 0);
+ (40221, 4022, 'A warning only, the first time', '', 0),
+ (40222, 4022, '3 penalty points', '', 0),
+ (40223, 4022, '6 penalty points and a fine', '', 1),
+ (40224, 4022, 'A fine but no penalty points', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4023, 44, 'You are overtaking another lorry on a dual carriageway. It is taking a long time because your speeds are almost the same. What should you do?', '', 'A long overtake holds up traffic behind and increases risk. If you are not gaining quickly, ease off and drop back behind the other lorry.');
+ (4023, 44, 'Why can a hands-free phone still be dangerous while driving?', '', 'Even hands-free, a conversation takes your attention away from the road and slows your reactions. If you are not in proper control, you can still be prosecuted. Let calls go to voicemail and return them when parked.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40231, 4023, 'Carry on, whatever the length of the queue behind', '', 0),
- (40232, 4023, 'Ease off and drop back behind the lorry', '', 1),
- (40233, 4023, 'Flash your headlights to make the other driver slow down', '', 0),
- (40234, 4023, 'Move onto the hard shoulder', '', 0);
+ (40231, 4023, 'The conversation can distract you from the road', '', 1),
+ (40232, 4023, 'It uses too much battery', '', 0),
+ (40233, 4023, 'It is always illegal', '', 0),
+ (40234, 4023, 'It interferes with the tachograph', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4024, 44, 'A cyclist is riding slowly ahead of you on a narrow road. Which attitude is the safest?', '', 'Be patient. Wait until you can pass with plenty of room, as you would give a car, or stay back. Passing too close can draw a cyclist under your trailer or blow them off balance.');
+ (4024, 44, 'A car driver behind you is driving very close and flashing their lights. What should you do?', '', 'Stay calm and do not react. Keep a steady speed, leave a larger gap in front so you have time to slow gently, and let the driver pass when it is safe.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40241, 4024, 'Sound your horn so the cyclist moves over', '', 0),
- (40242, 4024, 'Pass closely, because the road is narrow', '', 0),
- (40243, 4024, 'Stay back and be patient until you can pass with plenty of room', '', 1),
- (40244, 4024, 'Flash your headlights to make them stop', '', 0);
+ (40241, 4024, 'Brake sharply to warn them off', '', 0),
+ (40242, 4024, 'Speed up to get away from them', '', 0),
+ (40243, 4024, 'Stay calm, keep a steady speed and let them pass when it is safe', '', 1),
+ (40244, 4024, 'Gesture at them in your mirrors', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4025, 44, 'You are overtaking another lorry on a dual carriageway. It is taking a long time because your speeds are almost the same. What should you do?', '', 'A long overtake holds up traffic behind and increases risk. If you are not gaining quickly, ease off and drop back behind the other lorry.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40251, 4025, 'Carry on, whatever the length of the queue behind', '', 0),
+ (40252, 4025, 'Ease off and drop back behind the lorry', '', 1),
+ (40253, 4025, 'Flash your headlights to make the other driver slow down', '', 0),
+ (40254, 4025, 'Move onto the hard shoulder', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (4026, 44, 'A cyclist is riding slowly ahead of you on a narrow road. Which attitude is the safest?', '', 'Be patient. Wait until you can pass with plenty of room, as you would give a car, or stay back. Passing too close can draw a cyclist under your trailer or blow them off balance.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (40261, 4026, 'Sound your horn so the cyclist moves over', '', 0),
+ (40262, 4026, 'Pass closely, because the road is narrow', '', 0),
+ (40263, 4026, 'Stay back and be patient until you can pass with plenty of room', '', 1),
+ (40264, 4026, 'Flash your headlights to make them stop', '', 0);
 
 -- Topic 5
 INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
@@ -835,66 +870,94 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50143, 5014, 'Stop as soon as it is safe and check the load', '', 1),
  (50144, 5014, 'Brake hard to move it back into place', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5015, 53, 'What do plain orange plates on the front and back of a lorry show?', '', 'Plain orange plates show that the vehicle is carrying dangerous goods in packages. Tankers and bulk carriers show plates with numbers that identify the substance.');
+ (5015, 52, 'You are carrying livestock. How should you drive?', '', 'Animals can move about and shift their weight, which can unbalance the lorry. Brake, accelerate and steer smoothly, and take bends gently, for their welfare and your stability.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50151, 5015, 'The lorry is over 4 metres high', '', 0),
- (50152, 5015, 'The lorry is carrying dangerous goods', '', 1),
- (50153, 5015, 'The lorry is a wide load', '', 0),
- (50154, 5015, 'The lorry is being driven by a learner', '', 0);
+ (50151, 5015, 'Smoothly, avoiding harsh braking, acceleration and steering', '', 1),
+ (50152, 5015, 'Faster than normal to shorten their journey', '', 0),
+ (50153, 5015, 'Brake firmly and often to keep the animals still', '', 0),
+ (50154, 5015, 'With the doors slightly open for air', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5016, 53, 'What does the UN number shown on a hazard warning plate identify?', '', 'The UN number identifies the substance being carried. The emergency services use it, with the other codes on the plate, to decide how to deal with a spill or fire.');
+ (5016, 53, 'What do plain orange plates on the front and back of a lorry show?', '', 'Plain orange plates show that the vehicle is carrying dangerous goods in packages. Tankers and bulk carriers show plates with numbers that identify the substance.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50161, 5016, 'The registration number of the vehicle', '', 0),
- (50162, 5016, 'The driver''s licence number', '', 0),
- (50163, 5016, 'The substance being carried', '', 1),
- (50164, 5016, 'The maximum weight of the load', '', 0);
+ (50161, 5016, 'The lorry is over 4 metres high', '', 0),
+ (50162, 5016, 'The lorry is carrying dangerous goods', '', 1),
+ (50163, 5016, 'The lorry is a wide load', '', 0),
+ (50164, 5016, 'The lorry is being driven by a learner', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5017, 53, 'What training do you normally need to drive a lorry carrying dangerous goods?', '', 'Most carriage of dangerous goods needs a driver with an ADR training certificate, gained on an approved course and exam. Small quantities may be exempt.');
+ (5017, 53, 'What does the UN number shown on a hazard warning plate identify?', '', 'The UN number identifies the substance being carried. The emergency services use it, with the other codes on the plate, to decide how to deal with a spill or fire.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50171, 5017, 'None, a category C licence is enough', '', 0),
- (50172, 5017, 'An advanced driving certificate', '', 0),
- (50173, 5017, 'A forklift licence', '', 0),
- (50174, 5017, 'An ADR driver training certificate', '', 1);
+ (50171, 5017, 'The registration number of the vehicle', '', 0),
+ (50172, 5017, 'The driver''s licence number', '', 0),
+ (50173, 5017, 'The substance being carried', '', 1),
+ (50174, 5017, 'The maximum weight of the load', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5018, 53, 'You are carrying dangerous goods. What written information must you carry in the cab?', '', 'You must carry the instructions in writing, which tell the crew what to do in an emergency, together with the transport documents for the goods. Keep them where they can be found quickly.');
+ (5018, 53, 'What training do you normally need to drive a lorry carrying dangerous goods?', '', 'Most carriage of dangerous goods needs a driver with an ADR training certificate, gained on an approved course and exam. Small quantities may be exempt.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50181, 5018, 'Nothing, the plates on the vehicle are enough', '', 0),
- (50182, 5018, 'A map of the route only', '', 0),
- (50183, 5018, 'The instructions in writing for emergencies and the transport documents for the goods', '', 1),
- (50184, 5018, 'A copy of your driving test certificate', '', 0);
+ (50181, 5018, 'None, a category C licence is enough', '', 0),
+ (50182, 5018, 'An advanced driving certificate', '', 0),
+ (50183, 5018, 'A forklift licence', '', 0),
+ (50184, 5018, 'An ADR driver training certificate', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5019, 53, 'You are involved in an incident while carrying dangerous goods. What should you tell the emergency services? Mark two answers', '', 'Give the emergency services the details of the goods, such as the information on the plates and in the documents, and warn them of any leak or fire. That lets them choose how to approach safely.');
+ (5019, 53, 'You are carrying dangerous goods. What written information must you carry in the cab?', '', 'You must carry the instructions in writing, which tell the crew what to do in an emergency, together with the transport documents for the goods. Keep them where they can be found quickly.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50191, 5019, 'What is being carried, as shown on the plates and documents', '', 1),
- (50192, 5019, 'The name of your employer''s accountant', '', 0),
- (50193, 5019, 'Whether anything is leaking or on fire', '', 1),
- (50194, 5019, 'The time you started work', '', 0);
+ (50191, 5019, 'Nothing, the plates on the vehicle are enough', '', 0),
+ (50192, 5019, 'A map of the route only', '', 0),
+ (50193, 5019, 'The instructions in writing for emergencies and the transport documents for the goods', '', 1),
+ (50194, 5019, 'A copy of your driving test certificate', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5020, 54, 'Your load is an abnormal load. Who normally needs to be told before the journey?', '', 'Abnormal loads usually need advance notice to the police, the highway authorities and the owners of bridges on the route, so they can check the route and arrange any escort.');
+ (5020, 53, 'You are involved in an incident while carrying dangerous goods. What should you tell the emergency services? Mark two answers', '', 'Give the emergency services the details of the goods, such as the information on the plates and in the documents, and warn them of any leak or fire. That lets them choose how to approach safely.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50201, 5020, 'Nobody, as long as you display signs', '', 0),
- (50202, 5020, 'Only your employer', '', 0),
- (50203, 5020, 'The police, the highway authorities and the bridge owners on the route', '', 1),
- (50204, 5020, 'Only the people at the delivery address', '', 0);
+ (50201, 5020, 'What is being carried, as shown on the plates and documents', '', 1),
+ (50202, 5020, 'The name of your employer''s accountant', '', 0),
+ (50203, 5020, 'Whether anything is leaking or on fire', '', 1),
+ (50204, 5020, 'The time you started work', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5021, 54, 'You are carrying a load that sticks out well beyond the rear of your lorry. What should you do?', '', 'Other road users may not see a long overhang. It must be clearly marked, and larger overhangs need marker boards and lights. Allow for it when turning and reversing.');
+ (5021, 53, 'The hazard warning panel on a tanker in the UK shows an emergency action code. Who mainly uses this code?', '', 'The emergency action code tells the fire and rescue service how to deal with a spill or fire, for example which extinguishing method and protective equipment to use, and whether to evacuate.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50211, 5021, 'Nothing, as long as it is tied down', '', 0),
- (50212, 5021, 'Drive only at night', '', 0),
- (50213, 5021, 'Make sure the overhang is clearly marked and allow for it when turning', '', 1),
- (50214, 5021, 'Open the rear doors to support it', '', 0);
+ (50211, 5021, 'The driver, to choose a route', '', 0),
+ (50212, 5021, 'The customer, to confirm the delivery', '', 0),
+ (50213, 5021, 'The weighbridge operator', '', 0),
+ (50214, 5021, 'The fire and rescue service, to decide how to deal with an incident', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5022, 54, 'You are driving a slow, wide abnormal load on a narrow road. Traffic is building up behind you. What should you do?', '', 'Pull in where it is safe and legal to let traffic pass. This reduces the risk of others taking chances to overtake. Your movement plan may name places where you can do this.');
+ (5022, 54, 'Your load is an abnormal load. Who normally needs to be told before the journey?', '', 'Abnormal loads usually need advance notice to the police, the highway authorities and the owners of bridges on the route, so they can check the route and arrange any escort.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50221, 5022, 'Pull in where it is safe to let the traffic pass', '', 1),
- (50222, 5022, 'Keep going and ignore the queue', '', 0),
- (50223, 5022, 'Wave the traffic past on a bend', '', 0),
- (50224, 5022, 'Speed up beyond what is safe for the load', '', 0);
+ (50221, 5022, 'Nobody, as long as you display signs', '', 0),
+ (50222, 5022, 'Only your employer', '', 0),
+ (50223, 5022, 'The police, the highway authorities and the bridge owners on the route', '', 1),
+ (50224, 5022, 'Only the people at the delivery address', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5023, 54, 'You have delivered part of your load, and some items are now loose on the bed. What should you do before driving on?', '', 'After a partial delivery, the remaining items may have nothing holding them. Re-secure them, and check that the axle weights are still within their limits, before you move off.');
+ (5023, 54, 'You are carrying a load that sticks out well beyond the rear of your lorry. What should you do?', '', 'Other road users may not see a long overhang. It must be clearly marked, and larger overhangs need marker boards and lights. Allow for it when turning and reversing.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50231, 5023, 'Drive on slowly, as they will not move far', '', 0),
- (50232, 5023, 'Open the curtains so you can watch the load in your mirrors', '', 0),
- (50233, 5023, 'Leave them loose so the next delivery is quicker', '', 0),
- (50234, 5023, 'Re-secure the remaining load before moving off', '', 1);
+ (50231, 5023, 'Nothing, as long as it is tied down', '', 0),
+ (50232, 5023, 'Drive only at night', '', 0),
+ (50233, 5023, 'Make sure the overhang is clearly marked and allow for it when turning', '', 1),
+ (50234, 5023, 'Open the rear doors to support it', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5024, 54, 'You are driving a slow, wide abnormal load on a narrow road. Traffic is building up behind you. What should you do?', '', 'Pull in where it is safe and legal to let traffic pass. This reduces the risk of others taking chances to overtake. Your movement plan may name places where you can do this.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50241, 5024, 'Pull in where it is safe to let the traffic pass', '', 1),
+ (50242, 5024, 'Keep going and ignore the queue', '', 0),
+ (50243, 5024, 'Wave the traffic past on a bend', '', 0),
+ (50244, 5024, 'Speed up beyond what is safe for the load', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5025, 54, 'You have delivered part of your load, and some items are now loose on the bed. What should you do before driving on?', '', 'After a partial delivery, the remaining items may have nothing holding them. Re-secure them, and check that the axle weights are still within their limits, before you move off.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50251, 5025, 'Drive on slowly, as they will not move far', '', 0),
+ (50252, 5025, 'Open the curtains so you can watch the load in your mirrors', '', 0),
+ (50253, 5025, 'Leave them loose so the next delivery is quicker', '', 0),
+ (50254, 5025, 'Re-secure the remaining load before moving off', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5026, 54, 'You are about to carry a tracked excavator on a low loader. What should you check before setting off? Mark two answers', '', 'Heavy plant must be chained down so it cannot move, and its bucket, boom and other moving parts lowered and secured. A raised arm can strike a bridge and a loose one can swing out.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50261, 5026, 'That the machine is chained or secured so it cannot move', '', 1),
+ (50262, 5026, 'That the machine''s engine is left running', '', 0),
+ (50263, 5026, 'That the bucket and arm are lowered and secured', '', 1),
+ (50264, 5026, 'That the machine''s tracks are wet', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
+ (5027, 54, 'Which of these could show that your load has shifted?', '', 'A load that has moved can make the lorry lean or pull to one side, or feel unstable on bends. Stop somewhere safe and check it before you go any further.');
+INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
+ (50271, 5027, 'The fuel gauge reading lower than expected', '', 0),
+ (50272, 5027, 'The tachograph showing other work', '', 0),
+ (50273, 5027, 'The lorry leaning to one side or feeling unstable on bends', '', 1),
+ (50274, 5027, 'The engine taking longer to start', '', 0);
 
