@@ -196,7 +196,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20023, 2002, '45 minutes', '', 1),
  (20024, 2002, '60 minutes', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2003, 21, 'You want to split your 45-minute break into two parts. How must it be split?', '', 'A split break must be a period of at least 15 minutes followed by one of at least 30 minutes, both taken within the 4 hours 30 minutes of driving. Taking 30 minutes first and 15 minutes second does not meet the rule.');
+ (2003, 21, 'You want to split your 45-minute break into two parts. How must it be split?', '', 'A split break must be a period of at least 15 minutes followed by one of at least 30 minutes, so that the whole 45 minutes has been taken by the time you reach 4 hours 30 minutes of driving. Taking 30 minutes first and 15 minutes second does not meet the rule.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20031, 2003, 'At least 15 minutes first, then at least 30 minutes', '', 1),
  (20032, 2003, 'At least 30 minutes first, then at least 15 minutes', '', 0),
@@ -758,7 +758,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40253, 4025, 'Flash your headlights to make the other driver slow down', '', 0),
  (40254, 4025, 'Move onto the hard shoulder', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4026, 44, 'A cyclist is riding slowly ahead of you on a narrow road. Which attitude is the safest?', '', 'Be patient. Wait until you can pass with plenty of room, as you would give a car, or stay back. Passing too close can draw a cyclist under your trailer or blow them off balance.');
+ (4026, 44, 'A cyclist is riding slowly ahead of you on a narrow road. What is the safest thing to do?', '', 'Be patient. Wait until you can pass with plenty of room, as you would give a car, or stay back. Passing too close can draw a cyclist under your trailer or blow them off balance.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40261, 4026, 'Sound your horn so the cyclist moves over', '', 0),
  (40262, 4026, 'Pass closely, because the road is narrow', '', 0),
