@@ -105,16 +105,19 @@ public:
 
 
     // ---- test types, topics, modules ----
-
-
+    QList<QVariantMap> getTestTypes();
+    QList<QVariantMap> getTestType(int id);
+    QList<QVariantMap> getTopicsByTestType(int testTypeId, int userId);
+    QList<QVariantMap> getModuleByID(int moduleId, int userId);
+    QList<QVariantMap> getModulesByTopic(int topicId, int userId);
 
     // ---- answers ----
-
-
+    QList<QVariantMap> getAnswersByQuestion(int questionId);
 
     // ---- question selection ----
-
-
+    // The learner's least recently seen case study (at most one row); it picks the case study
+    // that closes a mock test, so it stands with the selection queries.
+    QList<QVariantMap> getCaseStudyByUserID(int userId);
 
     // ---- progress, mock tests, case studies ----
 
