@@ -519,11 +519,25 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With --benchmark_repetitions the median stands for the operation.
+        for (const Run &run : runs) {
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                times[name] = run.GetAdjustedRealTime();
+        }
+    }
+    double time(const std::string &name) const
+    {
+        const auto median = medians.find(name);
+        if (median != medians.end())
+            return median->second;
+        const auto found = times.find(name);
+        return found == times.end() ? -1 : found->second;
     }
     std::map<std::string, double> times;
+    std::map<std::string, double> medians;
 };
 
 } // namespace
@@ -568,17 +582,15 @@ int main(int argc, char **argv)
     for (const auto &op : operations)
         for (const auto &bank : banks) {
             const std::string prefix = op.first + "/" + bank.first + "/";
-            const auto dal = reporter.times.find(prefix + "DAL");
-            const auto bare = reporter.times.find(prefix + "bare");
-            if (dal == reporter.times.end() || bare == reporter.times.end())
+            const double dal = reporter.time(prefix + "DAL");
+            const double bare = reporter.time(prefix + "bare");
+            if (dal < 0 || bare <= 0)
                 continue;
-            std::printf("%-28s %-11s %12.3f %12.3f %8.2f\n", op.first.c_str(), bank.first.c_str(), dal->second,
-                        bare->second, dal->second / bare->second);
+            std::printf("%-28s %-11s %12.3f %12.3f %8.2f\n", op.first.c_str(), bank.first.c_str(), dal, bare, dal / bare);
         }
-    const auto check = reporter.times.find("credentialCheck");
-    if (check != reporter.times.end())
-        std::printf("\ncredential check: %d PBKDF2-HMAC-SHA256 iterations, %.1f ms\n", OfflineCredential::ITERATIONS,
-                    check->second);
+    const double check = reporter.time("credentialCheck");
+    if (check >= 0)
+        std::printf("\ncredential check: %d PBKDF2-HMAC-SHA256 iterations, %.1f ms\n", OfflineCredential::ITERATIONS, check);
     Paths::setStorageFolder(QString());
     return 0;
 }
