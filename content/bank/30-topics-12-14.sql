@@ -26,12 +26,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120032, 12003, 'The road ahead is for cycles only', '', 0),
  (120033, 12003, 'There is cycle parking ahead', '', 0),
  (120034, 12003, 'Cycling is not allowed ahead', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12004, 121, 'You are about to turn left at a junction and a cyclist is riding up along the nearside of your lorry. What should you do?', '', 'Left-turning lorries cause many of the worst injuries to cyclists. Do not cut across a rider who is going ahead: keep checking your nearside mirrors and wait until the cyclist is clear of your vehicle before you turn.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12004, 121, 'What does a solid white line along the edge of a cycle lane mean?', '', 'You must not drive or park in a cycle lane marked by a solid white line during its times of operation. Where the line is broken, do not drive or park in the lane unless it cannot be avoided.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (120041, 12004, 'Pull to the right to make room and then turn left', '', 0),
- (120042, 12004, 'Hold back and let the cyclist go ahead before you turn', '', 1),
- (120043, 12004, 'Turn quickly before the cyclist reaches the junction', '', 0),
- (120044, 12004, 'Sound your horn and start the turn', '', 0);
+ (120041, 12004, 'Only lorries may use the lane outside rush hours', '', 0),
+ (120042, 12004, 'You must not drive or park in the lane during its times of operation', '', 1),
+ (120043, 12004, 'You may use the lane to pass traffic turning right', '', 0),
+ (120044, 12004, 'You may park in the lane to load', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12005, 121, 'Mark two answers: Why can motorcyclists be hard to see from a lorry cab?', '', 'A motorcycle has a narrow outline that is easy to miss, and it can sit in a blind spot beside the cab or behind a mirror or pillar. Look carefully, and look again, before you pull out or change lanes.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120051, 12005, 'They always ride without lights in daylight', '', 0),
@@ -50,12 +50,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120072, 12007, 'To hold up traffic on purpose', '', 0),
  (120073, 12007, 'Because they are lost', '', 0),
  (120074, 12007, 'To be seen more easily and to stop unsafe overtaking', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12008, 122, 'You are turning left into a side road. A pedestrian is waiting to cross that road. What should you do?', '', 'At a junction you should give way to pedestrians who are crossing, or waiting to cross, the road into which you are turning. A lorry needs time and room to complete the turn, so slow down early.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12008, 122, 'You are driving along a country lane with no pavement and people are walking in the road ahead. How should you pass them?', '', 'Pass people walking in the road slowly, leaving at least 2 metres, or wait until there is room. On a bend they may be walking on your side of the road to be seen, so be ready to stop.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (120081, 12008, 'Carry on, as traffic on the main road has priority', '', 0),
- (120082, 12008, 'Sound your horn to warn them to wait', '', 0),
- (120083, 12008, 'Flash your headlights and turn', '', 0),
- (120084, 12008, 'Give way and let them cross', '', 1);
+ (120081, 12008, 'At your normal speed, close to the verge', '', 0),
+ (120082, 12008, 'After sounding your horn so they step onto the verge', '', 0),
+ (120083, 12008, 'Quickly, so that they are not held up', '', 0),
+ (120084, 12008, 'Slowly, leaving them at least 2 metres', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12009, 122, 'Mark two answers: What must you not do on the white zigzag lines shown in the picture?', 'marking-zigzag-crossing.png', 'Zigzag lines mark the area on each side of a pedestrian crossing. You must not park or wait there, and you must not overtake the moving vehicle nearest the crossing, because doing so would hide people who are about to cross.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120091, 12009, 'Stop to let a pedestrian cross', '', 0),
@@ -208,146 +208,140 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130082, 13008, 'Sign B', 'sign-max-width-2-0m.png', 0),
  (130083, 13008, 'Sign C', 'sign-max-weight-7-5t.png', 1),
  (130084, 13008, 'Sign D', 'sign-max-height-4-4m.png', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13009, 131, 'On a motorway with three or more lanes, which lane must a goods vehicle with a maximum laden weight over 7.5 tonnes not use?', '', 'Goods vehicles over 7.5 tonnes must not use the right-hand lane of a motorway with three or more lanes, unless signs or road works direct you into it. Plan your overtaking so that you can complete it in the middle lane.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13009, 132, 'What does a road sign with a brown background show?', '', 'Brown signs direct you to tourist attractions and leisure facilities. Green signs are used on primary routes, blue signs on motorways and white signs on other roads.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130091, 13009, 'The right-hand lane', '', 1),
- (130092, 13009, 'The middle lane', '', 0),
- (130093, 13009, 'The left-hand lane', '', 0),
- (130094, 13009, 'Any lane, as long as you keep to the speed limit', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13010, 131, 'A weight restriction for goods vehicles has a plate saying ''Except for loading''. What does this allow?', '', 'The restriction keeps heavy through traffic out of an area, usually for the sake of residents. The plate lets you enter to load or unload at premises within the area, but not to use the roads as a short cut.');
+ (130091, 13009, 'The way to a tourist attraction or leisure facility', '', 1),
+ (130092, 13009, 'A temporary diversion', '', 0),
+ (130093, 13009, 'A route for goods vehicles', '', 0),
+ (130094, 13009, 'A road works area', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13010, 132, 'What does this sign mean?', 'sign-give-way.png', 'This is the only sign with an upside-down triangle, so it can be recognised even when it is covered in snow. You need not stop if the way is clear, but you must give way to traffic on the major road.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130101, 13010, 'The restriction applies only at weekends', '', 0),
- (130102, 13010, 'You may use the roads as a through route', '', 0),
- (130103, 13010, 'You may enter to load or unload within the area', '', 1),
- (130104, 13010, 'You may park there overnight', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13011, 132, 'What does this sign mean?', 'sign-give-way.png', 'This is the only sign with an upside-down triangle, so it can be recognised even when it is covered in snow. You need not stop if the way is clear, but you must give way to traffic on the major road.');
+ (130101, 13010, 'You have priority over oncoming traffic', '', 0),
+ (130102, 13010, 'No entry for vehicles', '', 0),
+ (130103, 13010, 'Give way to traffic on the major road', '', 1),
+ (130104, 13010, 'Stop at the line in all cases', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13011, 132, 'Mark two answers: What must you do at this sign?', 'sign-stop.png', 'The stop sign is used where the view is poor. You must stop completely at the solid white line, even when the road is clear, and then give way to traffic on the major road before you move off.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130111, 13011, 'Give way to traffic on the major road', '', 1),
- (130112, 13011, 'No entry for vehicles', '', 0),
- (130113, 13011, 'You have priority over oncoming traffic', '', 0),
- (130114, 13011, 'Stop at the line in all cases', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13012, 132, 'Mark two answers: What must you do at this sign?', 'sign-stop.png', 'The stop sign is used where the view is poor. You must stop completely at the solid white line, even when the road is clear, and then give way to traffic on the major road before you move off.');
+ (130111, 13011, 'Stop at the solid white line', '', 1),
+ (130112, 13011, 'Stop only if traffic is coming', '', 0),
+ (130113, 13011, 'Sound your horn before you pull out', '', 0),
+ (130114, 13011, 'Give way to traffic on the major road before you move off', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13012, 132, 'What does this sign mean?', 'sign-turn-left.png', 'A blue circle gives a positive order. An arrow that bends to the left means that you must turn left ahead.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130121, 13012, 'Stop at the solid white line', '', 1),
- (130122, 13012, 'Sound your horn before you pull out', '', 0),
- (130123, 13012, 'Give way to traffic on the major road before you move off', '', 1),
- (130124, 13012, 'Stop only if traffic is coming', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13013, 132, 'What does this sign mean?', 'sign-turn-left.png', 'A blue circle gives a positive order. An arrow that bends to the left means that you must turn left ahead.');
+ (130121, 13012, 'You must turn left ahead', '', 1),
+ (130122, 13012, 'One-way traffic to the left only', '', 0),
+ (130123, 13012, 'No left turn ahead', '', 0),
+ (130124, 13012, 'Lorries are advised to turn left', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13013, 132, 'What does this sign mean?', 'sign-keep-left.png', 'A blue circle tells you what you must do. An arrow pointing down to the left means keep to the left of the sign, usually at a traffic island or the end of a central reservation.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130131, 13013, 'One-way traffic to the left only', '', 0),
- (130132, 13013, 'No left turn ahead', '', 0),
- (130133, 13013, 'Lorries are advised to turn left', '', 0),
- (130134, 13013, 'You must turn left ahead', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13014, 132, 'What does this sign mean?', 'sign-keep-left.png', 'A blue circle tells you what you must do. An arrow pointing down to the left means keep to the left of the sign, usually at a traffic island or the end of a central reservation.');
+ (130131, 13013, 'Lorries must turn left', '', 0),
+ (130132, 13013, 'The road bends to the left', '', 0),
+ (130133, 13013, 'Lanes merge from the left', '', 0),
+ (130134, 13013, 'Keep left', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13014, 132, 'Which of these signs gives a mandatory instruction?', '', 'Blue circles tell you what you must do. Red triangles only warn of a hazard, and rectangular signs give information or advice.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130141, 13014, 'Lanes merge from the left', '', 0),
- (130142, 13014, 'Lorries must turn left', '', 0),
- (130143, 13014, 'Keep left', '', 1),
- (130144, 13014, 'The road bends to the left', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13015, 132, 'Which of these signs gives a mandatory instruction?', '', 'Blue circles tell you what you must do. Red triangles only warn of a hazard, and rectangular signs give information or advice.');
+ (130141, 13014, 'Sign A', 'sign-headroom-warning-4-0m.png', 0),
+ (130142, 13014, 'Sign B', 'sign-unsuitable-hgv.png', 0),
+ (130143, 13014, 'Sign C', 'sign-keep-left.png', 1),
+ (130144, 13014, 'Sign D', 'sign-cyclists-warning.png', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13015, 132, 'You are driving a goods vehicle with a maximum laden weight over 7.5 tonnes on a single carriageway road in England. What is the speed limit where this sign applies?', 'sign-national-speed-limit.png', 'The sign means that the national speed limit applies, and that limit depends on the vehicle. In England and Wales it is 50 mph for goods vehicles over 7.5 tonnes on single carriageways and 60 mph on dual carriageways and motorways.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130151, 13015, 'Sign A', 'sign-unsuitable-hgv.png', 0),
- (130152, 13015, 'Sign B', 'sign-keep-left.png', 1),
- (130153, 13015, 'Sign C', 'sign-cyclists-warning.png', 0),
- (130154, 13015, 'Sign D', 'sign-headroom-warning-4-0m.png', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13016, 132, 'You are driving a goods vehicle with a maximum laden weight over 7.5 tonnes on a single carriageway road in England. What is the speed limit where this sign applies?', 'sign-national-speed-limit.png', 'The sign means that the national speed limit applies, and that limit depends on the vehicle. In England and Wales it is 50 mph for goods vehicles over 7.5 tonnes on single carriageways and 60 mph on dual carriageways and motorways.');
+ (130151, 13015, '70 mph', '', 0),
+ (130152, 13015, '50 mph', '', 1),
+ (130153, 13015, '40 mph', '', 0),
+ (130154, 13015, '60 mph', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13016, 132, 'What does this sign mean?', 'sign-no-entry.png', 'The white bar on a red disc means no entry for vehicles. It is often seen at the exit end of a one-way street.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130161, 13016, '60 mph', '', 0),
- (130162, 13016, '40 mph', '', 0),
- (130163, 13016, '50 mph', '', 1),
- (130164, 13016, '70 mph', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13017, 132, 'What does this sign mean?', 'sign-no-entry.png', 'The white bar on a red disc means no entry for vehicles. It is often seen at the exit end of a one-way street.');
+ (130161, 13016, 'No through road', '', 0),
+ (130162, 13016, 'No waiting', '', 0),
+ (130163, 13016, 'No entry for vehicles', '', 1),
+ (130164, 13016, 'One-way traffic', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13017, 132, 'Which sign means you must stop at the line, even when the road is clear?', '', 'Only the octagonal sign means stop. The upside-down triangle means give way, the red disc with a white bar means no entry, and a blue circle gives a positive order.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130171, 13017, 'No entry for vehicles', '', 1),
- (130172, 13017, 'No through road', '', 0),
- (130173, 13017, 'One-way traffic', '', 0),
- (130174, 13017, 'No waiting', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13018, 132, 'Which sign means you must stop at the line, even when the road is clear?', '', 'Only the octagonal sign means stop. The upside-down triangle means give way, the red disc with a white bar means no entry, and a blue circle gives a positive order.');
+ (130171, 13017, 'Sign A', 'sign-stop.png', 1),
+ (130172, 13017, 'Sign B', 'sign-no-entry.png', 0),
+ (130173, 13017, 'Sign C', 'sign-turn-left.png', 0),
+ (130174, 13017, 'Sign D', 'sign-give-way.png', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13018, 133, 'When may you enter a yellow box junction like this?', 'marking-box-junction.png', 'You must not enter the box unless your exit road or lane is clear. You may wait in it when turning right if only oncoming traffic, or other vehicles waiting to turn right, keep you there. A long vehicle needs more clear space beyond the box than a car.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130181, 13018, 'Sign A', 'sign-give-way.png', 0),
- (130182, 13018, 'Sign B', 'sign-no-entry.png', 0),
- (130183, 13018, 'Sign C', 'sign-stop.png', 1),
- (130184, 13018, 'Sign D', 'sign-turn-left.png', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13019, 133, 'When may you enter a yellow box junction like this?', 'marking-box-junction.png', 'You must not enter the box unless your exit road or lane is clear. You may wait in it when turning right if only oncoming traffic, or other vehicles waiting to turn right, keep you there. A long vehicle needs more clear space beyond the box than a car.');
+ (130181, 13018, 'Whenever the traffic light is green', '', 0),
+ (130182, 13018, 'Whenever you are turning left', '', 0),
+ (130183, 13018, 'When your exit road or lane is clear', '', 1),
+ (130184, 13018, 'When the traffic behind you is queuing', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13019, 133, 'You are driving the green vehicle shown. The line nearer to you is solid. What does this mean?', 'marking-double-white-solid-near.png', 'Where the line nearer to you is solid you must not cross or straddle it, except to turn into a side road or premises, to pass a stationary vehicle, or to overtake a cyclist, horse rider or road works vehicle going at 10 mph or less.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130191, 13019, 'When the traffic behind you is queuing', '', 0),
- (130192, 13019, 'When your exit road or lane is clear', '', 1),
- (130193, 13019, 'Whenever the traffic light is green', '', 0),
- (130194, 13019, 'Whenever you are turning left', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13020, 133, 'You are driving the green vehicle shown. The line nearer to you is solid. What does this mean?', 'marking-double-white-solid-near.png', 'Where the line nearer to you is solid you must not cross or straddle it, except to turn into a side road or premises, to pass a stationary vehicle, or to overtake a cyclist, horse rider or road works vehicle going at 10 mph or less.');
+ (130191, 13019, 'Only slow vehicles may use your lane', '', 0),
+ (130192, 13019, 'You must not cross or straddle it, except in a few set cases', '', 1),
+ (130193, 13019, 'You may overtake if the road ahead is clear', '', 0),
+ (130194, 13019, 'The lane is reserved for buses', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13020, 133, 'What does a single yellow mark on the kerb tell you?', '', 'Yellow marks on the kerb or at the edge of the road show loading restrictions. One mark means no loading at the times shown on the nearby plates; two marks mean no loading at any time.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130201, 13020, 'Only slow vehicles may use your lane', '', 0),
- (130202, 13020, 'The lane is reserved for buses', '', 0),
- (130203, 13020, 'You may overtake if the road ahead is clear', '', 0),
- (130204, 13020, 'You must not cross or straddle it, except in a few set cases', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13021, 133, 'What does a single yellow mark on the kerb tell you?', '', 'Yellow marks on the kerb or at the edge of the road show loading restrictions. One mark means no loading at the times shown on the nearby plates; two marks mean no loading at any time.');
+ (130201, 13020, 'The kerb is lowered for wheelchairs', '', 0),
+ (130202, 13020, 'Parking is free for lorries', '', 0),
+ (130203, 13020, 'You may load at any time', '', 0),
+ (130204, 13020, 'Loading and unloading are not allowed at the times shown on nearby plates', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13021, 133, 'What do white diagonal stripes bordered by a solid white line mean?', '', 'Hatched areas separate lanes or protect traffic waiting to turn. Where the border is a broken line you should not enter unless it is necessary and you can see it is safe; where it is solid you should not enter except in an emergency.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130211, 13021, 'Loading and unloading are not allowed at the times shown on nearby plates', '', 1),
- (130212, 13021, 'Parking is free for lorries', '', 0),
- (130213, 13021, 'The kerb is lowered for wheelchairs', '', 0),
- (130214, 13021, 'You may load at any time', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13022, 133, 'What do white diagonal stripes bordered by a solid white line mean?', '', 'Hatched areas separate lanes or protect traffic waiting to turn. Where the border is a broken line you should not enter unless it is necessary and you can see it is safe; where it is solid you should not enter except in an emergency.');
+ (130211, 13021, 'You should not enter the area except in an emergency', '', 1),
+ (130212, 13021, 'The area is a lane for lorries', '', 0),
+ (130213, 13021, 'The area is a pedestrian crossing', '', 0),
+ (130214, 13021, 'You may park in the area', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13022, 133, 'On the approach to a motorway exit, what do the countdown markers show?', '', 'Each bar stands for about 100 yards to the start of the exit slip road: three bars, 300 yards; two bars, 200 yards; one bar, 100 yards. Use them to move into the left lane in good time.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130221, 13022, 'The area is a lane for lorries', '', 0),
- (130222, 13022, 'You should not enter the area except in an emergency', '', 1),
- (130223, 13022, 'You may park in the area', '', 0),
- (130224, 13022, 'The area is a pedestrian crossing', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13023, 133, 'On the approach to a motorway exit, what do the countdown markers show?', '', 'Each bar stands for about 100 yards to the start of the exit slip road: three bars, 300 yards; two bars, 200 yards; one bar, 100 yards. Use them to move into the left lane in good time.');
+ (130221, 13022, 'The speed you should be doing', '', 0),
+ (130222, 13022, 'The distance to the start of the exit slip road', '', 1),
+ (130223, 13022, 'The distance to the next services', '', 0),
+ (130224, 13022, 'The number of lanes ahead', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13023, 133, 'On a red route, what do double red lines along the edge of the road mean?', '', 'Double red lines mean no stopping at any time, even to load or unload. Single red lines mean no stopping at the times shown, and marked bays show where and when you may stop to load.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130231, 13023, 'The distance to the next services', '', 0),
- (130232, 13023, 'The speed you should be doing', '', 0),
- (130233, 13023, 'The distance to the start of the exit slip road', '', 1),
- (130234, 13023, 'The number of lanes ahead', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13024, 133, 'On a red route, what do double red lines along the edge of the road mean?', '', 'Double red lines mean no stopping at any time, even to load or unload. Single red lines mean no stopping at the times shown, and marked bays show where and when you may stop to load.');
+ (130231, 13023, 'Loading is allowed at any time', '', 0),
+ (130232, 13023, 'Parking for goods vehicles only', '', 0),
+ (130233, 13023, 'No stopping at any time', '', 1),
+ (130234, 13023, 'A bus lane starts here', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13024, 134, 'What do these traffic lights mean?', 'lights-red-amber.png', 'Red and amber together still mean stop. Do not move off until the green light shows, and even then check that the junction is clear.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130241, 13024, 'No stopping at any time', '', 1),
- (130242, 13024, 'Parking for goods vehicles only', '', 0),
- (130243, 13024, 'A bus lane starts here', '', 0),
- (130244, 13024, 'Loading is allowed at any time', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13025, 134, 'What do these traffic lights mean?', 'lights-red-amber.png', 'Red and amber together still mean stop. Do not move off until the green light shows, and even then check that the junction is clear.');
+ (130241, 13024, 'Stop, and do not go until green shows', '', 1),
+ (130242, 13024, 'Go on only if you are turning left', '', 0),
+ (130243, 13024, 'Prepare to stop, as red will follow', '', 0),
+ (130244, 13024, 'Go on if the way is clear', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13025, 134, 'This signal is shown above your lane on a motorway. What does it mean?', 'signal-red-cross.png', 'A red X means the lane is closed beyond the signal, perhaps for an incident or for people at work. Driving on in that lane is an offence and cameras may record it. Move into an open lane when it is safe.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130251, 13025, 'Prepare to stop, as red will follow', '', 0),
- (130252, 13025, 'Stop, and do not go until green shows', '', 1),
- (130253, 13025, 'Go on if the way is clear', '', 0),
- (130254, 13025, 'Go on only if you are turning left', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13026, 134, 'This signal is shown above your lane on a motorway. What does it mean?', 'signal-red-cross.png', 'A red X means the lane is closed beyond the signal, perhaps for an incident or for people at work. Driving on in that lane is an offence and cameras may record it. Move into an open lane when it is safe.');
+ (130251, 13025, 'The hard shoulder is open to traffic', '', 0),
+ (130252, 13025, 'Do not drive beyond the signal in this lane', '', 1),
+ (130253, 13025, 'The lane is for lorries only', '', 0),
+ (130254, 13025, 'Reduce speed to 40 mph', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13026, 134, 'A police officer facing you holds up one arm with the palm towards you. What should you do?', '', 'A raised arm with the palm facing you is the signal to stop. Signals by police officers and other authorised people must be obeyed, even when traffic lights show green.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130261, 13026, 'The lane is for lorries only', '', 0),
- (130262, 13026, 'Do not drive beyond the signal in this lane', '', 1),
- (130263, 13026, 'The hard shoulder is open to traffic', '', 0),
- (130264, 13026, 'Reduce speed to 40 mph', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13027, 134, 'A police officer facing you holds up one arm with the palm towards you. What should you do?', '', 'A raised arm with the palm facing you is the signal to stop. Signals by police officers and other authorised people must be obeyed, even when traffic lights show green.');
+ (130261, 13026, 'Go straight on', '', 0),
+ (130262, 13026, 'Sound your horn to ask to pass', '', 0),
+ (130263, 13026, 'Slow down and carry on', '', 0),
+ (130264, 13026, 'Stop', '', 1),
+ (130265, 13026, 'Turn left', '', 0),
+ (130266, 13026, 'Flash your headlights', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13027, 134, 'Mark two answers: Whose signals to stop must you obey by law?', '', 'Police officers, traffic officers and school crossing patrols all have legal powers to stop traffic. Signals from other people, however helpful, are only advice and you must judge for yourself whether it is safe.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130271, 13027, 'Flash your headlights', '', 0),
- (130272, 13027, 'Sound your horn to ask to pass', '', 0),
- (130273, 13027, 'Turn left', '', 0),
- (130274, 13027, 'Stop', '', 1),
- (130275, 13027, 'Slow down and carry on', '', 0),
- (130276, 13027, 'Go straight on', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13028, 134, 'Mark two answers: Whose signals to stop must you obey by law?', '', 'Police officers, traffic officers and school crossing patrols all have legal powers to stop traffic. Signals from other people, however helpful, are only advice and you must judge for yourself whether it is safe.');
+ (130271, 13027, 'A shop worker guiding you into a yard', '', 0),
+ (130272, 13027, 'A police officer', '', 1),
+ (130273, 13027, 'A passer-by at the scene of a breakdown', '', 0),
+ (130274, 13027, 'A school crossing patrol', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13028, 134, 'A police car behind you flashes its headlights and blue lights, and the officer points to the left. What should you do?', '', 'The officer wants you to stop. Signal left and pull in where it is safe for a large vehicle, then stop and switch off your engine.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130281, 13028, 'A shop worker guiding you into a yard', '', 0),
- (130282, 13028, 'A passer-by at the scene of a breakdown', '', 0),
- (130283, 13028, 'A police officer', '', 1),
- (130284, 13028, 'A school crossing patrol', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13029, 134, 'A police car behind you flashes its headlights and blue lights, and the officer points to the left. What should you do?', '', 'The officer wants you to stop. Signal left and pull in where it is safe for a large vehicle, then stop and switch off your engine.');
+ (130281, 13028, 'Stop at once in your lane', '', 0),
+ (130282, 13028, 'Carry on, as the signal is for other drivers', '', 0),
+ (130283, 13028, 'Pull over and stop where it is safe to do so', '', 1),
+ (130284, 13028, 'Speed up to let the police car pass', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13029, 134, 'A motorway signal above your lane shows a white arrow pointing diagonally down to the left. What does it mean?', '', 'The signal tells you to move into the lane on your left, often because your lane is about to close ahead. Check your mirrors and signal, and move over in good time.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130291, 13029, 'Speed up to let the police car pass', '', 0),
- (130292, 13029, 'Carry on, as the signal is for other drivers', '', 0),
- (130293, 13029, 'Pull over and stop where it is safe to do so', '', 1),
- (130294, 13029, 'Stop at once in your lane', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13030, 134, 'On a motorway gantry, a speed limit is shown inside a red ring. What does this mean?', '', 'A figure in a red ring is a mandatory limit that you must keep to; on many motorways it is checked by cameras. A figure shown without a red ring is advice.');
+ (130291, 13029, 'Leave the motorway at the next exit', '', 0),
+ (130292, 13029, 'Keep to a speed of 40 mph', '', 0),
+ (130293, 13029, 'Move into the lane on your left', '', 1),
+ (130294, 13029, 'The lane on your left is closed', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13030, 134, 'At traffic lights, a green arrow shows beside a red light. What does it mean?', '', 'A green filter arrow lets you go in the direction it points, even though the main light is red, provided the way is clear. Do not go in any other direction until the main light turns green.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130301, 13030, 'It is an advised speed only', '', 0),
- (130302, 13030, 'It is a minimum speed', '', 0),
- (130303, 13030, 'It applies only to cars', '', 0),
- (130304, 13030, 'It is a mandatory speed limit', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13031, 134, 'As you approach a level crossing, the red lights begin to flash. What must you do?', '', 'Flashing red lights mean a train is coming and you must stop behind the white line. A long vehicle takes time to cross, so never start across unless you can clear the far side without stopping.');
-INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130311, 13031, 'Sound your horn and cross carefully', '', 0),
- (130312, 13031, 'Stop behind the white line', '', 1),
- (130313, 13031, 'Cross if you cannot see a train', '', 0),
- (130314, 13031, 'Speed up to cross before the barriers come down', '', 0);
+ (130301, 13030, 'You must wait until the red light changes', '', 0),
+ (130302, 13030, 'Only buses may go in that direction', '', 0),
+ (130303, 13030, 'The lights are out of order', '', 0),
+ (130304, 13030, 'You may go in the direction of the arrow if the way is clear', '', 1);
 
 -- Topic 14
 INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
@@ -385,18 +379,18 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140052, 14005, 'Only once, at 70', '', 0),
  (140053, 14005, 'Every 10 years', '', 0),
  (140054, 14005, 'Every year from 45', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14006, 141, 'You are told you have a condition, such as sleep apnoea, that may affect your driving. What must you do?', '', 'You must tell DVLA about any medical condition that could affect your ability to drive safely. Driving while you know you are unfit can lead to prosecution and may make your insurance invalid.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14006, 141, 'Which form do you use to apply for provisional lorry entitlement?', '', 'You apply on form D2, sending with it a D4 medical report completed by a doctor. You must already hold a full car licence.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140061, 14006, 'Nothing, as long as you are taking medicine for it', '', 0),
- (140062, 14006, 'Tell DVLA', '', 1),
- (140063, 14006, 'Wait until your licence is next due for renewal', '', 0),
- (140064, 14006, 'Tell only your employer', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14007, 141, 'In good daylight, from what distance must you be able to read a modern vehicle number plate?', '', 'All drivers must be able to read a modern number plate from 20 metres, with glasses or contact lenses if needed. Lorry drivers must also meet higher standards of sharpness and field of vision.');
+ (140061, 14006, 'The operator''s licence application', '', 0),
+ (140062, 14006, 'Form D2, with a D4 medical report', '', 1),
+ (140063, 14006, 'Form D4 on its own', '', 0),
+ (140064, 14006, 'Form V5C', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14007, 141, 'How often must the photo on a photocard driving licence be renewed?', '', 'The photocard must be renewed every 10 years so that the photo stays a good likeness. This is separate from the renewal of your lorry entitlement, which follows its own age and medical rules.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140071, 14007, '10 metres', '', 0),
- (140072, 14007, '15 metres', '', 0),
- (140073, 14007, '20 metres', '', 1),
- (140074, 14007, '40 metres', '', 0);
+ (140071, 14007, 'Every 3 years', '', 0),
+ (140072, 14007, 'Every 5 years', '', 0),
+ (140073, 14007, 'Every 10 years', '', 1),
+ (140074, 14007, 'Never', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14008, 141, 'Mark two answers: You have built up 12 penalty points on your licence within three years. What could happen?', '', 'Reaching 12 points in three years normally leads to disqualification. As the holder of lorry entitlement, your conduct is also a matter for the traffic commissioner, who can suspend or take away that entitlement.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140081, 14008, 'You could be disqualified from driving', '', 1),
