@@ -95,7 +95,8 @@ void TestComposition::open(const QString &sql)
 {
     ctx.reset();
     storage = std::make_unique<TestStorage>();
-    TestSupport::buildDatabase(storage->workingDatabase(), sql);
+    // One transaction: row by row on disk, the fixture would take seconds.
+    TestSupport::buildDatabase(storage->workingDatabase(), "BEGIN;\n" + sql + "COMMIT;\n");
     ctx = std::make_unique<ObjectContext>();
 }
 
