@@ -182,7 +182,7 @@ INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
  (23, 2, 'Tachographs', 3),
  (24, 2, 'Working time', 4);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2001, 21, 'Under the GB and EU drivers'' hours rules, what is the longest you may drive before you must take a break?', '', 'After 4 hours 30 minutes of driving you must take a break of at least 45 minutes, unless you start a rest period. The break can be taken in two parts.');
+ (2001, 21, 'Under the EU drivers'' hours rules, which cover most lorry driving in Great Britain, what is the longest you may drive before you must take a break?', '', 'After 4 hours 30 minutes of driving you must take a break of at least 45 minutes, unless you start a rest period. The break can be taken in two parts.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20011, 2001, '3 hours', '', 0),
  (20012, 2001, '4 hours', '', 0),
@@ -203,7 +203,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20033, 2003, 'Three breaks of 15 minutes each', '', 0),
  (20034, 2003, 'Any two breaks adding up to 45 minutes, in any order', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2004, 21, 'What is the normal maximum daily driving time under the GB and EU rules?', '', 'Daily driving is normally limited to 9 hours. It may be extended to 10 hours, but no more than twice in a week.');
+ (2004, 21, 'What is the normal maximum daily driving time under the EU drivers'' hours rules?', '', 'Daily driving is normally limited to 9 hours. It may be extended to 10 hours, but no more than twice in a week.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20041, 2004, '8 hours', '', 0),
  (20042, 2004, '9 hours', '', 1),
@@ -217,7 +217,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20053, 2005, 'Twice', '', 1),
  (20054, 2005, 'Every day, as long as you take longer breaks', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2006, 21, 'What is the most you may drive in a single fixed week under the GB and EU rules?', '', 'Weekly driving must not exceed 56 hours, and you must also keep within 90 hours in any two consecutive weeks. Driving 56 hours one week leaves only 34 hours for the next.');
+ (2006, 21, 'What is the most you may drive in a single fixed week under the EU drivers'' hours rules?', '', 'Weekly driving must not exceed 56 hours, and you must also keep within 90 hours in any two consecutive weeks. Driving 56 hours one week leaves only 34 hours for the next.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20061, 2006, '48 hours', '', 0),
  (20062, 2006, '56 hours', '', 1),
@@ -238,7 +238,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20083, 2008, 'Resting in the cab with the vehicle parked', '', 1),
  (20084, 2008, 'Washing the lorry at the depot', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2009, 22, 'What is the minimum regular daily rest period under the GB and EU rules?', '', 'A regular daily rest is at least 11 hours. It can be reduced to 9 hours a limited number of times, or taken in two parts of 3 and 9 hours.');
+ (2009, 22, 'What is the minimum regular daily rest period under the EU drivers'' hours rules?', '', 'A regular daily rest is at least 11 hours. It can be reduced to 9 hours a limited number of times, or taken in two parts of 3 and 9 hours.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20091, 2009, '8 hours', '', 0),
  (20092, 2009, '9 hours', '', 0),
@@ -315,19 +315,19 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20193, 2019, 'Leave your card in the tachograph overnight to cover it', '', 0),
  (20194, 2019, 'Add it as a manual entry on the tachograph when you insert your driver card', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2020, 23, 'Your driver card has been stolen. What should you do?', '', 'Report the loss to DVLA and apply for a replacement within 7 days. Meanwhile you may drive for a limited time if you make printouts at the start and end of each day, write your details on them and sign them.');
+ (2020, 23, 'Your driver card has been stolen. What should you do?', '', 'Report it to DVLA within 7 days and apply for a replacement; a stolen card should also be reported to the police. Meanwhile you may drive for up to 15 days if you make printouts at the start and end of each day, write your details on them and sign them.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (20201, 2020, 'Borrow the card of a colleague until the new one arrives', '', 0),
- (20202, 2020, 'Stop driving lorries until the new card arrives, without telling anyone', '', 0),
- (20203, 2020, 'Drive using an analogue chart in the digital tachograph', '', 0),
- (20204, 2020, 'Report it to DVLA, apply for a replacement, and make signed printouts at the start and end of each day meanwhile', '', 1);
+ (20201, 2020, 'Borrow a colleague''s card until your replacement arrives', '', 0),
+ (20202, 2020, 'Drive without a card and tell DVLA when your licence is next renewed', '', 0),
+ (20203, 2020, 'Put an analogue chart into the digital tachograph each day instead', '', 0),
+ (20204, 2020, 'Report it to DVLA and make signed printouts at the start and end of each day', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2021, 23, 'The digital tachograph in your lorry develops a fault during a journey. What should you do?', '', 'When the tachograph is faulty you must keep a record by hand, on a printout or a temporary sheet, showing your activities and your details. Report the fault so it can be repaired as soon as possible.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (20211, 2021, 'Record your activities by hand, on a printout or a temporary sheet, and report the fault for repair', '', 1),
- (20212, 2021, 'Stop recording until the tachograph is repaired', '', 0),
+ (20211, 2021, 'Record your activities by hand or on printouts, and report the fault', '', 1),
+ (20212, 2021, 'Stop recording anything until the tachograph has been repaired', '', 0),
  (20213, 2021, 'Remove the fuse so the fault message stops', '', 0),
- (20214, 2021, 'Record your activities on your mobile phone only', '', 0);
+ (20214, 2021, 'Keep a note of your activities on your mobile phone only', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2022, 23, 'Which details must you write on an analogue tachograph chart before you start driving? Mark two answers', '', 'The centre field of an analogue chart must show your name, the date and place where you start, the vehicle registration number and the odometer reading at the start. Fill it in before you move off.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
