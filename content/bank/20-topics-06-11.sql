@@ -397,12 +397,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80122, 8012, 'Call the emergency services', '', 1),
  (80123, 8012, 'Leave their helmet on unless removing it is essential', '', 1),
  (80124, 8012, 'Remove their helmet straight away', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8013, 82, 'How should you treat a burn at the scene of a collision?', '', 'Cool the burn with plenty of clean, cool water for at least 10 minutes. Do not remove anything that is stuck to the burn and do not burst blisters.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8013, 82, 'How should you treat a burn at the scene of a collision?', '', 'Cool the burn under clean, cool running water for 20 minutes, as current first-aid advice recommends; the Highway Code gives at least 10 minutes as the minimum. Do not remove anything that is stuck to the burn and do not burst blisters.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (80131, 8013, 'Peel off any clothing stuck to it', '', 0),
- (80132, 8013, 'Burst any blisters that form', '', 0),
- (80133, 8013, 'Cool it with clean, cool water for at least 10 minutes', '', 1),
- (80134, 8013, 'Cover it with butter or cream', '', 0);
+ (80131, 8013, 'Peel off any clothing that has stuck to it', '', 0),
+ (80132, 8013, 'Burst any blisters so that the burn can dry', '', 0),
+ (80133, 8013, 'Cool it under clean, cool running water for 20 minutes', '', 1),
+ (80134, 8013, 'Cover it with butter or a greasy cream', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8014, 82, 'Why should you avoid moving casualties who are still in their vehicles?', '', 'Moving a casualty can make injuries to the neck or spine much worse. Leave them where they are unless they are in further danger, such as from fire.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80141, 8014, 'Their insurance will not cover them if they are moved', '', 0),
