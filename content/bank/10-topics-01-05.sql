@@ -751,12 +751,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40243, 4024, 'Stay calm, keep a steady speed and let them pass when it is safe', '', 1),
  (40244, 4024, 'Gesture at them in your mirrors', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4025, 44, 'You are overtaking another lorry on a dual carriageway. It is taking a long time because your speeds are almost the same. What should you do?', '', 'A long overtake holds up traffic behind and increases risk. If you are not gaining quickly, ease off and drop back behind the other lorry.');
+ (4025, 44, 'Another lorry is overtaking you on a dual carriageway but is gaining on you only very slowly. What should you do?', '', 'Easing off a little lets the other driver finish the overtake and pull in sooner, which is safer for everyone. Never speed up or brake suddenly while you are being overtaken.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40251, 4025, 'Carry on, whatever the length of the queue behind', '', 0),
- (40252, 4025, 'Ease off and drop back behind the lorry', '', 1),
- (40253, 4025, 'Flash your headlights to make the other driver slow down', '', 0),
- (40254, 4025, 'Move onto the hard shoulder', '', 0);
+ (40251, 4025, 'Speed up so that the other driver has to give up', '', 0),
+ (40252, 4025, 'Ease off a little so that it can get past sooner', '', 1),
+ (40253, 4025, 'Flash your headlights to tell the driver to drop back', '', 0),
+ (40254, 4025, 'Brake sharply so that it can pull in straight away', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4026, 44, 'A cyclist is riding slowly ahead of you on a narrow road. What is the safest thing to do?', '', 'Be patient. Wait until you can pass with plenty of room, as you would give a car, or stay back. Passing too close can draw a cyclist under your trailer or blow them off balance.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES

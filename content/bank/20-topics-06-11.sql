@@ -234,12 +234,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70132, 7013, 'On roads with a speed limit of 30 mph', '', 0),
  (70133, 7013, 'On bridges and shaded stretches of road', '', 1),
  (70134, 7013, 'On roads that have been used by heavy traffic', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7014, 72, 'How much longer can stopping distances be on icy roads than on dry roads?', '', 'On ice your stopping distance can be up to ten times as long as on a dry road. Drive slowly, brake gently and leave a very much larger gap.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7014, 72, 'You need to move off on a road covered in snow. How can you reduce the risk of the drive wheels spinning?', '', 'On snow, high revs in a low gear make the drive wheels spin and lose what little grip there is. Move off in the highest gear that will pull away smoothly, using gentle acceleration and releasing the clutch slowly.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70141, 7014, 'Up to twice as long', '', 0),
- (70142, 7014, 'Up to three times longer', '', 0),
- (70143, 7014, 'About the same, if the tyres are new', '', 0),
- (70144, 7014, 'Up to ten times longer', '', 1);
+ (70141, 7014, 'Use first gear and high engine revs', '', 0),
+ (70142, 7014, 'Let the clutch up quickly to get the lorry rolling', '', 0),
+ (70143, 7014, 'Let some air out of the tyres on the drive axle', '', 0),
+ (70144, 7014, 'Use the highest suitable gear and accelerate gently', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7015, 72, 'You are driving in fog and you cannot see more than 100 metres ahead. What lights should you use?', '', 'When visibility is seriously reduced, generally to less than 100 metres, use dipped headlights and your fog lights. Switch fog lights off when visibility improves, as they can dazzle and hide your brake lights.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70151, 7015, 'Dipped headlights and fog lights', '', 1),
@@ -288,24 +288,24 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70222, 7022, 'Phone only if you see a train approaching', '', 0),
  (70223, 7022, 'Open both gates and sound the horn before crossing', '', 0),
  (70224, 7022, 'Phone the signal operator before crossing, and again when you are clear', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7023, 73, 'Where must a goods vehicle more than 3 metres high show its height?', '', 'A lorry more than 3 metres high must show its travelling height on a notice in the cab where the driver can see it. Knowing your height helps you avoid low bridges and structures.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7023, 73, 'You are approaching a level crossing. Traffic is queuing on the far side and there is not much room. What should you do?', '', 'A lorry needs a lot of room to clear the crossing completely. Wait before the crossing until there is space for the whole of your vehicle on the other side, so that you are never left stopped on the track.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70231, 7023, 'On a notice in the cab where the driver can see it', '', 1),
- (70232, 7023, 'On the rear of the trailer only', '', 0),
- (70233, 7023, 'On the operator licence disc', '', 0),
- (70234, 7023, 'On the vehicle registration certificate only', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7024, 73, 'A bridge ahead has a headroom of 4.4 metres. Your lorry is 4.6 metres high. What should you do?', '', 'Your lorry will not fit under the bridge. Stop well before it and find another route; ask for help if you need to reverse or turn.');
+ (70231, 7023, 'Wait until there is room for all of your lorry on the far side', '', 1),
+ (70232, 7023, 'Drive onto the crossing and wait there for the queue to move', '', 0),
+ (70233, 7023, 'Cross if the front of your lorry will reach the far side', '', 0),
+ (70234, 7023, 'Follow the car in front closely so that you cross together', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7024, 73, 'You are driving a low loader. A sign warns of a humpback bridge ahead. What is the particular danger to your vehicle?', '', 'A low loader has little ground clearance between its axles. On a humpback bridge, or a steeply raised level crossing, the middle of the trailer can ground and leave the vehicle stuck. Check the route in advance and find another if you are in doubt.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70241, 7024, 'Drive under quickly so that only the roof is scraped', '', 0),
- (70242, 7024, 'Find another route before you reach the bridge', '', 1),
- (70243, 7024, 'Drive under the bridge slowly in the middle of the road', '', 0),
- (70244, 7024, 'Let some air out of the tyres to lower the vehicle', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7025, 73, 'Mark two answers: Your lorry has struck a railway bridge. What should you do?', '', 'A bridge strike can damage the bridge and the railway track above it. Phone the railway operator on the number shown on the bridge plate straight away, so trains can be stopped, and report the collision to the police.');
+ (70241, 7024, 'The bridge may have a lower weight limit than other bridges', '', 0),
+ (70242, 7024, 'The trailer could ground on the hump and become stuck', '', 1),
+ (70243, 7024, 'Your load may become too high for the bridge parapet', '', 0),
+ (70244, 7024, 'The hump will make your speed limiter cut in', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7025, 73, 'Mark two answers: You are driving through a contraflow system at road works. What should you do?', '', 'In a contraflow the lanes are narrow and traffic runs close to you in the other direction, often with no hard shoulder. Choose your lane early, as lorries are often directed to a particular one, and keep a safe distance so that you have time to react.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70251, 7025, 'Drive on if your vehicle is not badly damaged', '', 0),
- (70252, 7025, 'Wait until you return to the depot before telling anyone', '', 0),
- (70253, 7025, 'Phone the railway operator on the number shown on the bridge', '', 1),
- (70254, 7025, 'Report the collision to the police', '', 1);
+ (70251, 7025, 'Get into the lane you need in good time', '', 1),
+ (70252, 7025, 'Change lanes often to keep up with the traffic', '', 0),
+ (70253, 7025, 'Keep a safe distance from the vehicle in front', '', 1),
+ (70254, 7025, 'Drive close to the cones to leave more room for oncoming traffic', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7026, 73, 'Approaching road works, a sign tells lorries to use the left-hand lane. Why?', '', 'Lanes through road works are often narrower than usual and the right-hand lane may be too narrow for a wide vehicle. Move into the lane shown in good time.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70261, 7026, 'Lorries must always use the left-hand lane at road works', '', 0),
@@ -609,12 +609,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100052, 10005, 'On the hard shoulder of a motorway', '', 0),
  (100053, 10005, 'In a secure, lit lorry park with security staff', '', 1),
  (100054, 10005, 'In a quiet lay-by away from other lorries', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10006, 101, 'You are uncoupling a semi-trailer. What should you do before you disconnect the air lines?', '', 'Apply the trailer parking brake first. Trailer brakes applied only by the loss of air in the red line can release as the trailer''s air leaks away, letting it roll.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10006, 101, 'You have uncoupled a semi-trailer and are about to drive the tractor unit away. What should you check first?', '', 'Driving away with an air line or electrical cable still connected can tear it off and damage both vehicles. Leave the trailer parking brake on and the landing legs down, so that the trailer stands safely on its own.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (100061, 10006, 'Raise the landing legs', '', 0),
- (100062, 10006, 'Release the tractor unit''s parking brake', '', 0),
- (100063, 10006, 'Open the fifth-wheel locking jaws while driving forward', '', 0),
- (100064, 10006, 'Apply the trailer parking brake', '', 1);
+ (100061, 10006, 'That the trailer parking brake has been released', '', 0),
+ (100062, 10006, 'That the landing legs have been wound fully up', '', 0),
+ (100063, 10006, 'That the air and electrical lines are disconnected and stowed', '', 1),
+ (100064, 10006, 'That the tachograph has been set to a break', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10007, 101, 'Why should you uncouple a trailer only on firm, level ground?', '', 'On soft or sloping ground the landing legs can sink or the trailer can move, so that it tips or rolls. Firm, level ground also makes re-coupling easier and safer.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100071, 10007, 'On soft ground the landing legs may sink and the trailer may fall', '', 1),
@@ -807,12 +807,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110192, 11019, 'By driving empty lorries faster to save time', '', 0),
  (110193, 11019, 'By using older, lighter lorries for empty runs', '', 0),
  (110194, 11019, 'By making more deliveries at night only', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11020, 113, 'You are driving a tipper loaded with sand. Why should the load be sheeted?', '', 'A sheet stops sand and dust blowing off onto the road and other vehicles, where it can be a hazard and cause damage.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11020, 113, 'Where should you wash your lorry?', '', 'Water from washing a lorry carries oil, detergent and road dirt. It should go into drains that are meant to take it, such as those of a proper wash bay, and never into a surface water drain or a watercourse, where it pollutes rivers.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (110201, 11020, 'To hide the load from thieves', '', 0),
- (110202, 11020, 'To stop material blowing onto the road and other vehicles', '', 1),
- (110203, 11020, 'To keep the load dry so it weighs less for the weighbridge', '', 0),
- (110204, 11020, 'To make the lorry more stable in a crosswind', '', 0);
+ (110201, 11020, 'In the street, so that the rain washes the dirt away', '', 0),
+ (110202, 11020, 'In a wash bay with drains that are meant to take the dirty water', '', 1),
+ (110203, 11020, 'On the yard, beside a drain that takes rainwater from the roof', '', 0),
+ (110204, 11020, 'Beside a stream, so that clean water is easy to reach', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11021, 113, 'How should used engine oil be disposed of?', '', 'Used oil is harmful to water and wildlife. Take it to a proper collection point; never pour it into a drain or onto the ground.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110211, 11021, 'Onto waste ground, away from buildings', '', 0),
