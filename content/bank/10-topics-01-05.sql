@@ -63,7 +63,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10083, 1008, 'Use a weighbridge, or the on-board weighing system if one is fitted', '', 1),
  (10084, 1008, 'Drive a short distance and see how the lorry handles', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1009, 11, 'What is the normal maximum gross weight of a rigid lorry with four axles?', '', 'A four-axle rigid lorry may normally weigh up to 32 tonnes. Rigid lorries with fewer axles have lower limits.');
+ (1009, 11, 'What is the normal maximum gross weight of a rigid lorry with four axles?', '', 'A four-axle rigid lorry may normally weigh up to 32 tonnes, provided it meets the axle and suspension conditions; otherwise its limit is lower. Rigid lorries with fewer axles have lower limits.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10091, 1009, '26 tonnes', '', 0),
  (10092, 1009, '28 tonnes', '', 0),

@@ -78,7 +78,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (60122, 6012, 'Cut-in', '', 1),
  (60123, 6012, 'Tail swing', '', 0),
  (60124, 6012, 'Jack-knifing', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6013, 62, 'What is tail swing on a lorry with a long rear overhang?', '', 'When the body extends well behind the rear axle, the back of the body swings outwards, the opposite way to the turn. When turning left the rear can swing out into the next lane or over the footway on the right.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6013, 62, 'What is tail swing on a lorry with a long rear overhang?', '', 'When the body extends well behind the rear axle, the back of the body swings outwards, the opposite way to the turn. When turning left the rear swings out to the right, into the next lane; when pulling out to the right from a kerb it can sweep over the footway.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (60131, 6013, 'The rear wheels following a tighter line than the front wheels', '', 0),
  (60132, 6013, 'The load moving backwards when you brake', '', 0),
@@ -156,7 +156,7 @@ INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
  (71, 7, 'Motorways', 1),
  (72, 7, 'Weather and road surfaces', 2),
  (73, 7, 'Tunnels, bridges and road works', 3);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7001, 71, 'On a motorway with three or more lanes, which lane may a goods vehicle over 7.5 tonnes maximum authorised mass not normally use?', '', 'Goods vehicles over 7.5 tonnes, and vehicles towing trailers, must not use the right-hand lane of a motorway with three or more lanes. The exception is where signs direct traffic into it, for example because other lanes are closed at road works.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7001, 71, 'On a motorway with three or more lanes, which lane may a goods vehicle over 7.5 tonnes maximum authorised mass not normally use?', '', 'Goods vehicles over 7.5 tonnes, vehicles that must be fitted with a speed limiter and vehicles towing trailers must not use the right-hand lane of a motorway with three or more lanes. The exception is where signs direct traffic into it, for example because other lanes are closed at road works.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70011, 7001, 'The middle lane', '', 0),
  (70012, 7001, 'Any lane while overtaking another lorry', '', 0),
@@ -168,7 +168,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70022, 7002, 'Whenever traffic in the left-hand lane is slower than 56 mph', '', 0),
  (70023, 7002, 'Only when joining traffic is coming down a slip road', '', 0),
  (70024, 7002, 'To overtake, moving back to the left-hand lane as soon as it is safe', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7003, 71, 'At what speed is the speed limiter of a lorry over 3.5 tonnes set?', '', 'Speed limiters on goods vehicles over 3.5 tonnes are set to a maximum of 90 km/h, about 56 mph. The limiter restricts the speed, not the driver''s duty to keep to a lower limit where one applies.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7003, 71, 'At what speed is the speed limiter of a lorry over 3.5 tonnes set?', '', 'Speed limiters on goods vehicles over 3.5 tonnes are set to a maximum of 90 km/h, about 56 mph. The limiter caps your speed, but you must still keep to any lower limit that applies.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70031, 7003, '90 km/h (about 56 mph)', '', 1),
  (70032, 7003, '80 km/h (about 50 mph)', '', 0),
@@ -439,7 +439,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80192, 8019, 'Try to stop the leak with a cloth', '', 0),
  (80193, 8019, 'Move the casualties into the lorry''s cab', '', 0),
  (80194, 8019, 'Spread sand on the spill before calling for help', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8020, 84, 'You are involved in a collision in which someone is injured. You do not produce your insurance certificate at the scene. When must you report the collision to the police?', '', 'You must report it as soon as reasonably practicable and in any case within 24 hours. Produce your insurance certificate at the scene or when you report it.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8020, 84, 'You are involved in a collision in which someone is injured. You do not produce your insurance certificate at the scene. When must you report the collision to the police?', '', 'You must report it as soon as reasonably practicable and in any case within 24 hours. If you cannot produce your insurance certificate when you report it, you must produce it at a police station within 7 days.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80201, 8020, 'Only if the other driver asks you to', '', 0),
  (80202, 8020, 'As soon as reasonably practicable, and within 24 hours', '', 1),
@@ -765,11 +765,11 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110122, 11012, 'The engine needs attention, as fuel is not burning fully', '', 1),
  (110123, 11012, 'The engine is running at its most efficient', '', 0),
  (110124, 11012, 'The AdBlue tank is nearly full', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11013, 112, 'Before a delivery in a city centre you find it has a Clean Air Zone or Low Emission Zone. Why does this matter?', '', 'Lorries that do not meet the emission standard for the zone may have to pay a daily charge to enter, and there may be penalties for not paying. Check before you travel.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11013, 112, 'Before a delivery in a city centre you find it has a Clean Air Zone or Low Emission Zone. Why does this matter?', '', 'The rules differ between zones. In England a lorry that does not meet the emission standard usually has to pay a daily charge to enter, while in the Low Emission Zones of Scottish cities such a lorry must not enter at all and is given a penalty charge if it does. Check before you travel.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110131, 11013, 'All lorries are banned from the zone', '', 0),
  (110132, 11013, 'You must switch off your engine while driving in the zone', '', 0),
- (110133, 11013, 'Lorries that do not meet its emission standard may have to pay to enter', '', 1),
+ (110133, 11013, 'Lorries that do not meet its emission standard may be charged or kept out', '', 1),
  (110134, 11013, 'Lorries may enter only at night', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11014, 113, 'Between which times must you not use your horn while moving in a built-up area, unless another road user poses a danger?', '', 'You must not use your horn while moving in a built-up area between 11.30 pm and 7 am, except to warn of danger. You must never use it while stationary, except when another vehicle poses a danger.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
