@@ -134,9 +134,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (60214, 6021, 'Carry on slowly, as they will shout if there is a problem', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6022, 63, 'Where should a banksman stand when guiding you backwards?', '', 'They should stand where they can see the area behind the vehicle and where you can see them in your mirrors, clear of the path of the vehicle.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (60221, 6022, 'Directly behind the lorry in its path', '', 0),
- (60222, 6022, 'On the rear step of the trailer', '', 0),
- (60223, 6022, 'In the cab, watching the camera screen', '', 0),
+ (60221, 6022, 'Directly behind the lorry, in its path', '', 0),
+ (60222, 6022, 'On the rear step of the trailer, holding on', '', 0),
+ (60223, 6022, 'In the cab beside you, watching the camera screen', '', 0),
  (60224, 6022, 'Where you can see them, clear of the path of the lorry', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6023, 63, 'Your lorry has a reversing alarm. What should you still do before and while reversing?', '', 'People may not hear an alarm, may not understand it or may assume it is not meant for them. The alarm warns others; it does not tell you the way is clear.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -284,9 +284,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70214, 7021, 'Drive on quickly before the barriers come down', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7022, 73, 'At a user-operated level crossing with a telephone, what should you do when driving a lorry?', '', 'A large or slow vehicle takes a long time to cross. Phone the signal operator for permission before you cross, and phone again once you are clear of the crossing.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70221, 7022, 'Cross as quickly as possible without phoning', '', 0),
- (70222, 7022, 'Phone only if you see a train approaching', '', 0),
- (70223, 7022, 'Open both gates and sound the horn before crossing', '', 0),
+ (70221, 7022, 'Cross as quickly as possible without phoning anyone', '', 0),
+ (70222, 7022, 'Phone only if you can see a train approaching', '', 0),
+ (70223, 7022, 'Open both gates and sound your horn before crossing', '', 0),
  (70224, 7022, 'Phone the signal operator before crossing, and again when you are clear', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7023, 73, 'You are approaching a level crossing. Traffic is queuing on the far side and there is not much room. What should you do?', '', 'A lorry needs a lot of room to clear the crossing completely. Wait before the crossing until there is space for the whole of your vehicle on the other side, so that you are never left stopped on the track.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -327,9 +327,9 @@ INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
  (84, 8, 'After a collision', 4);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8001, 81, 'When may you use hazard warning lights while your lorry is moving?', '', 'On a motorway or unrestricted dual carriageway you may switch them on briefly to warn drivers behind of a hazard or queue ahead. Switch them off as soon as the warning has been seen.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (80011, 8001, 'When driving slowly uphill with a heavy load', '', 0),
- (80012, 8001, 'To thank another driver for letting you in', '', 0),
- (80013, 8001, 'Briefly on a motorway or unrestricted dual carriageway, to warn of a hazard ahead', '', 1),
+ (80011, 8001, 'When you are driving slowly uphill with a heavy load', '', 0),
+ (80012, 8001, 'To thank another driver who has let you pull out', '', 0),
+ (80013, 8001, 'On a motorway or unrestricted dual carriageway, to warn of a hazard', '', 1),
  (80014, 8001, 'When you are parked on double yellow lines to load', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8002, 81, 'Your lorry breaks down on a motorway. Where should you place a warning triangle?', '', 'Do not place a warning triangle on a motorway: walking along the hard shoulder or carriageway to set it out puts you in great danger. Use your hazard warning lights instead.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -412,9 +412,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8015, 83, 'A fire starts in the engine of your lorry while you are driving. What should you do?', '', 'Stop as quickly and safely as you can, switch off the engine, get out and get everyone well away from the vehicle, then call 999. Tackle the fire only if it is small and you can do so without risk.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80151, 8015, 'Stop, switch off the engine, get everyone out and call 999', '', 1),
- (80152, 8015, 'Keep driving to the nearest fire station', '', 0),
+ (80152, 8015, 'Keep driving until you reach the nearest fire station', '', 0),
  (80153, 8015, 'Tilt the cab fully to reach the fire', '', 0),
- (80154, 8015, 'Stay in the cab until help arrives', '', 0);
+ (80154, 8015, 'Stay in the cab with the doors shut until help arrives', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8016, 83, 'What should you never use to put out a fire involving fuel or electrics?', '', 'Water can spread a burning fuel fire and conducts electricity. Use a suitable extinguisher, such as dry powder, on a vehicle fire.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80161, 8016, 'A carbon dioxide (CO2) extinguisher', '', 0),
@@ -423,9 +423,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80164, 8016, 'A fire blanket', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8017, 83, 'Your lorry breaks down in a tunnel. What should you do?', '', 'Switch on your hazard warning lights and switch off the engine. Leave the vehicle and go to an emergency point to call for help, so that the tunnel operator can protect you.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (80171, 8017, 'Walk out of the tunnel along the carriageway', '', 0),
+ (80171, 8017, 'Walk out of the tunnel along the carriageway to get help', '', 0),
  (80172, 8017, 'Place a warning triangle and wait with the lorry', '', 0),
- (80173, 8017, 'Switch on hazard lights, switch off the engine and call for help from an emergency point', '', 1),
+ (80173, 8017, 'Switch on hazard lights, switch off the engine and use an emergency point', '', 1),
  (80174, 8017, 'Stay in the cab with the engine running to keep warm', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8018, 83, 'Mark two answers: Your lorry catches fire in a tunnel. What should you do?', '', 'If the lorry can still be driven, drive it out of the tunnel. If it cannot, pull over, switch off the engine, leave it at once and use the tunnel''s emergency points and exits.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -435,16 +435,16 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80184, 8018, 'Drive out of the tunnel if you can do so safely', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8019, 83, 'A lorry displaying orange hazard warning plates has been in a collision and is leaking. What should you do?', '', 'Keep well away, upwind if you can, and call the emergency services. Tell them the information on the orange plates so they know which substance is involved.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (80191, 8019, 'Keep well away and give the emergency services the details from the plates', '', 1),
- (80192, 8019, 'Try to stop the leak with a cloth', '', 0),
- (80193, 8019, 'Move the casualties into the lorry''s cab', '', 0),
+ (80191, 8019, 'Keep well away and give the emergency services the plate details', '', 1),
+ (80192, 8019, 'Try to stop the leak with a cloth or your hands', '', 0),
+ (80193, 8019, 'Move any casualties into the cab of the leaking lorry', '', 0),
  (80194, 8019, 'Spread sand on the spill before calling for help', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8020, 84, 'You are involved in a collision in which someone is injured. You do not produce your insurance certificate at the scene. When must you report the collision to the police?', '', 'You must report it as soon as reasonably practicable and in any case within 24 hours. If you cannot produce your insurance certificate when you report it, you must produce it at a police station within 7 days.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (80201, 8020, 'Only if the other driver asks you to', '', 0),
+ (80201, 8020, 'Only if the other driver asks you to do so', '', 0),
  (80202, 8020, 'As soon as reasonably practicable, and within 24 hours', '', 1),
  (80203, 8020, 'Within 7 days', '', 0),
- (80204, 8020, 'Within 48 hours', '', 0);
+ (80204, 8020, 'Within 48 hours of the collision', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8021, 84, 'Mark two answers: You have been involved in a collision that damaged another vehicle. Which details must you give to anyone with good reason to ask for them?', '', 'You must stop and give your own name and address, the name and address of the vehicle''s owner, and the vehicle''s registration number. If you cannot do so at the scene, report the collision to the police.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80211, 8021, 'Your tachograph card number', '', 0),
@@ -515,10 +515,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90084, 9008, 'Drive slowly to the next tyre depot', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9009, 92, 'Why should tyre pressures be checked when the tyres are cold?', '', 'Tyres warm up as they are driven and the pressure rises. A reading from a warm tyre will be higher than its cold pressure and can hide underinflation.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (90091, 9009, 'The tyre gauge does not work on warm tyres', '', 0),
- (90092, 9009, 'Tyres can be damaged by checking them when warm', '', 0),
+ (90091, 9009, 'The tyre gauge does not work properly on warm tyres', '', 0),
+ (90092, 9009, 'Tyres can be damaged by checking them while warm', '', 0),
  (90093, 9009, 'The pressure rises as tyres warm up, so a warm reading is misleading', '', 1),
- (90094, 9009, 'Cold tyres are easier to inflate', '', 0);
+ (90094, 9009, 'Cold tyres are quicker and easier to inflate', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9010, 92, 'What are wheel-nut indicators for?', '', 'Wheel-nut indicators are plastic pointers fitted to the nuts, lined up when the nuts are tightened. If a nut turns loose, its pointer moves out of line and can be seen at a glance.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90101, 9010, 'Showing the tyre pressure', '', 0),
@@ -528,15 +528,15 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9011, 92, 'A wheel has just been refitted to your lorry. When should the wheel nuts be checked again?', '', 'Wheel nuts can settle after a wheel has been refitted, so they must be re-checked to the correct torque after a short time in use. Follow the guidance of the person who fitted the wheel.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90111, 9011, 'After a short period of running, as the fitter advises', '', 1),
- (90112, 9011, 'At the next annual test', '', 0),
- (90113, 9011, 'Only if the wheel starts to wobble', '', 0),
- (90114, 9011, 'After the next 10,000 miles', '', 0);
+ (90112, 9011, 'At the lorry''s next annual test', '', 0),
+ (90113, 9011, 'Only if the wheel starts to wobble or vibrate', '', 0),
+ (90114, 9011, 'After the next 10,000 miles of running', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9012, 92, 'Why should you check for objects trapped between twin rear wheels?', '', 'Stones or debris caught between twin tyres can damage the tyre walls and may be thrown out at speed, endangering other road users.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (90121, 9012, 'They stop the tachograph recording', '', 0),
+ (90121, 9012, 'They stop the tachograph from recording properly', '', 0),
  (90122, 9012, 'They can damage the tyres and may be thrown out at speed', '', 1),
- (90123, 9012, 'They improve grip in snow', '', 0),
- (90124, 9012, 'They cause the speed limiter to cut in', '', 0);
+ (90123, 9012, 'They improve the grip of the tyres in snow', '', 0),
+ (90124, 9012, 'They can make the speed limiter cut in early', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9013, 93, 'A red warning lamp lights up on the dashboard while you are driving. What should you do?', '', 'Red warning lamps usually show a serious fault, such as low oil pressure or low air pressure. Stop as soon as it is safe to do so and find out the cause before driving on.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90131, 9013, 'Switch the engine off and on again while moving', '', 0),
@@ -599,9 +599,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100034, 10003, 'Never, if it has reflective markings', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10004, 101, 'When may a lorry over 7.5 tonnes maximum authorised mass be parked on a verge or footway?', '', 'Lorries over 7.5 tonnes must not park on a verge, footway or land between carriageways without police permission. The only exception is when it is essential for loading or unloading, and the lorry must not then be left unattended.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (100041, 10004, 'At any time outside built-up areas', '', 0),
- (100042, 10004, 'With police permission, or while loading or unloading if it is not left unattended', '', 1),
- (100043, 10004, 'Whenever there is no space in the road', '', 0),
+ (100041, 10004, 'At any time, as long as it is outside a built-up area', '', 0),
+ (100042, 10004, 'With police permission, or to load or unload if it is not left unattended', '', 1),
+ (100043, 10004, 'Whenever there is no space left to park in the road', '', 0),
  (100044, 10004, 'Overnight, if its parking lights are switched on', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10005, 101, 'You are carrying a valuable load and need to stop overnight. Where is it safest to park?', '', 'A secure lorry park with fencing, lighting, CCTV and staff makes theft from or of your vehicle far less likely than a lay-by or an industrial estate road.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -707,10 +707,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110024, 11002, 'It helps you keep the engine in its most efficient range', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11003, 111, 'What is block changing?', '', 'Block changing means missing out gears that are not needed, for example changing from third to fifth when the speed and load allow. Fewer gear changes save fuel and reduce wear.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (110031, 11003, 'Missing out gears that are not needed, such as changing from third to fifth', '', 1),
- (110032, 11003, 'Changing through every gear in turn', '', 0),
+ (110031, 11003, 'Missing out gears you do not need, such as third to fifth', '', 1),
+ (110032, 11003, 'Changing up or down through every gear in turn', '', 0),
  (110033, 11003, 'Holding a low gear to keep the revs high', '', 0),
- (110034, 11003, 'Changing gear without using the clutch', '', 0);
+ (110034, 11003, 'Changing gear without using the clutch pedal', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11004, 111, 'How do underinflated tyres affect your lorry?', '', 'Underinflated tyres have higher rolling resistance, so the engine burns more fuel. They also wear faster, overheat and are more likely to fail.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110041, 11004, 'They reduce the height of the vehicle so it is more stable', '', 0),
@@ -725,9 +725,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110054, 11005, 'It keeps rain off the windscreen', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11006, 111, 'Why should you not coast downhill with the gears in neutral?', '', 'Coasting in neutral takes away engine braking, so you have less control and rely heavily on the brakes, which can overheat and fade. With the lorry in gear and off the accelerator, most engines also use little or no fuel.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (110061, 11006, 'It uses more AdBlue', '', 0),
- (110062, 11006, 'The speed limiter stops working', '', 0),
- (110063, 11006, 'The tachograph records it as rest', '', 0),
+ (110061, 11006, 'It uses more AdBlue than driving in gear', '', 0),
+ (110062, 11006, 'The speed limiter stops working in neutral', '', 0),
+ (110063, 11006, 'The tachograph records it as a break', '', 0),
  (110064, 11006, 'You have less control and the brakes may overheat', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11007, 111, 'Why should you switch off the engine when you are parked and waiting?', '', 'Leaving the engine running while parked wastes fuel and pollutes the air, and it is an offence to leave an engine running unnecessarily when stationary on a public road.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
