@@ -17,7 +17,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1002, 11, 'Where would you normally find the plate that shows the permitted gross and axle weights of your lorry for use in Great Britain?', '', 'The Ministry plate, fitted in the cab or on the chassis, shows the weights permitted in Great Britain. Check it whenever you take over a vehicle you do not know.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10021, 1002, 'On the Ministry plate fitted in the cab or on the chassis', '', 1),
- (10022, 1002, 'On the operator licence disc in the windscreen', '', 0),
+ (10022, 1002, 'On the operator licence disc displayed in the windscreen', '', 0),
  (10023, 1002, 'On the driver card', '', 0),
  (10024, 1002, 'In the fuel receipt book', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
@@ -32,7 +32,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10041, 1004, 'Every axle will become lighter by the same amount', '', 0),
  (10042, 1004, 'The axle weights cannot change once the lorry has left the depot', '', 0),
- (10043, 1004, 'The front axle could become overloaded even though the lorry is lighter overall', '', 1),
+ (10043, 1004, 'The front axle could be overloaded though the lorry is lighter', '', 1),
  (10044, 1004, 'The rear axle will always become overloaded', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1005, 11, 'Who is responsible for making sure that a lorry is not overloaded when it is on the road? Mark two answers', '', 'The driver and the operator can both be prosecuted for an overloaded vehicle. The driver should never assume that whoever loaded the lorry got the weights right.');
@@ -45,7 +45,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1006, 11, 'Your lorry has a lift axle. When should it be lowered?', '', 'A lift axle may be raised when the lorry is empty or lightly loaded, to save tyre wear and fuel. Once the lorry carries a load it must be lowered, or the other axles may be overloaded.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10061, 1006, 'Only when the lorry is driven on a motorway', '', 0),
- (10062, 1006, 'Only when you need to reverse into a bay', '', 0),
+ (10062, 1006, 'Only when you need to reverse the lorry into a loading bay', '', 0),
  (10063, 1006, 'Only when the road is wet or icy', '', 0),
  (10064, 1006, 'When the lorry is loaded, so the axles share the weight', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
@@ -60,8 +60,8 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10081, 1008, 'Look at how far the suspension has dropped', '', 0),
  (10082, 1008, 'Ask another driver to guess', '', 0),
- (10083, 1008, 'Use a weighbridge, or the on-board weighing system if one is fitted', '', 1),
- (10084, 1008, 'Drive a short distance and see how the lorry handles', '', 0);
+ (10083, 1008, 'Use a weighbridge, or an on-board weighing system if fitted', '', 1),
+ (10084, 1008, 'Drive a short distance and see how the lorry handles on bends', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1009, 11, 'What is the normal maximum gross weight of a rigid lorry with four axles?', '', 'A four-axle rigid lorry may normally weigh up to 32 tonnes, provided it meets the axle and suspension conditions; otherwise its limit is lower. Rigid lorries with fewer axles have lower limits.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -100,14 +100,14 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1014, 12, 'Your lorry is more than 3 metres high. What must be shown in the cab?', '', 'Where a vehicle is more than 3 metres high, its maximum travelling height must be displayed in the cab where the driver can see it. It reminds you of the height when you meet a low bridge or other obstruction.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10141, 1014, 'The date of the last tachograph calibration', '', 0),
+ (10141, 1014, 'The date when the tachograph was last calibrated and checked', '', 0),
  (10142, 1014, 'Its maximum travelling height, where the driver can see it', '', 1),
  (10143, 1014, 'The width of the trailer you usually tow', '', 0),
  (10144, 1014, 'The phone number of the nearest weighbridge', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1015, 12, 'Is there a general legal height limit for lorries on roads in Great Britain?', '', 'There is no general legal height limit in Great Britain, so many lorries are over 4 metres high. That is why you must know your own height and watch for low bridges and other overhead hazards.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10151, 1015, 'Yes, 4 metres for every lorry on every road', '', 0),
+ (10151, 1015, 'Yes, 4 metres for every lorry on every road in Great Britain', '', 0),
  (10152, 1015, 'Yes, 3 metres unless the lorry is refrigerated', '', 0),
  (10153, 1015, 'No, so you must know your own height and plan your route', '', 1),
  (10154, 1015, 'Only on motorways, where it is 5 metres', '', 0);
@@ -123,8 +123,8 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10171, 1017, 'Air suspension makes the lorry lower on motorways', '', 0),
  (10172, 1017, 'Air suspension only affects the width of the lorry', '', 0),
- (10173, 1017, 'The height changes with the outside temperature', '', 0),
- (10174, 1017, 'The ride height may have been raised for loading and not lowered again', '', 1);
+ (10173, 1017, 'The height changes a great deal with the outside temperature', '', 0),
+ (10174, 1017, 'It may have been raised for loading and not lowered again', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1018, 12, 'What is the normal maximum length of a rigid lorry?', '', 'A rigid lorry may normally be up to 12 metres long. Longer lengths are allowed only for combinations, such as an articulated lorry or a lorry towing a drawbar trailer.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -143,8 +143,8 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1020, 13, 'Your lorry has struck a railway bridge. What should you do first, after stopping safely?', '', 'Trains may still be running over a damaged bridge. Call the railway using the number on the bridge identification plate, or the police, so that they can stop trains and check the bridge.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10201, 1020, 'Drive on if your lorry is not badly damaged', '', 0),
- (10202, 1020, 'Wait until the end of your shift, then tell your operator', '', 0),
- (10203, 1020, 'Phone the railway, using the number on the bridge plate, or the police', '', 1),
+ (10202, 1020, 'Wait until the end of your shift and then tell your operator', '', 0),
+ (10203, 1020, 'Phone the railway on the number on the bridge plate, or the police', '', 1),
  (10204, 1020, 'Check the bridge yourself and carry on if it looks sound', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1021, 13, 'Where might you meet overhead hazards that are lower than your lorry? Mark two answers', '', 'Trees, cables, fuel station canopies, building entrances and the roofs of car parks can all be lower than a tall lorry. Look up as well as ahead when you enter a site or a narrow street.');
@@ -163,10 +163,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1023, 13, 'Your lorry is 4.3 metres high. A sign warns of a bridge ahead with 4.2 metres of headroom. What should you do?', '', 'Your vehicle will not fit under the bridge, so turn off onto a suitable route before you reach it. Planning your route with your vehicle height in mind avoids being trapped in a road you cannot leave.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10231, 1023, 'Drive under it slowly in the middle of the road', '', 0),
+ (10231, 1023, 'Drive under it slowly, keeping to the middle of the road', '', 0),
  (10232, 1023, 'Let some air out of the tyres to lower the lorry', '', 0),
  (10233, 1023, 'Turn off onto another suitable route before you reach the bridge', '', 1),
- (10234, 1023, 'Carry on, because the signs allow a safety margin', '', 0);
+ (10234, 1023, 'Carry on, because the height on the sign allows a safety margin', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1024, 13, 'You are about to raise the body of a tipper lorry on a building site. What should you check above you first?', '', 'A raised tipper body or crane arm can reach overhead power lines, and touching one can kill. Check overhead before raising anything, and keep well clear of cables.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -313,7 +313,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20191, 2019, 'It does not need to be recorded', '', 0),
  (20192, 2019, 'Write it in the vehicle defect book', '', 0),
  (20193, 2019, 'Leave your card in the tachograph overnight to cover it', '', 0),
- (20194, 2019, 'Add it as a manual entry on the tachograph when you insert your driver card', '', 1);
+ (20194, 2019, 'Add it as a manual entry when you insert your card', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2020, 23, 'Your driver card has been stolen. What should you do?', '', 'Report it to DVLA within 7 days and apply for a replacement; a stolen card should also be reported to the police. Meanwhile you may drive for up to 15 days if you make printouts at the start and end of each day, write your details on them and sign them.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -398,12 +398,12 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30011, 3001, 'Carry on to the end of your journey and report it then', '', 0),
  (30012, 3001, 'Pump the brake pedal hard until the light goes out', '', 0),
- (30013, 3001, 'Stop as soon as it is safe and do not drive on until the fault is put right', '', 1),
+ (30013, 3001, 'Stop as soon as it is safe and have the fault put right', '', 1),
  (30014, 3001, 'Drive faster to build up pressure', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3002, 31, 'You start the engine of a lorry with air brakes and the low pressure warning is showing. What should you do?', '', 'The system needs time to build up pressure after the vehicle has stood. Wait until the warning has gone out and the gauges show normal pressure before you move off.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30021, 3002, 'Wait until the warning goes out and the gauges show normal pressure before moving off', '', 1),
+ (30021, 3002, 'Wait until the warning goes out and the pressure is normal', '', 1),
  (30022, 3002, 'Move off gently, as the warning always goes out after a short distance', '', 0),
  (30023, 3002, 'Release the parking brake to help the pressure build', '', 0),
  (30024, 3002, 'Switch the engine off and on again until the warning goes out', '', 0);
@@ -476,13 +476,13 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30121, 3012, 'It always shortens the stopping distance', '', 0),
  (30122, 3012, 'It stops the wheels locking, so you can still steer', '', 1),
  (30123, 3012, 'It applies the parking brake automatically', '', 0),
- (30124, 3012, 'It means you can leave a smaller gap', '', 0);
+ (30124, 3012, 'It means you can safely leave a smaller gap in front', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3013, 32, 'The ABS warning light stays on after you have moved off. What does this mean?', '', 'A warning that stays on shows a fault in the anti-lock system. The normal brakes will still work, but the wheels may lock under hard braking, so get it checked as soon as possible.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30131, 3013, 'The service brakes will not work at all', '', 0),
  (30132, 3013, 'The trailer air lines have come uncoupled', '', 0),
- (30133, 3013, 'The system is normal and still warming up', '', 0),
+ (30133, 3013, 'The system is working normally and is still warming up', '', 0),
  (30134, 3013, 'There is a fault in the ABS, so have it checked soon', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3014, 32, 'You are approaching a long, steep downhill stretch. What should you do? Mark two answers', '', 'Select a lower gear before you start going down, so the engine helps to hold the speed, and use the endurance brake. Constant use of the service brake can overheat it.');
@@ -613,7 +613,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4005, 41, 'Your doctor has prescribed a medicine for you. What should you do before driving?', '', 'Some medicines cause drowsiness or slow reactions. Read the information leaflet and ask your doctor or pharmacist whether it is safe to drive a large vehicle while taking it.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40051, 4005, 'Check the leaflet and ask your doctor or pharmacist whether it is safe to drive', '', 1),
+ (40051, 4005, 'Check the leaflet, and ask your doctor or pharmacist if it is safe', '', 1),
  (40052, 4005, 'Drive as normal, because prescribed medicines never affect driving', '', 0),
  (40053, 4005, 'Take a double dose so it works faster', '', 0),
  (40054, 4005, 'Only drive at night when the roads are quiet', '', 0);
@@ -643,7 +643,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40091, 4009, 'Stop on the hard shoulder and sleep for a few minutes', '', 0),
  (40092, 4009, 'Turn the radio up and carry on', '', 0),
- (40093, 4009, 'Leave at the next exit or services and stop somewhere safe to rest', '', 1),
+ (40093, 4009, 'Leave at the next exit or services and rest somewhere safe', '', 1),
  (40094, 4009, 'Drive faster so you finish the journey sooner', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4010, 42, 'At which times are drivers most likely to fall asleep at the wheel? Mark two answers', '', 'The body clock makes most people sleepiest in the early hours of the morning and again in the early afternoon. Take particular care if you drive at these times.');
@@ -658,7 +658,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40111, 4011, 'Driving with the heater on full', '', 0),
  (40112, 4011, 'Eating a heavy meal just before setting off', '', 0),
  (40113, 4011, 'Keeping the cab well ventilated and taking regular breaks', '', 1),
- (40114, 4011, 'Driving for as long as possible without stopping', '', 0);
+ (40114, 4011, 'Driving for as long as possible without stopping for a break', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4012, 42, 'What is obstructive sleep apnoea?', '', 'Sleep apnoea interrupts breathing during sleep, so the sufferer wakes tired and can fall asleep during the day. It can be treated, but you must tell DVLA if it causes excessive sleepiness that affects your driving.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -740,8 +740,8 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4023, 44, 'Why can a hands-free phone still be dangerous while driving?', '', 'Even hands-free, a conversation takes your attention away from the road and slows your reactions. If you are not in proper control, you can still be prosecuted. Let calls go to voicemail and return them when parked.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40231, 4023, 'The conversation can distract you from the road', '', 1),
- (40232, 4023, 'It uses too much battery', '', 0),
- (40233, 4023, 'It is always illegal', '', 0),
+ (40232, 4023, 'It runs down the battery of the lorry too quickly', '', 0),
+ (40233, 4023, 'It is illegal in every kind of vehicle', '', 0),
  (40234, 4023, 'It interferes with the tachograph', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4024, 44, 'A car driver behind you is driving very close and flashing their lights. What should you do?', '', 'Stay calm and do not react. Keep a steady speed, leave a larger gap in front so you have time to slow gently, and let the driver pass when it is safe.');
@@ -782,7 +782,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5002, 51, 'Why is the weight of a load not enough on its own to stop it moving?', '', 'Heavy loads move just as light ones do when you brake, turn or go over bumps. Friction alone cannot hold them, so they must be restrained with straps, chains or by blocking against the headboard.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50021, 5002, 'Heavy loads never move, so their weight is enough', '', 0),
- (50022, 5002, 'Only light loads need straps or other restraints', '', 0),
+ (50022, 5002, 'Only light loads need to be held with straps or other restraints', '', 0),
  (50023, 5002, 'Loads only move when the lorry is on a motorway', '', 0),
  (50024, 5002, 'Braking, cornering and bumps can make even a heavy load slide', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
@@ -802,7 +802,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5005, 51, 'Your lorry has a curtain-sided body. What part do the curtains usually play in holding the load?', '', 'On most curtain-siders the curtains only keep out the weather and are not designed to hold the load. Secure the load inside with straps or other restraints, unless the body is specially built and rated to restrain it.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50051, 5005, 'They hold the load securely, so straps are not needed', '', 0),
+ (50051, 5005, 'They hold the load securely on their own, so straps are not needed', '', 0),
  (50052, 5005, 'They are only needed when the lorry is empty', '', 0),
  (50053, 5005, 'Usually none: they keep the weather out, so secure the load inside', '', 1),
  (50054, 5005, 'They hold the load on their own at motorway speeds', '', 0);
@@ -837,7 +837,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5010, 52, 'Why should a load be spread evenly across the width of the lorry?', '', 'An uneven load can make the lorry lean to one side, overload the tyres on that side and make it more likely to roll over on bends.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50101, 5010, 'It makes the lorry quicker and easier to unload', '', 0),
+ (50101, 5010, 'It makes the lorry quicker and easier to unload at the other end', '', 0),
  (50102, 5010, 'It reduces the overall height of the lorry', '', 0),
  (50103, 5010, 'It is only needed for refrigerated loads', '', 0),
  (50104, 5010, 'An uneven load can make the lorry unstable and roll over', '', 1);
@@ -847,7 +847,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50111, 5011, 'The meat will freeze faster on bends', '', 0),
  (50112, 5011, 'Hanging loads make the lorry lower', '', 0),
  (50113, 5011, 'The load can swing and make the lorry unstable', '', 1),
- (50114, 5011, 'The refrigeration unit may switch off', '', 0);
+ (50114, 5011, 'The refrigeration unit may switch itself off on sharp bends', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5012, 52, 'What is the danger when a tanker is only partly full of liquid?', '', 'In a partly filled tank the liquid can surge forwards, backwards and sideways, pushing the vehicle when you brake or turn. Baffles reduce this, but you still need to brake and steer smoothly.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -874,7 +874,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50151, 5015, 'Smoothly, avoiding harsh braking, acceleration and steering', '', 1),
  (50152, 5015, 'Faster than normal to shorten their journey', '', 0),
- (50153, 5015, 'Brake firmly and often to keep the animals still', '', 0),
+ (50153, 5015, 'Brake firmly and often, so that the animals learn to stand still', '', 0),
  (50154, 5015, 'With the doors slightly open for air', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5016, 53, 'What do plain orange plates on the front and back of a lorry show?', '', 'Plain orange plates show that the vehicle is carrying dangerous goods in packages. Tankers and bulk carriers show plates with numbers that identify the substance.');
@@ -915,7 +915,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5021, 53, 'The hazard warning panel on a tanker in the UK shows an emergency action code. Who mainly uses this code?', '', 'The emergency action code tells the fire and rescue service how to deal with a spill or fire, for example which extinguishing method and protective equipment to use, and whether to evacuate.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50211, 5021, 'The driver, to choose a suitable route', '', 0),
- (50212, 5021, 'The customer, to confirm the delivery', '', 0),
+ (50212, 5021, 'The customer, to confirm the goods delivered are the right ones', '', 0),
  (50213, 5021, 'The weighbridge operator, to check the load', '', 0),
  (50214, 5021, 'The fire and rescue service, to deal with an incident', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
@@ -956,7 +956,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5027, 54, 'Which of these could show that your load has shifted?', '', 'A load that has moved can make the lorry lean or pull to one side, or feel unstable on bends. Stop somewhere safe and check it before you go any further.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50271, 5027, 'The fuel gauge reading lower than expected', '', 0),
+ (50271, 5027, 'The fuel gauge reading lower than you expected for the distance', '', 0),
  (50272, 5027, 'The tachograph showing other work', '', 0),
  (50273, 5027, 'The lorry leaning to one side or feeling unstable on bends', '', 1),
  (50274, 5027, 'The engine taking longer to start', '', 0);

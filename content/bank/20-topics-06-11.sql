@@ -257,7 +257,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70171, 7017, 'Steer sharply towards the hard shoulder', '', 0),
  (70172, 7017, 'Change up a gear to keep moving', '', 0),
  (70173, 7017, 'Ease off the accelerator and let the lorry slow down', '', 1),
- (70174, 7017, 'Brake hard to stop as quickly as possible', '', 0);
+ (70174, 7017, 'Brake hard to stop as quickly as possible before it gets worse', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7018, 72, 'What is the purpose of the spray-suppression equipment fitted to a lorry?', '', 'Spray-suppression flaps and guards reduce the spray thrown up by the wheels, so that drivers behind and beside you can still see in wet weather. They must be in place and in good condition.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70181, 7018, 'To keep the brakes dry in heavy rain', '', 0),
@@ -285,9 +285,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7022, 73, 'At a user-operated level crossing with a telephone, what should you do when driving a lorry?', '', 'A large or slow vehicle takes a long time to cross. Phone the signal operator for permission before you cross, and phone again once you are clear of the crossing.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70221, 7022, 'Cross as quickly as possible without phoning anyone', '', 0),
- (70222, 7022, 'Phone only if you can see a train approaching', '', 0),
+ (70222, 7022, 'Phone only if you can see or hear a train approaching', '', 0),
  (70223, 7022, 'Open both gates and sound your horn before crossing', '', 0),
- (70224, 7022, 'Phone the signal operator before crossing, and again when you are clear', '', 1);
+ (70224, 7022, 'Phone the signal operator before you cross and again once clear', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7023, 73, 'You are approaching a level crossing. Traffic is queuing on the far side and there is not much room. What should you do?', '', 'A lorry needs a lot of room to clear the crossing completely. Wait before the crossing until there is space for the whole of your vehicle on the other side, so that you are never left stopped on the track.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70231, 7023, 'Wait until there is room for all of your lorry on the far side', '', 1),
@@ -517,12 +517,12 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9009, 92, '
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90091, 9009, 'The tyre gauge does not work properly on warm tyres', '', 0),
  (90092, 9009, 'Tyres can be damaged by checking them while warm', '', 0),
- (90093, 9009, 'The pressure rises as tyres warm up, so a warm reading is misleading', '', 1),
+ (90093, 9009, 'Pressure rises as tyres warm up, so a warm reading misleads', '', 1),
  (90094, 9009, 'Cold tyres are quicker and easier to inflate', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9010, 92, 'What are wheel-nut indicators for?', '', 'Wheel-nut indicators are plastic pointers fitted to the nuts, lined up when the nuts are tightened. If a nut turns loose, its pointer moves out of line and can be seen at a glance.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (90101, 9010, 'Showing the tyre pressure', '', 0),
- (90102, 9010, 'Stopping the wheel nuts from rusting', '', 0),
+ (90101, 9010, 'Showing whether the tyre pressure is correct', '', 0),
+ (90102, 9010, 'Stopping the wheel nuts from rusting in wet weather', '', 0),
  (90103, 9010, 'Showing which way the wheel turns', '', 0),
  (90104, 9010, 'Showing at a glance whether a wheel nut has moved', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9011, 92, 'A wheel has just been refitted to your lorry. When should the wheel nuts be checked again?', '', 'Wheel nuts can settle after a wheel has been refitted, so they must be re-checked to the correct torque after a short time in use. Follow the guidance of the person who fitted the wheel.');
@@ -624,7 +624,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10008, 102, 'What way of opening the driver''s door does the Highway Code suggest?', '', 'Use the hand on the opposite side to the door. Reaching across makes you turn your body and look behind, so you are more likely to see a cyclist or other traffic.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100081, 10008, 'Opening it only when you hear no traffic', '', 0),
- (100082, 10008, 'Using the hand on the opposite side to the door, so you turn and look behind', '', 1),
+ (100082, 10008, 'Using your hand on the far side from the door, so you look behind', '', 1),
  (100083, 10008, 'Pushing it open quickly so you spend little time in the road', '', 0),
  (100084, 10008, 'Opening it a little and waiting for traffic to stop', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10009, 102, 'How should you get down from the cab?', '', 'Climb down facing the cab, using the steps and grab handles and keeping three points of contact. Jumping down is a common cause of injury to lorry drivers, especially on wet or icy steps.');
@@ -636,7 +636,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10010, 102, 'You need to check your load during a journey. Where should you stop?', '', 'Stop somewhere safe and legal, such as a lay-by or services, where you can walk around the vehicle away from moving traffic. Never stop on the hard shoulder just to check a load.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100101, 10010, 'On the hard shoulder of a motorway', '', 0),
- (100102, 10010, 'On a bend where you can be seen', '', 0),
+ (100102, 10010, 'On a bend, where approaching traffic can see you clearly', '', 0),
  (100103, 10010, 'In a bus stop', '', 0),
  (100104, 10010, 'In a lay-by or services, away from moving traffic', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10011, 102, 'You are walking back to your lorry across a busy depot yard. What should you watch out for?', '', 'Lorries and forklifts in a yard often reverse and turn, and their drivers may not see you. Use marked walkways, wear high-visibility clothing and keep out of blind spots.');
@@ -749,10 +749,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110094, 11009, 'The engine runs normally with no effect on emissions', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11010, 112, 'Why is it an offence to fit a device that stops the AdBlue system from working?', '', 'Emulators and other cheat devices let a lorry emit far more nitrogen oxides than the law allows. Vehicles found with them can be prohibited from being driven until the system is repaired.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (110101, 11010, 'It makes the lorry go faster than the speed limit', '', 0),
+ (110101, 11010, 'It makes the lorry go faster than its speed limiter allows', '', 0),
  (110102, 11010, 'It damages the tachograph', '', 0),
  (110103, 11010, 'It increases the lorry''s weight', '', 0),
- (110104, 11010, 'It lets the lorry give off far more harmful pollution than allowed', '', 1);
+ (110104, 11010, 'It lets the lorry give off far more pollution than allowed', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11011, 112, 'What does a diesel particulate filter do?', '', 'A diesel particulate filter traps soot from the exhaust and burns it off from time to time. It must not be removed, and warning lamps about it should be acted on.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110111, 11011, 'It traps soot from the exhaust', '', 1),
@@ -769,7 +769,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11013, 112,
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110131, 11013, 'All lorries are banned from the zone', '', 0),
  (110132, 11013, 'You must switch off your engine while driving in the zone', '', 0),
- (110133, 11013, 'Lorries that do not meet its emission standard may be charged or kept out', '', 1),
+ (110133, 11013, 'Lorries below its emission standard may be charged or kept out', '', 1),
  (110134, 11013, 'Lorries may enter only at night', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11014, 113, 'Between which times must you not use your horn while moving in a built-up area, unless another road user poses a danger?', '', 'You must not use your horn while moving in a built-up area between 11.30 pm and 7 am, except to warn of danger. You must never use it while stationary, except when another vehicle poses a danger.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
