@@ -52,7 +52,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6008, 61, '
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (60081, 6008, 'It lets the other drivers know you have seen them', '', 0),
  (60082, 6008, 'The cab pillars and mirrors can hide a cyclist or pedestrian', '', 1),
- (60083, 6008, 'It helps you judge the height of overhead signs', '', 0),
+ (60083, 6008, 'It helps you judge the height of overhead signs and bridges', '', 0),
  (60084, 6008, 'It keeps you alert on a long journey', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6009, 61, 'Your rigid lorry has a nearside camera and a sensor that sounds when something is beside the cab. How should you use them?', '', 'Cameras and sensors are aids that help you find people in your blind spots. They do not replace careful, repeated use of all your mirrors.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -124,7 +124,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6020, 63, '
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (60201, 6020, 'Anyone who is prepared to shout instructions', '', 0),
  (60202, 6020, 'A trained banksman who stays in view in your mirrors', '', 1),
- (60203, 6020, 'A passer-by standing directly behind the lorry', '', 0),
+ (60203, 6020, 'A passer-by who offers to stand directly behind the lorry', '', 0),
  (60204, 6020, 'A passenger sitting in the cab beside you', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6021, 63, 'You are reversing with the help of a banksman and lose sight of them in your mirrors. What should you do?', '', 'If you cannot see your banksman, you do not know where they are or what they are signalling. Stop at once and do not move until you can see them again.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -136,7 +136,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6022, 63, '
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (60221, 6022, 'Directly behind the lorry, in its path', '', 0),
  (60222, 6022, 'On the rear step of the trailer, holding on', '', 0),
- (60223, 6022, 'In the cab beside you, watching the camera screen', '', 0),
+ (60223, 6022, 'In the cab beside you, watching the reversing camera screen', '', 0),
  (60224, 6022, 'Where you can see them, clear of the path of the lorry', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6023, 63, 'Your lorry has a reversing alarm. What should you still do before and while reversing?', '', 'People may not hear an alarm, may not understand it or may assume it is not meant for them. The alarm warns others; it does not tell you the way is clear.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -167,7 +167,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70021, 7002, 'Never, as lorries must keep to the left-hand lane', '', 0),
  (70022, 7002, 'Whenever traffic in the left-hand lane is slower than 56 mph', '', 0),
  (70023, 7002, 'Only when joining traffic is coming down a slip road', '', 0),
- (70024, 7002, 'To overtake, moving back to the left-hand lane as soon as it is safe', '', 1);
+ (70024, 7002, 'To overtake, moving back to the left as soon as it is safe', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7003, 71, 'At what speed is the speed limiter of a lorry over 3.5 tonnes set?', '', 'Speed limiters on goods vehicles over 3.5 tonnes are set to a maximum of 90 km/h, about 56 mph. The limiter caps your speed, but you must still keep to any lower limit that applies.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70031, 7003, '90 km/h (about 56 mph)', '', 1),
@@ -206,7 +206,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70084, 7008, 'On the central reservation', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7009, 71, 'What does a speed limit shown inside a red ring on an overhead gantry mean?', '', 'A speed limit in a red ring on a gantry or sign is mandatory. It is set to manage traffic or protect people ahead and must be obeyed even if you cannot see the reason.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70091, 7009, 'It applies only when the road is wet', '', 0),
+ (70091, 7009, 'It applies only when the road is wet or visibility is poor', '', 0),
  (70092, 7009, 'It is a minimum speed for that lane', '', 0),
  (70093, 7009, 'It is a mandatory limit that you must obey', '', 1),
  (70094, 7009, 'It is advice for cars only', '', 0);
@@ -248,7 +248,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70154, 7015, 'Hazard warning lights while moving', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7016, 72, 'What is aquaplaning?', '', 'When water on the road is deeper than the tyre tread can clear, the tyres can ride up on a film of water and lose contact with the road. Steering and braking then have little or no effect.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70161, 7016, 'The brakes becoming wet after driving through a flood', '', 0),
+ (70161, 7016, 'The brakes becoming wet and weak after driving through a flood', '', 0),
  (70162, 7016, 'Tyres riding on a layer of water and losing grip on the road', '', 1),
  (70163, 7016, 'Water entering the air brake system', '', 0),
  (70164, 7016, 'Spray reducing your view of the road ahead', '', 0);
@@ -260,7 +260,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70174, 7017, 'Brake hard to stop as quickly as possible before it gets worse', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7018, 72, 'What is the purpose of the spray-suppression equipment fitted to a lorry?', '', 'Spray-suppression flaps and guards reduce the spray thrown up by the wheels, so that drivers behind and beside you can still see in wet weather. They must be in place and in good condition.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70181, 7018, 'To keep the brakes dry in heavy rain', '', 0),
+ (70181, 7018, 'To keep the brakes and wheels dry in heavy rain', '', 0),
  (70182, 7018, 'To stop stones damaging the fuel tank', '', 0),
  (70183, 7018, 'To improve the lorry''s fuel economy', '', 0),
  (70184, 7018, 'To reduce the spray thrown up by the wheels', '', 1);
@@ -347,7 +347,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8004, 81, '
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80041, 8004, 'Walk along the hard shoulder to find the fault', '', 0),
  (80042, 8004, 'Leave by the nearside door and wait well behind the safety barrier', '', 1),
- (80043, 8004, 'Stay in the cab with your seat belt undone', '', 0),
+ (80043, 8004, 'Stay in the cab with your seat belt undone until help arrives', '', 0),
  (80044, 8004, 'Stand in front of the lorry to guide traffic past', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8005, 81, 'Your breakdown on the hard shoulder has been repaired. How should you rejoin the motorway?', '', 'Build up speed on the hard shoulder and watch for a safe gap in the left-hand lane. Be aware that vehicles may be stopped further along the hard shoulder.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -365,7 +365,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8007, 81, '
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80071, 8007, 'Get everyone out and clear of the crossing', '', 1),
  (80072, 8007, 'Keep trying to start the engine', '', 0),
- (80073, 8007, 'Walk along the line to warn any trains', '', 0),
+ (80073, 8007, 'Walk along the line towards any trains to warn the drivers', '', 0),
  (80074, 8007, 'Phone your operator for advice', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8008, 82, 'You are first to arrive at a collision. What should you check first?', '', 'Danger comes first in DR ABC. Make sure you and others are not at risk from traffic, fire or spilt fuel; warn other traffic and switch off engines before you help casualties.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -424,8 +424,8 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8017, 83, 'Your lorry breaks down in a tunnel. What should you do?', '', 'Switch on your hazard warning lights and switch off the engine. Leave the vehicle and go to an emergency point to call for help, so that the tunnel operator can protect you.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80171, 8017, 'Walk out of the tunnel along the carriageway to get help', '', 0),
- (80172, 8017, 'Place a warning triangle and wait with the lorry', '', 0),
- (80173, 8017, 'Switch on hazard lights, switch off the engine and use an emergency point', '', 1),
+ (80172, 8017, 'Place a warning triangle behind the lorry and wait beside it', '', 0),
+ (80173, 8017, 'Switch on hazards, switch off the engine and use an emergency point', '', 1),
  (80174, 8017, 'Stay in the cab with the engine running to keep warm', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8018, 83, 'Mark two answers: Your lorry catches fire in a tunnel. What should you do?', '', 'If the lorry can still be driven, drive it out of the tunnel. If it cannot, pull over, switch off the engine, leave it at once and use the tunnel''s emergency points and exits.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -438,7 +438,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80191, 8019, 'Keep well away and give the emergency services the plate details', '', 1),
  (80192, 8019, 'Try to stop the leak with a cloth or your hands', '', 0),
  (80193, 8019, 'Move any casualties into the cab of the leaking lorry', '', 0),
- (80194, 8019, 'Spread sand on the spill before calling for help', '', 0);
+ (80194, 8019, 'Spread sand on the spill before calling the emergency services', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8020, 84, 'You are involved in a collision in which someone is injured. You do not produce your insurance certificate at the scene. When must you report the collision to the police?', '', 'You must report it as soon as reasonably practicable and in any case within 24 hours. If you cannot produce your insurance certificate when you report it, you must produce it at a police station within 7 days.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80201, 8020, 'Only if the other driver asks you to do so', '', 0),
@@ -478,7 +478,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9003, 91, 'You find a defect during your walk-round check. What should you do?', '', 'Record the defect in writing and report it to the person responsible for repairs. Do not drive the vehicle if the defect makes it unsafe or unroadworthy.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90031, 9003, 'Report it in writing and do not drive if it makes the vehicle unsafe', '', 1),
- (90032, 9003, 'Drive the vehicle and report the defect when you get back', '', 0),
+ (90032, 9003, 'Drive the vehicle and report the defect when you get back to the yard', '', 0),
  (90033, 9003, 'Mention it to the next driver who uses the vehicle', '', 0),
  (90034, 9003, 'Ignore it if the vehicle passed its annual test recently', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9004, 91, 'What should you check on the lamps during a walk-round check?', '', 'Every lamp, indicator and reflector should work and be clean and undamaged, on both the lorry and any trailer. Get someone to help check brake lights, or use a reflection.');
@@ -489,7 +489,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90044, 9004, 'That the bulbs are the same brand', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9005, 91, 'Which of these should you check each day before you drive?', '', 'Daily checks include fluid levels such as engine oil, coolant and windscreen washer fluid, as well as fuel and AdBlue. Low levels can lead to engine damage or leave you unable to clear the screen.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (90051, 9005, 'The brake linings, by removing the wheels', '', 0),
+ (90051, 9005, 'The brake linings, by removing the wheels and drums', '', 0),
  (90052, 9005, 'The wear on the clutch plate', '', 0),
  (90053, 9005, 'Engine oil, coolant and windscreen washer levels', '', 1),
  (90054, 9005, 'The gearbox oil, by draining it', '', 0);
@@ -560,7 +560,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90161, 9016, 'Look at the dashboard warning lamps', '', 0),
  (90162, 9016, 'Gently try to pull forward with the trailer brakes on', '', 1),
  (90163, 9016, 'Reverse hard against the trailer', '', 0),
- (90164, 9016, 'Drive a short distance at speed and brake sharply', '', 0);
+ (90164, 9016, 'Drive a short distance at speed and then brake sharply', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9017, 93, 'What should you look for when checking the air and electrical lines between a tractor unit and trailer?', '', 'The lines must be connected to the right couplings and free from leaks, damage and chafing. They must not be tangled or able to catch on the chassis as the vehicle turns.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90171, 9017, 'That the red and yellow lines are swapped over on alternate days', '', 0),
@@ -600,7 +600,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10004, 101, 'When may a lorry over 7.5 tonnes maximum authorised mass be parked on a verge or footway?', '', 'Lorries over 7.5 tonnes must not park on a verge, footway or land between carriageways without police permission. The only exception is when it is essential for loading or unloading, and the lorry must not then be left unattended.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100041, 10004, 'At any time, as long as it is outside a built-up area', '', 0),
- (100042, 10004, 'With police permission, or to load or unload if it is not left unattended', '', 1),
+ (100042, 10004, 'With police permission, or to load or unload while attended', '', 1),
  (100043, 10004, 'Whenever there is no space left to park in the road', '', 0),
  (100044, 10004, 'Overnight, if its parking lights are switched on', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10005, 101, 'You are carrying a valuable load and need to stop overnight. Where is it safest to park?', '', 'A secure lorry park with fencing, lighting, CCTV and staff makes theft from or of your vehicle far less likely than a lay-by or an industrial estate road.');
@@ -608,7 +608,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100051, 10005, 'On an unlit industrial estate road', '', 0),
  (100052, 10005, 'On the hard shoulder of a motorway', '', 0),
  (100053, 10005, 'In a secure, lit lorry park with security staff', '', 1),
- (100054, 10005, 'In a quiet lay-by away from other lorries', '', 0);
+ (100054, 10005, 'In a quiet lay-by away from other lorries and people', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10006, 101, 'You have uncoupled a semi-trailer and are about to drive the tractor unit away. What should you check first?', '', 'Driving away with an air line or electrical cable still connected can tear it off and damage both vehicles. Leave the trailer parking brake on and the landing legs down, so that the trailer stands safely on its own.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100061, 10006, 'That the trailer parking brake has been released', '', 0),
@@ -617,7 +617,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100064, 10006, 'That the tachograph has been set to a break', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10007, 101, 'Why should you uncouple a trailer only on firm, level ground?', '', 'On soft or sloping ground the landing legs can sink or the trailer can move, so that it tips or rolls. Firm, level ground also makes re-coupling easier and safer.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (100071, 10007, 'On soft ground the landing legs may sink and the trailer may fall', '', 1),
+ (100071, 10007, 'On soft ground the landing legs may sink and the trailer fall', '', 1),
  (100072, 10007, 'The air lines will leak on a slope', '', 0),
  (100073, 10007, 'The trailer lights will not work on soft ground', '', 0),
  (100074, 10007, 'It is needed for the tachograph to record correctly', '', 0);
@@ -656,7 +656,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100131, 10013, 'To see whether your fuel has been stolen', '', 0),
  (100132, 10013, 'To find out if your load has shifted', '', 0),
  (100133, 10013, 'People may have hidden in it to enter the UK illegally', '', 1),
- (100134, 10013, 'To make sure your tachograph is still recording', '', 0);
+ (100134, 10013, 'To make sure that your tachograph is still recording properly', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10014, 103, 'Mark two answers: How can you reduce the risk of people hiding in your lorry when driving to the UK?', '', 'Check the vehicle thoroughly after every stop, including the roof, underside and inside the load space, and use locks, seals and tilt cords that show tampering. Avoid parking near ports in unsecured places.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100141, 10014, 'Use locks, seals and tilt cords that show if they have been tampered with', '', 1),
@@ -685,7 +685,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10018, 103,
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100181, 10018, 'It breaks the drivers'' hours rules', '', 0),
  (100182, 10018, 'It may delay your delivery', '', 0),
- (100183, 10018, 'Other drivers may take your parking space', '', 0),
+ (100183, 10018, 'Other drivers may take the parking space you were planning to use', '', 0),
  (100184, 10018, 'Criminals may use the information to plan a theft', '', 1);
 
 -- Topic 11
@@ -703,7 +703,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11002, 111,
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110021, 11002, 'It shows how much fuel is left in the tank', '', 0),
  (110022, 11002, 'It tells you when to use the endurance brake', '', 0),
- (110023, 11002, 'It shows the speed at which the limiter will cut in', '', 0),
+ (110023, 11002, 'It shows the speed at which the limiter will cut in on the motorway', '', 0),
  (110024, 11002, 'It helps you keep the engine in its most efficient range', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11003, 111, 'What is block changing?', '', 'Block changing means missing out gears that are not needed, for example changing from third to fifth when the speed and load allow. Fewer gear changes save fuel and reduce wear.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
