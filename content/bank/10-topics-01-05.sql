@@ -786,7 +786,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50023, 5002, 'Loads only move when the lorry is on a motorway', '', 0),
  (50024, 5002, 'Braking, cornering and bumps can make even a heavy load slide', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5003, 51, 'What is the best way to position a load against movement forward when braking?', '', 'Placing the load tight against a strong headboard, with no gap, stops it sliding forward under braking. Any gap lets the load gain speed before it is stopped, which increases the force on the restraint.');
+ (5003, 51, 'How should you place a load so that it cannot slide forward when you brake?', '', 'Placing the load tight against a strong headboard, with no gap, stops it sliding forward under braking. Any gap lets the load gain speed before it is stopped, which increases the force on the restraint.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50031, 5003, 'Place it tight against the headboard, with no gap', '', 1),
  (50032, 5003, 'Leave a gap between the load and the headboard', '', 0),
