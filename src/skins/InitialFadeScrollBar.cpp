@@ -93,12 +93,15 @@ void InitialFadeScrollBar::endHold()
     m_keepScrollBars = false;
 
     m_initialFadeAnimation = new QVariantAnimation(this);
-    m_initialFadeAnimation->setStartValue(1.0);
-    m_initialFadeAnimation->setEndValue(m_fadeEndOpacity);
-    m_initialFadeAnimation->setDuration(m_timings.fadeMs);
     connect(m_initialFadeAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { setOpacity(value.toReal()); });
     connect(m_initialFadeAnimation, &QVariantAnimation::finished, this, &InitialFadeScrollBar::endFade);
+    m_initialFadeAnimation->setStartValue(1.0);
+    m_initialFadeAnimation->setEndValue(m_fadeEndOpacity);
+    m_initialFadeAnimation->setDuration(m_timings.fadeMs);
+    // From 1 even when a restart froze the bar lower; the animation does not announce a
+    // start value it already holds.
+    setOpacity(1);
     m_initialFadeAnimation->start();
 }
 

@@ -115,24 +115,22 @@ void InitialFadeScrollerSkin::syncFromModels()
 
 void InitialFadeScrollerSkin::layoutBars()
 {
+    // A bar out of the layout leaves its room to the other one; its scales shrink it from
+    // its top-left corner (to nothing at 0).
     const QRect area = m_host->viewport()->geometry();
     auto *v = m_verticalScrollBar;
     auto *h = m_horizontalScrollBar;
     const bool vTakesRoom = v->includeInLayout() && !v->isHidden();
     const bool hTakesRoom = h->includeInLayout() && !h->isHidden();
 
-    if (v->includeInLayout()) {
-        const int length = area.height() - 2 * kMargin - (hTakesRoom ? kThickness + kMargin : 0);
-        v->setGeometry(area.right() + 1 - kMargin - kThickness, area.top() + kMargin,
-                       qRound(kThickness * v->scaleX()), qMax(0, qRound(length * v->scaleY())));
-        v->raise();
-    }
-    if (h->includeInLayout()) {
-        const int length = area.width() - 2 * kMargin - (vTakesRoom ? kThickness + kMargin : 0);
-        h->setGeometry(area.left() + kMargin, area.bottom() + 1 - kMargin - kThickness,
-                       qMax(0, qRound(length * h->scaleX())), qRound(kThickness * h->scaleY()));
-        h->raise();
-    }
+    const int vLength = area.height() - 2 * kMargin - (hTakesRoom ? kThickness + kMargin : 0);
+    v->setGeometry(area.right() + 1 - kMargin - kThickness, area.top() + kMargin, qRound(kThickness * v->scaleX()),
+                   qMax(0, qRound(vLength * v->scaleY())));
+    const int hLength = area.width() - 2 * kMargin - (vTakesRoom ? kThickness + kMargin : 0);
+    h->setGeometry(area.left() + kMargin, area.bottom() + 1 - kMargin - kThickness,
+                   qMax(0, qRound(hLength * h->scaleX())), qRound(kThickness * h->scaleY()));
+    v->raise();
+    h->raise();
 }
 
 void InitialFadeScrollerSkin::fadeScrollBars()

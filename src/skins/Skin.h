@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
+
 // A skin draws its host control in place of the host's own painting. It is a child
 // widget covering the host, blind to the mouse (the host keeps all input), and it holds
 // nothing of the application: it reads the host's state, label and icon and shows them.
@@ -53,8 +55,8 @@ private:
 
 // Gives `host` a new skin of type S, replacing the one it had. The host keeps its label,
 // icon, enabled state and click handling.
-template<class S, class Host>
-S *setSkin(Host *host)
+template<class S, class Host, class... Args>
+S *setSkin(Host *host, Args &&...args)
 {
-    return new S(host);
+    return new S(host, std::forward<Args>(args)...);
 }
