@@ -1,13 +1,19 @@
 #include "FlatButtonSkins.h"
 
+#include "RuntimeDPI.h"
+
 #include <QPushButton>
 
 namespace {
-constexpr int kPadH = 12;
-constexpr int kPadV = 7;
-constexpr int kGap = 6;
-constexpr int kLinkPad = 2;
-constexpr qreal kRadius = 5;
+// Layout units (160 DPI), scaled to the density class.
+int padH() { return RuntimeDPI::toPixels(12); }
+int padV() { return RuntimeDPI::toPixels(7); }
+int gap() { return RuntimeDPI::toPixels(6); }
+int linkPad() { return RuntimeDPI::toPixels(2); }
+qreal radius() { return RuntimeDPI::toPixels(5); }
+// The height of a 160-DPI button icon: members with and without an icon, swapped on one
+// button, keep the same height.
+int contentHeight() { return RuntimeDPI::toPixels(20); }
 
 int backgroundIndex(const QString &state)
 {
@@ -84,7 +90,7 @@ void FlatButtonSkinBase::insertBackground(int index)
 {
     Background &bg = m_bg[index];
     if (!bg.rect) {
-        bg.rect = std::make_unique<SolidRect>(fillFor(index), kRadius);
+        bg.rect = std::make_unique<SolidRect>(fillFor(index), radius());
         if (m_shape != Shape::Round)
             bg.square = std::make_unique<SolidRect>(fillFor(index), 0);
     }
@@ -142,15 +148,15 @@ QSize FlatButtonSkinBase::sizeHint() const
     const QSize label = m_labelDisplay->text().isEmpty() ? QSize(0, m_labelDisplay->sizeHint().height())
                                                          : m_labelDisplay->sizeHint();
     if (m_shape == Shape::Link)
-        return label + QSize(2 * kLinkPad, 2 * kLinkPad);
+        return label + QSize(2 * linkPad(), 2 * linkPad());
     int width = label.width();
-    int height = label.height();
+    int height = qMax(label.height(), contentHeight());
     if (showsIcon()) {
         const QSize icon = m_iconDisplay->sizeHint();
-        width += icon.width() + (label.width() > 0 ? kGap : 0);
+        width += icon.width() + (label.width() > 0 ? gap() : 0);
         height = qMax(height, icon.height());
     }
-    return {width + 2 * kPadH, height + 2 * kPadV};
+    return {width + 2 * padH(), height + 2 * padV()};
 }
 
 QRect FlatButtonSkinBase::squareHalf() const
@@ -170,15 +176,15 @@ void FlatButtonSkinBase::layoutContents()
     if (!m_labelDisplay)
         return;
 
-    const QRect area = m_shape == Shape::Link ? rect().adjusted(kLinkPad, kLinkPad, -kLinkPad, -kLinkPad)
-                                              : rect().adjusted(kPadH, kPadV, -kPadH, -kPadV);
+    const QRect area = m_shape == Shape::Link ? rect().adjusted(linkPad(), linkPad(), -linkPad(), -linkPad())
+                                              : rect().adjusted(padH(), padV(), -padH(), -padV());
     if (!showsIcon()) {
         m_labelDisplay->setGeometry(area);
         return;
     }
     const QSize icon = m_iconDisplay->sizeHint();
     const int labelWidth = m_labelDisplay->text().isEmpty() ? 0 : m_labelDisplay->sizeHint().width();
-    const int gap = labelWidth > 0 ? kGap : 0;
+    const int spacing = labelWidth > 0 ? gap() : 0;
     const int iconY = area.top() + (area.height() - icon.height()) / 2;
     int iconX = area.left();
     int labelX = area.left();
@@ -186,18 +192,18 @@ void FlatButtonSkinBase::layoutContents()
     switch (m_arrangement) {
     case Arrangement::IconThenLabel:
         // Label centred on the whole button unless that would run into the icon.
-        labelX = qMax(rect().left() + (width() - labelWidth) / 2, area.left() + icon.width() + gap);
+        labelX = qMax(rect().left() + (width() - labelWidth) / 2, area.left() + icon.width() + spacing);
         break;
     case Arrangement::IconLeftRow: {
-        const int start = qMax(area.left(), area.left() + (area.width() - icon.width() - gap - labelWidth) / 2);
+        const int start = qMax(area.left(), area.left() + (area.width() - icon.width() - spacing - labelWidth) / 2);
         iconX = start;
-        labelX = start + icon.width() + gap;
+        labelX = start + icon.width() + spacing;
         break;
     }
     case Arrangement::IconRightRow: {
-        const int start = qMax(area.left(), area.left() + (area.width() - icon.width() - gap - labelWidth) / 2);
+        const int start = qMax(area.left(), area.left() + (area.width() - icon.width() - spacing - labelWidth) / 2);
         labelX = start;
-        iconX = start + labelWidth + gap;
+        iconX = start + labelWidth + spacing;
         break;
     }
     case Arrangement::LabelOnly:

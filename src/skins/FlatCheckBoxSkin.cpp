@@ -1,6 +1,7 @@
 #include "FlatCheckBoxSkin.h"
 
 #include "EmbeddedImages.h"
+#include "RuntimeDPI.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -9,9 +10,10 @@
 #include <QStyleOptionButton>
 
 namespace {
-constexpr int kPad = 7;
-constexpr int kGap = 7;
-constexpr qreal kRadius = 5;
+// Layout units (160 DPI), scaled to the density class.
+int pad() { return RuntimeDPI::toPixels(7); }
+int gap() { return RuntimeDPI::toPixels(7); }
+qreal radius() { return RuntimeDPI::toPixels(5); }
 } // namespace
 
 FlatCheckBoxSkin::FlatCheckBoxSkin(QCheckBox *host)
@@ -21,7 +23,7 @@ FlatCheckBoxSkin::FlatCheckBoxSkin(QCheckBox *host)
       buttonIcon_Tick(EmbeddedImages::BUTTON_ICON_TICK_160DPI, EmbeddedImages::BUTTON_ICON_TICK_240DPI,
                       EmbeddedImages::BUTTON_ICON_TICK_320DPI, EmbeddedImages::BUTTON_ICON_TICK_480DPI)
 {
-    m_bgRect = new SolidRect(QColor(UNSELECTED_FILL), kRadius, this);
+    m_bgRect = new SolidRect(QColor(UNSELECTED_FILL), radius(), this);
     m_iconDisplay = new IconDisplay(this);
     m_labelDisplay = new LabelDisplay(this);
     m_labelDisplay->setTextColor(Qt::white);
@@ -87,17 +89,17 @@ QSize FlatCheckBoxSkin::sizeHint() const
     int height = icon.height();
     if (!m_labelDisplay->isHidden()) {
         const QSize label = m_labelDisplay->sizeHint();
-        width += kGap + label.width();
+        width += gap() + label.width();
         height = qMax(height, label.height());
     }
-    return {width + 2 * kPad, height + 2 * kPad};
+    return {width + 2 * pad(), height + 2 * pad()};
 }
 
 void FlatCheckBoxSkin::layoutContents()
 {
     m_bgRect->setGeometry(rect());
     const QSize icon = m_iconDisplay->sizeHint();
-    const QRect area = rect().adjusted(kPad, kPad, -kPad, -kPad);
+    const QRect area = rect().adjusted(pad(), pad(), -pad(), -pad());
     if (m_labelDisplay->isHidden()) {
         // The box alone: icon centred on the background.
         m_iconDisplay->setGeometry(QRect(QPoint(0, 0), icon).translated(rect().center() - QRect(QPoint(0, 0), icon).center()));
@@ -105,7 +107,7 @@ void FlatCheckBoxSkin::layoutContents()
     }
     m_iconDisplay->setGeometry(area.left(), area.top() + (area.height() - icon.height()) / 2, icon.width(),
                                icon.height());
-    const int labelX = area.left() + icon.width() + kGap;
+    const int labelX = area.left() + icon.width() + gap();
     m_labelDisplay->setGeometry(labelX, area.top(), qMax(0, area.right() + 1 - labelX), area.height());
 }
 

@@ -1,24 +1,35 @@
 #include "InitialFadeScrollerSkin.h"
 
+#include "RuntimeDPI.h"
+
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPainter>
 #include <QTimer>
 
 namespace {
-constexpr int kThickness = 6;
-constexpr int kMargin = 2;
+// Layout units (160 DPI), scaled to the density class.
+int thickness() { return RuntimeDPI::toPixels(6); }
+int margin() { return RuntimeDPI::toPixels(2); }
 
-const char *kBarStyle = R"(
+QString barStyle()
+{
+    // Thin overlay bars: a rounded thumb, no track, no arrow buttons.
+    const int t = thickness();
+    return QStringLiteral(R"(
 QScrollBar { background: transparent; border: none; margin: 0; }
-QScrollBar:vertical { width: 6px; }
-QScrollBar:horizontal { height: 6px; }
-QScrollBar::handle { background: rgba(40, 40, 40, 150); border-radius: 3px; }
-QScrollBar::handle:vertical { min-height: 24px; }
-QScrollBar::handle:horizontal { min-width: 24px; }
+QScrollBar:vertical { width: %1px; }
+QScrollBar:horizontal { height: %1px; }
+QScrollBar::handle { background: rgba(40, 40, 40, 150); border-radius: %2px; }
+QScrollBar::handle:vertical { min-height: %3px; }
+QScrollBar::handle:horizontal { min-width: %3px; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
-)";
+)")
+        .arg(t)
+        .arg(t / 2)
+        .arg(4 * t);
+}
 
 bool hasRange(const QScrollBar *bar)
 {
@@ -43,7 +54,7 @@ InitialFadeScrollerSkin::InitialFadeScrollerSkin(QAbstractScrollArea *host, cons
     m_horizontalScrollBar = new InitialFadeHScrollBar(host, timings.initialFade);
     for (InitialFadeScrollBar *bar : {static_cast<InitialFadeScrollBar *>(m_verticalScrollBar),
                                       static_cast<InitialFadeScrollBar *>(m_horizontalScrollBar)}) {
-        bar->setStyleSheet(QString::fromLatin1(kBarStyle));
+        bar->setStyleSheet(barStyle());
         bar->raise();
         connect(bar, &InitialFadeScrollBar::layoutSettingsChanged, this, &InitialFadeScrollerSkin::layoutBars);
     }
@@ -123,12 +134,12 @@ void InitialFadeScrollerSkin::layoutBars()
     const bool vTakesRoom = v->includeInLayout() && !v->isHidden();
     const bool hTakesRoom = h->includeInLayout() && !h->isHidden();
 
-    const int vLength = area.height() - 2 * kMargin - (hTakesRoom ? kThickness + kMargin : 0);
-    v->setGeometry(area.right() + 1 - kMargin - kThickness, area.top() + kMargin, qRound(kThickness * v->scaleX()),
+    const int vLength = area.height() - 2 * margin() - (hTakesRoom ? thickness() + margin() : 0);
+    v->setGeometry(area.right() + 1 - margin() - thickness(), area.top() + margin(), qRound(thickness() * v->scaleX()),
                    qMax(0, qRound(vLength * v->scaleY())));
-    const int hLength = area.width() - 2 * kMargin - (vTakesRoom ? kThickness + kMargin : 0);
-    h->setGeometry(area.left() + kMargin, area.bottom() + 1 - kMargin - kThickness,
-                   qMax(0, qRound(hLength * h->scaleX())), qRound(kThickness * h->scaleY()));
+    const int hLength = area.width() - 2 * margin() - (vTakesRoom ? thickness() + margin() : 0);
+    h->setGeometry(area.left() + margin(), area.bottom() + 1 - margin() - thickness(),
+                   qMax(0, qRound(hLength * h->scaleX())), qRound(thickness() * h->scaleY()));
     v->raise();
     h->raise();
 }

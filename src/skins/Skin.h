@@ -22,6 +22,9 @@ public:
 
     static Skin *skinOf(const QWidget *host);
 
+    // The room the content needs; the host is kept at least this large.
+    QSize sizeHint() const override = 0;
+
 protected:
     Skin(QWidget *host, const QString &initialState);
 
@@ -30,8 +33,6 @@ protected:
     virtual void enterState(const QString &state) = 0;
     // Copies the host's label, icon and the like into the parts and lays them out.
     virtual void commitProperties() = 0;
-    // The room the content needs; the host is kept at least this large.
-    QSize sizeHint() const override = 0;
 
     // Moves to the host's current state, when it differs.
     void syncState();

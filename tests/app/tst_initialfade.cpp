@@ -73,6 +73,7 @@ private slots:
     void restartDuringFadeFreezesThenFadesFromOne();
     void restartsApartGiveOneFadeAfterTheLast();
     void scrollingShowsBarsAgainAfterTheFade();
+    void touchScrollShowsBarsUntilItRests();
     void holdBeginsWhenTheSkinIsMade();
     void highlightCaptureIsBlack();
     void screenshots();
@@ -270,6 +271,24 @@ void TestInitialFade::scrollingShowsBarsAgainAfterTheFade()
     QCOMPARE(m_area->verticalScrollBar()->value(), 200);
     // At rest the bars are put away again.
     QTRY_VERIFY(skin->verticalScrollBar()->isHidden() && skin->horizontalScrollBar()->isHidden());
+}
+
+void TestInitialFade::touchScrollShowsBarsUntilItRests()
+{
+    InitialFadeScrollerSkin *skin = makeArea(true, {{30, 800}, 40});
+    for (Bar *bar : bars(skin))
+        waitForFade(bar)->setCurrentTime(800);
+    QScroller *scroller = QScroller::scroller(m_area->viewport());
+    bool shownWhileScrolling = false;
+    connect(scroller, &QScroller::stateChanged, this, [&](QScroller::State state) {
+        if (state == QScroller::Scrolling)
+            shownWhileScrolling = isFullyShown(skin->verticalScrollBar());
+    });
+    scroller->scrollTo(QPointF(0, 300), 100);
+    QTRY_COMPARE(scroller->state(), QScroller::Inactive);
+    QVERIFY(shownWhileScrolling);
+    QVERIFY(m_area->verticalScrollBar()->value() > 0);
+    QTRY_VERIFY(skin->verticalScrollBar()->isHidden());
 }
 
 void TestInitialFade::holdBeginsWhenTheSkinIsMade()

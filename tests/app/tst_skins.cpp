@@ -215,10 +215,12 @@ void TestSkins::buttonStatesShowOneBackgroundAtATime()
 
     expectBackground(skin->bgRect(), skin->bgRectSquare(), m.palette.up);
     SolidRect *up = skin->bgRect();
+    const QImage upLook = b->grab().toImage();
 
     enter(b);
     QCOMPARE(skin->currentState(), QStringLiteral("over"));
     expectBackground(up, skin->bgRectSquare(), m.palette.up);
+    QCOMPARE(b->grab().toImage(), upLook);
 
     QTest::mousePress(b, Qt::LeftButton);
     QCOMPARE(skin->currentState(), QStringLiteral("down"));
@@ -328,7 +330,11 @@ void TestSkins::consoleSwapsKeepTheButton()
     };
     showQuestion(false);
     QVERIFY(containsColor(btnNext->grab().toImage(), kIconColor));
+    const int heightWithIcon = Skin::skinOf(btnNext)->sizeHint().height();
     showQuestion(true);
+    btnNext->grab();
+    // The button does not jump in height on the last question.
+    QCOMPARE(Skin::skinOf(btnNext)->sizeHint().height(), heightWithIcon);
     QVERIFY(qobject_cast<FlatButtonNoIconSkin *>(Skin::skinOf(btnNext)));
     QCOMPARE(btnNext->findChildren<Skin *>().size(), 1);
     QVERIFY(!containsColor(btnNext->grab().toImage(), kIconColor));
@@ -544,6 +550,27 @@ void TestSkins::screenshots()
     }
     painter.end();
     QVERIFY(sheet.save(screenshotDir() + QStringLiteral("/skins_sheet.png")));
+
+    // The same look at density class 240: paddings and icons one and a half times as large.
+    RuntimeDPI::setRuntimeDPI(240);
+    m_page.reset();
+    QPushButton *b = button(QStringLiteral("Next"));
+    b->setIcon(QIcon(DensityImage(EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_160DPI,
+                                  EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_240DPI,
+                                  EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_320DPI,
+                                  EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_480DPI)
+                         .pixmap()));
+    b->setIconSize(QSize(30, 30));
+    setSkin<FlatButtonWithRightIconSkin>(b);
+    auto *box = new QCheckBox(QStringLiteral("Include My Questions"), page());
+    page()->layout()->addWidget(box);
+    static_cast<QHBoxLayout *>(page()->layout())->addStretch();
+    box->show();
+    setSkin<FlatCheckBoxSkin>(box);
+    box->setChecked(true);
+    page()->grab();
+    QCoreApplication::processEvents();
+    QVERIFY(page()->grab().save(screenshotDir() + QStringLiteral("/skins_240dpi.png")));
 }
 
 QTEST_MAIN(TestSkins)
