@@ -6,11 +6,15 @@
 Skin::Skin(QWidget *host, const QString &initialState)
     : QWidget(host), m_host(host), m_currentState(initialState)
 {
-    for (QObject *child : host->children()) {
-        if (child != this && qobject_cast<Skin *>(child))
-            delete child;
-    }
+    // The host's own minimum size outlives a swap of skins; each skin widens it for its content.
     m_hostMinimumSize = host->minimumSize();
+    for (QObject *child : host->children()) {
+        if (auto *old = qobject_cast<Skin *>(child); old && old != this) {
+            if (!old->screenChangedMinimum())
+                m_hostMinimumSize = old->m_hostMinimumSize;
+            delete old;
+        }
+    }
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     // setDown() and keyboard presses reach us only through these (or a repaint).
@@ -29,11 +33,8 @@ void Skin::attachToHost()
     syncAll();
 }
 
-Skin::~Skin()
-{
-    if (m_host)
-        m_host->setMinimumSize(m_hostMinimumSize);
-}
+// The host is left as it is: this may run from the host's own destructor.
+Skin::~Skin() = default;
 
 Skin *Skin::skinOf(const QWidget *host)
 {
@@ -49,6 +50,11 @@ void Skin::setCurrentState(const QString &state)
     update();
 }
 
+bool Skin::screenChangedMinimum() const
+{
+    return m_appliedMinimumSize.isValid() && m_host->minimumSize() != m_appliedMinimumSize;
+}
+
 void Skin::syncState()
 {
     setCurrentState(hostState());
@@ -61,9 +67,12 @@ void Skin::syncAll()
     m_syncing = true;
     syncState();
     commitProperties();
+    if (screenChangedMinimum())
+        m_hostMinimumSize = m_host->minimumSize();
     const QSize wanted = m_hostMinimumSize.expandedTo(sizeHint());
     if (m_host->minimumSize() != wanted)
         m_host->setMinimumSize(wanted);
+    m_appliedMinimumSize = wanted;
     layoutContents();
     m_syncing = false;
 }

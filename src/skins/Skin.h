@@ -47,10 +47,13 @@ protected:
 
 private:
     void setCurrentState(const QString &state);
+    // Whether someone other than this skin set the host's minimum size since it last did.
+    bool screenChangedMinimum() const;
 
     QWidget *m_host;
     QString m_currentState;
     QSize m_hostMinimumSize;
+    QSize m_appliedMinimumSize;
     bool m_syncing = false;
 };
 

@@ -372,11 +372,21 @@ void TestSkins::labelChangesReachTheSkin()
     QTRY_COMPARE(skin->labelDisplay()->text(), QStringLiteral("Remove Flag"));
     b->setIcon(QIcon());
     QTRY_VERIFY(!containsColor(b->grab().toImage(), kIconColor));
-    // Going back to no skin leaves the host as the screen set it.
-    const QSize before = b->minimumSize();
-    QVERIFY(before.width() > 0);
-    delete skin;
-    QCOMPARE(b->minimumSize(), QSize(0, 0));
+    // A swap keeps the minimum the screen gave the host and widens it only for the content.
+    b->setText(QString());
+    b->setMinimumSize(300, 10);
+    setSkin<FlatButtonSkinRed>(b)->grab();
+    QCOMPARE(b->minimumWidth(), 300);
+    auto *link = setSkin<FlatButtonSkinSmallLink>(b);
+    b->setText(QStringLiteral("Click here to learn about the LGV theory test and how it is scored"));
+    b->grab();
+    QCOMPARE(b->minimumWidth(), link->sizeHint().width());
+    QVERIFY(b->minimumWidth() > 300);
+    QVERIFY(b->minimumHeight() < link->sizeHint().height() + 1);
+    setSkin<FlatButtonNoIconSkin>(b);
+    b->setText(QString());
+    b->grab();
+    QCOMPARE(b->minimumWidth(), 300);
 }
 
 void TestSkins::checkBoxStates_data()
