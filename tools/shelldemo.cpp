@@ -138,6 +138,11 @@ int main(int argc, char **argv)
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     ViewNavigator::setTransitionsEnabled(false);
+    const DeviceInfo here = DeviceInfo::fromSystem();
+    std::printf("this machine: os \"%s\", version \"%s\", manufacturer \"%s\", %.0f DPI, %dx%d px, class %d\n",
+                qPrintable(here.os), qPrintable(here.version), qPrintable(here.manufacturer), here.screenDPI,
+                here.screenResolutionX, here.screenResolutionY,
+                CustomDPIProvider(here.os, here.screenResolutionX, here.screenResolutionY, here.screenDPI).runtimeDPI());
     bool ok = true;
     {
         RuntimeDPI::setRuntimeDPI(160);
