@@ -105,16 +105,39 @@ public:
 
 
     // ---- test types, topics, modules ----
-
-
+    QList<QVariantMap> getTestTypes();
+    QList<QVariantMap> getTestType(int id);
+    QList<QVariantMap> getTopicsByTestType(int testTypeId, int userId);
+    QList<QVariantMap> getModuleByID(int moduleId, int userId);
+    QList<QVariantMap> getModulesByTopic(int topicId, int userId);
 
     // ---- answers ----
-
-
+    QList<QVariantMap> getAnswersByQuestion(int questionId);
 
     // ---- question selection ----
-
-
+    QList<QVariantMap> getQuestionsByModule(int moduleId, int userId);
+    QList<QVariantMap> getTopUpQuestionsByModule(int moduleId, int userId);
+    QList<QVariantMap> getStrugglingQuestionsByModule(int moduleId, int userId);
+    QList<QVariantMap> getUnseenQuestionsByModule(int moduleId, int userId);
+    QList<QVariantMap> getMyQuestionQuestionsByModule(int moduleId, int userId);
+    QList<QVariantMap> getQuestionsByTopic(int topicId, int userId);
+    QList<QVariantMap> getTopUpQuestionsByTopic(int topicId, int userId);
+    QList<QVariantMap> getStrugglingQuestionsByTopic(int topicId, int userId);
+    QList<QVariantMap> getUnseenQuestionsByTopic(int topicId, int userId);
+    QList<QVariantMap> getMyQuestionQuestionsByTopic(int topicId, int userId);
+    QList<QVariantMap> getTopUpQuestions(int userId);
+    QList<QVariantMap> getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions(int userId);
+    QList<QVariantMap> getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions(int userId);
+    QList<QVariantMap> getStrugglingQuestions(int userId);
+    QList<QVariantMap> getUnseenQuestions(int userId);
+    QList<QVariantMap> getMyQuestionQuestions(int userId);
+    // At most `limit` of the topic's questions, drawn at random; a limit below 0 draws none.
+    QList<QVariantMap> getQuestionsForMockTestByTopic(int topicId, int limit, int userId);
+    QList<QVariantMap> getQuestionsByLessonVideo(int lessonVideoId, int userId);
+    QList<QVariantMap> getQuestionsByCaseStudy(int caseStudyId, int userId);
+    // The learner's least recently seen case study (at most one row); it picks the case study
+    // that closes a mock test, so it stands with the selection queries.
+    QList<QVariantMap> getCaseStudyByUserID(int userId);
 
     // ---- progress, mock tests, case studies ----
 

@@ -1,0 +1,30 @@
+#include "CaseStudy.h"
+
+#include "ObjectContext.h"
+#include "RecordRow.h"
+
+using namespace RecordRow;
+
+std::shared_ptr<CaseStudy> CaseStudy::readFromDataRow(const QVariantMap &row)
+{
+    auto record = std::make_shared<CaseStudy>();
+    record->data = row;
+    return record;
+}
+
+std::shared_ptr<CaseStudy> CaseStudy::getOldestUnseenByUserID(ObjectContext &ctx, int userId)
+{
+    const QList<QVariantMap> rows = ctx.dal->getCaseStudyByUserID(userId);
+    return rows.isEmpty() ? nullptr : readFromDataRow(rows.first());
+}
+
+int CaseStudy::id() const { return toInt(data, QStringLiteral("id")); }
+int CaseStudy::testTypeId() const { return toInt(data, QStringLiteral("testTypeId")); }
+QString CaseStudy::text() const { return toText(data, QStringLiteral("text")); }
+int CaseStudy::sequenceNumber() const { return toInt(data, QStringLiteral("sequenceNumber")); }
+int CaseStudy::dateLastSeen() const { return toInt(data, QStringLiteral("dateLastSeen")); }
+
+QString CaseStudy::toString() const
+{
+    return QString::number(id()) + QStringLiteral(", ") + text();
+}

@@ -1,0 +1,45 @@
+#include "TestType.h"
+
+#include "ObjectContext.h"
+#include "RecordRow.h"
+
+using namespace RecordRow;
+
+std::shared_ptr<TestType> TestType::readFromDataRow(const QVariantMap &row)
+{
+    auto record = std::make_shared<TestType>();
+    record->data = row;
+    return record;
+}
+
+QList<std::shared_ptr<TestType>> TestType::getAll(ObjectContext &ctx)
+{
+    QList<std::shared_ptr<TestType>> list;
+    for (const QVariantMap &row : ctx.dal->getTestTypes())
+        list.append(readFromDataRow(row));
+    return list;
+}
+
+std::shared_ptr<TestType> TestType::getByID(ObjectContext &ctx, int id)
+{
+    const QList<QVariantMap> rows = ctx.dal->getTestType(id);
+    return rows.isEmpty() ? nullptr : readFromDataRow(rows.first());
+}
+
+int TestType::id() const { return toInt(data, QStringLiteral("id")); }
+QString TestType::name() const { return toText(data, QStringLiteral("name")); }
+int TestType::questionCount() const { return toInt(data, QStringLiteral("questionCount")); }
+int TestType::moduleCount() const { return toInt(data, QStringLiteral("moduleCount")); }
+int TestType::topicCount() const { return toInt(data, QStringLiteral("topicCount")); }
+int TestType::mockTestQuestionCount() const { return toInt(data, QStringLiteral("mockTestQuestionCount")); }
+int TestType::mockTestCorrectQuestionsToPassCount() const
+{
+    return toInt(data, QStringLiteral("mockTestCorrectQuestionsToPassCount"));
+}
+int TestType::mockTestDurationSeconds() const { return toInt(data, QStringLiteral("mockTestDurationSeconds")); }
+bool TestType::hasCaseStudies() const { return toBool(data, QStringLiteral("hasCaseStudies")); }
+
+QString TestType::toString() const
+{
+    return QString::number(id()) + QLatin1Char(' ') + name();
+}

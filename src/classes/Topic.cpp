@@ -1,0 +1,120 @@
+#include "Topic.h"
+
+#include "ObjectContext.h"
+#include "RecordRow.h"
+
+using namespace RecordRow;
+
+Topic::Topic(int id, const QString &name, const QString &covers, int questionCount,
+             int numberOfQuestionsCorrectlyAnswered, int numberOfQuestionsIncorrectlyAnswered,
+             int numberOfQuestionsIncorrectlyAnsweredOrWasAssisted, int numberOfQuestionsNeverSeen,
+             int numberOfQuestionsInMyQuestionsList, int itemIndex)
+{
+    data = {
+        {QStringLiteral("id"), id},
+        {QStringLiteral("name"), name},
+        {QStringLiteral("covers"), covers},
+        {QStringLiteral("questionCount"), questionCount},
+        {QStringLiteral("numberOfQuestionsCorrectlyAnswered"), numberOfQuestionsCorrectlyAnswered},
+        {QStringLiteral("numberOfQuestionsIncorrectlyAnswered"), numberOfQuestionsIncorrectlyAnswered},
+        {QStringLiteral("numberOfQuestionsIncorrectlyAnsweredOrWasAssisted"),
+         numberOfQuestionsIncorrectlyAnsweredOrWasAssisted},
+        {QStringLiteral("numberOfQuestionsNeverSeen"), numberOfQuestionsNeverSeen},
+        {QStringLiteral("numberOfQuestionsInMyQuestionsList"), numberOfQuestionsInMyQuestionsList},
+        {QStringLiteral("itemIndex"), itemIndex},
+    };
+}
+
+std::shared_ptr<Topic> Topic::readFromDataRow(const QVariantMap &row)
+{
+    auto record = std::make_shared<Topic>();
+    record->data = row;
+    return record;
+}
+
+QList<std::shared_ptr<Topic>> Topic::getTopicsByTestType(ObjectContext &ctx, int testTypeId, int userId)
+{
+    QList<std::shared_ptr<Topic>> list;
+    for (const QVariantMap &row : ctx.dal->getTopicsByTestType(testTypeId, userId)) {
+        auto topic = readFromDataRow(row);
+        topic->setItemIndex(int(list.size()));
+        list.append(topic);
+    }
+    return list;
+}
+
+int Topic::id() const { return toInt(data, QStringLiteral("id")); }
+int Topic::testTypeId() const { return toInt(data, QStringLiteral("testTypeId")); }
+QString Topic::name() const { return toText(data, QStringLiteral("name")); }
+QString Topic::covers() const { return toText(data, QStringLiteral("covers")); }
+QString Topic::iconFilename() const { return toText(data, QStringLiteral("iconFilename")); }
+int Topic::questionCount() const { return toInt(data, QStringLiteral("questionCount")); }
+int Topic::moduleCount() const { return toInt(data, QStringLiteral("moduleCount")); }
+int Topic::mockTestQuestionCount() const { return toInt(data, QStringLiteral("mockTestQuestionCount")); }
+int Topic::mockTestCorrectQuestionCount() const { return toInt(data, QStringLiteral("mockTestCorrectQuestionCount")); }
+int Topic::numberOfQuestionsCorrectlyAnswered() const
+{
+    return toInt(data, QStringLiteral("numberOfQuestionsCorrectlyAnswered"));
+}
+int Topic::numberOfQuestionsIncorrectlyAnswered() const
+{
+    return toInt(data, QStringLiteral("numberOfQuestionsIncorrectlyAnswered"));
+}
+int Topic::numberOfQuestionsIncorrectlyAnsweredOrWasAssisted() const
+{
+    return toInt(data, QStringLiteral("numberOfQuestionsIncorrectlyAnsweredOrWasAssisted"));
+}
+int Topic::numberOfQuestionsNeverSeen() const { return toInt(data, QStringLiteral("numberOfQuestionsNeverSeen")); }
+int Topic::numberOfQuestionsInMyQuestionsList() const
+{
+    return toInt(data, QStringLiteral("numberOfQuestionsInMyQuestionsList"));
+}
+int Topic::itemIndex() const { return toInt(data, QStringLiteral("itemIndex")); }
+
+void Topic::setId(int value) { announce("id", id(), value); }
+void Topic::setTestTypeId(int value) { announce("testTypeId", testTypeId(), value); }
+void Topic::setName(const QString &value) { announce("name", name(), value); }
+void Topic::setCovers(const QString &value) { announce("covers", covers(), value); }
+void Topic::setIconFilename(const QString &value) { announce("iconFilename", iconFilename(), value); }
+void Topic::setQuestionCount(int value) { announce("questionCount", questionCount(), value); }
+void Topic::setModuleCount(int value) { announce("moduleCount", moduleCount(), value); }
+void Topic::setMockTestQuestionCount(int value) { announce("mockTestQuestionCount", mockTestQuestionCount(), value); }
+void Topic::setMockTestCorrectQuestionCount(int value)
+{
+    announce("mockTestCorrectQuestionCount", mockTestCorrectQuestionCount(), value);
+}
+void Topic::setNumberOfQuestionsCorrectlyAnswered(int value)
+{
+    announce("numberOfQuestionsCorrectlyAnswered", numberOfQuestionsCorrectlyAnswered(), value);
+}
+void Topic::setNumberOfQuestionsIncorrectlyAnswered(int value)
+{
+    announce("numberOfQuestionsIncorrectlyAnswered", numberOfQuestionsIncorrectlyAnswered(), value);
+}
+void Topic::setNumberOfQuestionsIncorrectlyAnsweredOrWasAssisted(int value)
+{
+    announce("numberOfQuestionsIncorrectlyAnsweredOrWasAssisted", numberOfQuestionsIncorrectlyAnsweredOrWasAssisted(),
+             value);
+}
+void Topic::setNumberOfQuestionsNeverSeen(int value)
+{
+    announce("numberOfQuestionsNeverSeen", numberOfQuestionsNeverSeen(), value);
+}
+void Topic::setNumberOfQuestionsInMyQuestionsList(int value)
+{
+    announce("numberOfQuestionsInMyQuestionsList", numberOfQuestionsInMyQuestionsList(), value);
+}
+
+void Topic::setItemIndex(int value)
+{
+    const int old = itemIndex();
+    if (old == value)
+        return;
+    data.insert(QStringLiteral("itemIndex"), value);
+    announce("itemIndex", old, value);
+}
+
+QString Topic::toString() const
+{
+    return QString::number(id()) + QLatin1Char(' ') + name();
+}

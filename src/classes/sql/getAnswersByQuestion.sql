@@ -1,0 +1,1 @@
+SELECT * FROM main.answers WHERE questionId = @questionId

@@ -1,0 +1,1 @@
+SELECT * FROM main.testTypes WHERE id = @id

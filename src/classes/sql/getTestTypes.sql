@@ -1,0 +1,1 @@
+SELECT * FROM main.testTypes ORDER BY name ASC

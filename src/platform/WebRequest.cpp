@@ -1,0 +1,104 @@
+#include "WebRequest.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+WebRequest::WebRequest(QObject *parent)
+    : QObject(parent)
+{
+}
+
+WebRequest::~WebRequest()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+QNetworkAccessManager *WebRequest::sharedManager()
+{
+    static QNetworkAccessManager *manager = [] {
+        auto *m = new QNetworkAccessManager(QCoreApplication::instance());
+        m->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        return m;
+    }();
+    return manager;
+}
+
+QSslConfiguration &WebRequest::sharedConfiguration()
+{
+    static QSslConfiguration configuration = [] {
+        QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+        c.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        return c;
+    }();
+    return configuration;
+}
+
+void WebRequest::addTrustedCertificates(const QList<QSslCertificate> &certificates)
+{
+    QSslConfiguration &c = sharedConfiguration();
+    c.setCaCertificates(c.caCertificates() + certificates);
+}
+
+void WebRequest::useOwnManager(const QSslConfiguration &configuration)
+{
+    if (!m_ownManager) {
+        m_ownManager = new QNetworkAccessManager(this);
+        m_ownManager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    }
+    QSslConfiguration c = configuration;
+    c.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    m_ownConfiguration = c;
+}
+
+QByteArray WebRequest::encodeForm(const WebParameters &parameters)
+{
+    QByteArray body;
+    for (const auto &pair : parameters) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(pair.first) + '=' + QUrl::toPercentEncoding(pair.second);
+    }
+    return body;
+}
+
+void WebRequest::send(const WebParameters &parameters)
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+    QNetworkRequest request(m_url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setTransferTimeout(m_timeoutMs);
+    request.setSslConfiguration(m_ownConfiguration ? *m_ownConfiguration : sharedConfiguration());
+
+    QNetworkAccessManager *manager = m_ownManager ? m_ownManager : sharedManager();
+    m_reply = manager->post(request, encodeForm(parameters));
+    connect(m_reply, &QNetworkReply::finished, this, &WebRequest::reply_finishedHandler);
+}
+
+void WebRequest::reply_finishedHandler()
+{
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    if (!reply)
+        return;
+    reply->deleteLater();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        emit resultReceived(status.toInt(), QString::fromUtf8(reply->readAll()));
+        return;
+    }
+    QString text = reply->errorString();
+    if (text.isEmpty())
+        text = QStringLiteral("The request failed");
+    emit faultOccurred(text);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Name/value pairs of a web-service request, in the order they were added.
+using WebParameters = QList<QPair<QString, QString>>;
+
+// One web-service request: a POST of form fields to a fixed address. A reply that carries an
+// HTTP status is a result (status and body); only a request that got no HTTP answer at all is a
+// fault. TLS is always verified; values travel only in the body.
+class WebRequest : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int DEFAULT_TIMEOUT_MS = 30000;
+
+    explicit WebRequest(QObject *parent = nullptr);
+    ~WebRequest() override;
+
+    QUrl url() const { return m_url; }
+    void setUrl(const QUrl &url) { m_url = url; }
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+
+    // Sends the pairs; a request still running is aborted first (its outcome is dropped).
+    void send(const WebParameters &parameters);
+    bool isRunning() const { return !m_reply.isNull(); }
+
+    // The form body the pairs are sent as: every name and value percent-encoded ("+" as %2B).
+    static QByteArray encodeForm(const WebParameters &parameters);
+
+    // Certificates trusted beyond the system's, for every request of the shared manager. Set
+    // before the first request: a pooled connection keeps the TLS settings it was opened with.
+    static void addTrustedCertificates(const QList<QSslCertificate> &certificates);
+    // A request that uses its own manager and TLS settings (a test of refusal, for one).
+    void useOwnManager(const QSslConfiguration &configuration);
+
+signals:
+    void resultReceived(int statusCode, const QString &body);
+    void faultOccurred(const QString &faultText);
+
+private:
+    void reply_finishedHandler();
+    static QNetworkAccessManager *sharedManager();
+    static QSslConfiguration &sharedConfiguration();
+
+    QUrl m_url;
+    int m_timeoutMs = DEFAULT_TIMEOUT_MS;
+    QPointer<QNetworkReply> m_reply;
+    QNetworkAccessManager *m_ownManager = nullptr;
+    std::optional<QSslConfiguration> m_ownConfiguration;
+};

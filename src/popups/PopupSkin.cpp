@@ -1,0 +1,128 @@
+#include "PopupSkin.h"
+
+#include "PopupStyle.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+
+namespace {
+// Paints the solid fill the skin gives it.
+class BackgroundRect : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QColor fill;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRoundedRect(rect(), 8, 8);
+    }
+};
+
+bool isClosedState(const QString &state)
+{
+    return state == QLatin1String("closed") || state == QLatin1String("disabledAndClosed");
+}
+} // namespace
+
+PopupSkin::PopupSkin(QWidget *hostComponent)
+    : m_hostComponent(hostComponent)
+    , m_chrome(new QWidget(this))
+    , m_background(new BackgroundRect(m_chrome))
+    , m_contentGroup(new QWidget(m_chrome))
+    , m_fade(new QGraphicsOpacityEffect(this))
+{
+    m_chrome->setObjectName(QStringLiteral("chrome"));
+    m_background->setObjectName(QStringLiteral("background"));
+    m_contentGroup->setObjectName(QStringLiteral("contentGroup"));
+    auto *column = new QVBoxLayout(m_contentGroup);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    m_chrome->setGraphicsEffect(m_fade);
+    m_fade->setOpacity(0.0);
+    m_chrome->hide();
+}
+
+void PopupSkin::setStyleName(const QString &styleName)
+{
+    m_styleName = styleName;
+    applyStyle();
+}
+
+void PopupSkin::applyStyle()
+{
+    const PopupStyle style = PopupStyle::forName(m_styleName);
+    auto *bg = static_cast<BackgroundRect *>(m_background);
+    if (!style.backgroundColor) {
+        m_background->hide();
+        return;
+    }
+    m_bgFill = *style.backgroundColor;
+    m_bgFill.setAlphaF(float(style.backgroundAlpha));
+    bg->fill = m_bgFill;
+    m_background->show();
+    m_background->update();
+}
+
+void PopupSkin::paintEvent(QPaintEvent *event)
+{
+    applyStyle();
+    ModalPopupSkin::paintEvent(event);
+}
+
+void PopupSkin::resizeEvent(QResizeEvent *event)
+{
+    m_chrome->setGeometry(rect());
+    m_background->setGeometry(m_chrome->rect());
+    m_contentGroup->setGeometry(m_chrome->rect());
+    ModalPopupSkin::resizeEvent(event);
+}
+
+void PopupSkin::setSkinState(const QString &state)
+{
+    const QString previous = m_state;
+    m_state = state;
+    if (isClosedState(state)) {
+        if (isClosedState(previous)) {
+            m_chrome->hide();
+            emit stateChangeFinished(state);
+            return;
+        }
+        fadeTo(0.0, state);
+    } else {
+        applyStyle();
+        m_chrome->show();
+        fadeTo(state == QLatin1String("disabled") ? 0.5 : 1.0, state);
+    }
+}
+
+void PopupSkin::fadeTo(double opacity, const QString &state)
+{
+    if (m_animation)
+        m_animation->stop();
+    auto finish = [this, state, opacity] {
+        m_fade->setOpacity(opacity);
+        if (isClosedState(state))
+            m_chrome->hide();
+        emit stateChangeFinished(state);
+    };
+    const int duration = ModalPopup::fadeDuration();
+    if (duration == 0) {
+        finish();
+        return;
+    }
+    if (!isClosedState(state) && m_fade->opacity() >= opacity)
+        m_fade->setOpacity(0.0);
+    m_animation = new QPropertyAnimation(m_fade, "opacity", this);
+    m_animation->setDuration(duration);
+    m_animation->setEndValue(opacity);
+    connect(m_animation, &QPropertyAnimation::finished, this, finish);
+    m_animation->start(QAbstractAnimation::DeleteWhenStopped);
+}

@@ -1,0 +1,137 @@
+#include "StandInService.h"
+#include "TestCertificates.h"
+#include "platform/WebRequest.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+class TestWebRequest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void formEncoding_data();
+    void formEncoding();
+    void postsFieldsOverVerifiedTls();
+    void statusReplyIsAResultNotAFault();
+    void untrustedCertificateIsRefused();
+    void noAnswerIsAFault();
+    void cleanupTestCase() { service.reset(); }
+
+private:
+    struct Outcome
+    {
+        bool fault = false;
+        int status = 0;
+        QString body;
+    };
+    Outcome run(WebRequest &request, const WebParameters &parameters);
+
+    std::unique_ptr<TestCertificates> certificates;
+    std::unique_ptr<StandInService> service;
+};
+
+void TestWebRequest::initTestCase()
+{
+    certificates = std::make_unique<TestCertificates>();
+    service = std::make_unique<StandInService>();
+    service->addAccount({"amy", "p+ss &=w%rd ü", 501, "Amy", "Driver", 22});
+    QVERIFY(service->listen(QSslCertificate(certificates->certificatePem()), QSslKey(certificates->keyPem(), QSsl::Rsa)) != 0);
+    WebRequest::addTrustedCertificates({QSslCertificate(certificates->certificatePem())});
+}
+
+
+TestWebRequest::Outcome TestWebRequest::run(WebRequest &request, const WebParameters &parameters)
+{
+    QSignalSpy results(&request, &WebRequest::resultReceived);
+    QSignalSpy faults(&request, &WebRequest::faultOccurred);
+    request.send(parameters);
+    if (!QTest::qWaitFor([&] { return results.count() + faults.count() > 0; }, 20000))
+        return {true, 0, "timed out in the test"};
+    Outcome outcome;
+    if (!faults.isEmpty()) {
+        outcome.fault = true;
+        outcome.body = faults.first().at(0).toString();
+    } else {
+        outcome.status = results.first().at(0).toInt();
+        outcome.body = results.first().at(1).toString();
+    }
+    return outcome;
+}
+
+void TestWebRequest::formEncoding_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::newRow("plus") << "a+b" << QByteArray("k=a%2Bb");
+    QTest::newRow("space") << "a b" << QByteArray("k=a%20b");
+    QTest::newRow("separators") << "x&y=z" << QByteArray("k=x%26y%3Dz");
+    QTest::newRow("unicode") << QString::fromUtf8("ü") << QByteArray("k=%C3%BC");
+    QTest::newRow("json") << "[{\"id\":1}]" << QByteArray("k=%5B%7B%22id%22%3A1%7D%5D");
+}
+
+void TestWebRequest::formEncoding()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, encoded);
+    QCOMPARE(WebRequest::encodeForm({{"k", value}}), encoded);
+    QCOMPARE(StandInService::parseForm(encoded).value("k"), value);
+}
+
+void TestWebRequest::postsFieldsOverVerifiedTls()
+{
+    WebRequest request;
+    request.setUrl(QUrl(service->baseUrl() + "GetUserAccounts.ashx"));
+    const Outcome outcome = run(request, {{"username", "amy"}, {"password", "p+ss &=w%rd ü"}, {"userDeviceId", "-1"}, {"t", "1"}});
+    QVERIFY2(!outcome.fault, qPrintable(outcome.body));
+    QCOMPARE(outcome.status, 200);
+    QVERIFY2(outcome.body.contains("\"id\":501"), qPrintable(outcome.body));
+    QCOMPARE(service->lastRequest("GetUserAccounts.ashx").value("password"), QString("p+ss &=w%rd ü"));
+    QVERIFY(request.url().query().isEmpty());
+}
+
+void TestWebRequest::statusReplyIsAResultNotAFault()
+{
+    for (int status : {302, 404, 500}) {
+        service->setNextReply("PullMcqData.ashx", status, "broken");
+        WebRequest request;
+        request.setUrl(QUrl(service->baseUrl() + "PullMcqData.ashx"));
+        const Outcome outcome = run(request, {{"username", "amy"}});
+        QVERIFY2(!outcome.fault, qPrintable(outcome.body));
+        QCOMPARE(outcome.status, status);
+        if (status != 302) // a redirect without a target carries no body worth reading
+            QCOMPARE(outcome.body, QString("broken"));
+    }
+}
+
+void TestWebRequest::untrustedCertificateIsRefused()
+{
+    WebRequest request;
+    request.useOwnManager(QSslConfiguration::defaultConfiguration());
+    request.setUrl(QUrl(service->baseUrl() + "GetUserAccounts.ashx"));
+    const int before = service->requestCount("GetUserAccounts.ashx");
+    const Outcome outcome = run(request, {{"username", "amy"}, {"password", "p+ss &=w%rd ü"}});
+    QVERIFY(outcome.fault);
+    QVERIFY(!outcome.body.contains("p+ss"));
+    QCOMPARE(service->requestCount("GetUserAccounts.ashx"), before);
+}
+
+void TestWebRequest::noAnswerIsAFault()
+{
+    // A server that accepts the connection and never answers: the transfer timeout ends it.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    WebRequest request;
+    request.setTimeout(300);
+    request.setUrl(QUrl(QString("https://127.0.0.1:%1/Remoting/GetUserAccounts.ashx").arg(silent.serverPort())));
+    QVERIFY(run(request, {{"username", "amy"}}).fault);
+
+    silent.close();
+    WebRequest closed;
+    closed.setUrl(request.url());
+    QVERIFY(run(closed, {{"username", "amy"}}).fault);
+}
+
+QTEST_MAIN(TestWebRequest)
+#include "tst_webrequest.moc"
