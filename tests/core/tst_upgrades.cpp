@@ -327,6 +327,8 @@ private slots:
     void shippedChainsReachTheRequiredVersion_data();
     void shippedChainsReachTheRequiredVersion();
     void learnerTotalsMatchARecountAfterTheShippedChain();
+    void upgradedBankKeepsTheBankRules_data();
+    void upgradedBankKeepsTheBankRules();
     void postUpgradeReconcilesLearnerRows();
     void failingStatementLeavesNothingOfItsScript();
     void postUpgradeFailure_data();
@@ -525,8 +527,6 @@ void TestUpgrades::learnerTotalsMatchARecountAfterTheShippedChain()
     TestSupport::installShippedDatabase(storage);
     {
         DAL dal;
-        if (scalar(dal, "SELECT COUNT(*) FROM questions") == "0")
-            QSKIP("the shipped bank holds no questions yet");
         addLearner(dal, 5);
         addProgress(dal, 5);
         addLearner(dal, 6); // fresh
@@ -539,6 +539,55 @@ void TestUpgrades::learnerTotalsMatchARecountAfterTheShippedChain()
     verifyTotalsMatchRecount(dal, 6);
     QVERIFY(scalar(dal, "SELECT numberOfTopicTestsPassed FROM users WHERE id = 5").toInt() >= 1);
     QCOMPARE(scalar(dal, "SELECT numberOfQuestionsCorrectlyAnswered FROM users WHERE id = 6"), QString("0"));
+}
+
+void TestUpgrades::upgradedBankKeepsTheBankRules_data()
+{
+    QTest::addColumn<QString>("sql");
+    // Each query gives the ids of the rows that break its rule.
+    QTest::newRow("question without 1 to 6 answers") << R"(
+        SELECT q.id FROM questions q LEFT JOIN answers a ON a.questionId = q.id
+        GROUP BY q.id HAVING COUNT(a.id) NOT BETWEEN 1 AND 6)";
+    QTest::newRow("question without a correct answer") << R"(
+        SELECT q.id FROM questions q LEFT JOIN answers a ON a.questionId = q.id AND a.isCorrect = 1
+        GROUP BY q.id HAVING COUNT(a.id) = 0)";
+    QTest::newRow("two correct answers not announced, or announced wrongly") << R"(
+        SELECT q.id FROM questions q JOIN answers a ON a.questionId = q.id GROUP BY q.id
+        HAVING (SUM(a.isCorrect = 1) = 2) <> (q.text LIKE '%Mark two answers%'))";
+    QTest::newRow("same answer twice in a question") << R"(
+        SELECT questionId FROM answers WHERE text <> '' GROUP BY questionId, text HAVING COUNT(*) > 1)";
+    QTest::newRow("answer of a missing question") << R"(
+        SELECT a.id FROM answers a LEFT JOIN questions q ON q.id = a.questionId WHERE q.id IS NULL)";
+    QTest::newRow("question in a missing module") << R"(
+        SELECT q.id FROM questions q LEFT JOIN modules m ON m.id = q.moduleId WHERE m.id IS NULL)";
+    QTest::newRow("case-study question that is not in the bank") << R"(
+        SELECT c.id FROM caseStudyQuestions c LEFT JOIN questions q ON q.id = c.questionId WHERE q.id IS NULL)";
+    QTest::newRow("lesson video question that is not in the bank") << R"(
+        SELECT v.lessonVideoId FROM lessonVideoQuestions v LEFT JOIN questions q ON q.id = v.questionId WHERE q.id IS NULL)";
+    QTest::newRow("module without questions") << "SELECT id FROM modules WHERE questionCount = 0";
+    QTest::newRow("module name longer than 50 characters") << "SELECT id FROM modules WHERE length(name) > 50";
+    QTest::newRow("topic weight above its question count") << "SELECT id FROM topics WHERE questionCount > 0 AND mockTestQuestionCount > questionCount";
+    QTest::newRow("text with outer spaces or a doubled quote") << R"(
+        SELECT id FROM questions WHERE text <> trim(text) OR narrative <> trim(narrative) OR text = '' OR narrative = ''
+           OR instr(text || narrative, '''''') > 0
+        UNION SELECT id FROM answers WHERE text <> trim(text) OR instr(text, '''''') > 0
+        UNION SELECT id FROM topics WHERE name <> trim(name) OR name = ''
+        UNION SELECT id FROM modules WHERE name <> trim(name) OR name = ''
+        UNION SELECT id FROM caseStudies WHERE text <> trim(text) OR text = '' OR instr(text, '''''') > 0
+        UNION SELECT id FROM caseStudyQuestions WHERE textOverride <> trim(textOverride) OR instr(textOverride, '''''') > 0)";
+}
+
+void TestUpgrades::upgradedBankKeepsTheBankRules()
+{
+    QFETCH(QString, sql);
+    TestStorage storage;
+    TestSupport::installShippedDatabase(storage);
+    DAL dal;
+    applyDirectly(dal, numberedScripts(22, 39) << "post-upgrade.txt");
+    QStringList broken;
+    for (const auto &row : dal.executeUnnamed(sql).data)
+        broken << row.first().toString();
+    QVERIFY2(broken.isEmpty(), qPrintable("ids: " + broken.join(", ")));
 }
 
 void TestUpgrades::postUpgradeReconcilesLearnerRows()
