@@ -83,7 +83,7 @@ void BM_SchemaUpgrades(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_SchemaUpgrades)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchemaUpgrades)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 bool runBare(sqlite3 *db, const QStringList &statements)
 {
@@ -131,20 +131,38 @@ void BM_BareSqlite(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratio.
+// Prints as usual and keeps each benchmark's time for the ratio: the median of the
+// repetitions (the machine is shared, so single runs are noisy).
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                singles[name] = run.GetAdjustedRealTime();
+        }
     }
-    std::map<std::string, double> times;
+    double time(const std::string &name) const
+    {
+        const auto median = medians.find(name);
+        if (median != medians.end())
+            return median->second;
+        const auto single = singles.find(name);
+        return single != singles.end() ? single->second : 0;
+    }
+
+private:
+    std::map<std::string, double> medians;
+    std::map<std::string, double> singles;
 };
 
 } // namespace
@@ -174,11 +192,9 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto chain = reporter.times.find("BM_SchemaUpgrades");
-    const auto bare = reporter.times.find("BM_BareSqlite");
-    if (chain != reporter.times.end() && bare != reporter.times.end() && bare->second > 0) {
-        std::printf("SchemaUpgrades %.2f ms, bare SQLite %.2f ms, ratio %.2f\n", chain->second, bare->second,
-                    chain->second / bare->second);
-    }
+    const double chain = reporter.time("BM_SchemaUpgrades");
+    const double bare = reporter.time("BM_BareSqlite");
+    if (chain > 0 && bare > 0)
+        std::printf("SchemaUpgrades %.2f ms, bare SQLite %.2f ms, ratio %.2f\n", chain, bare, chain / bare);
     return 0;
 }
