@@ -93,14 +93,29 @@ public:
     void sqlStatement_errorHandler(const QString &message) { Q_UNUSED(message); }
 
     // ---- users ----
+    QList<QVariantMap> getUsers();
+    QList<QVariantMap> getUser(int id);
+    // The rows of that username and test type whose stored credential matches the password.
+    QList<QVariantMap> getUserByUsernameAndPassword(const QString &username, const QString &password, int testTypeId);
+    // The users row (its credential hashed here) and every progress row of its test type.
+    // Opens no transaction: the caller wraps it. Returns the given id.
+    int addUser(int id, const QString &displayName, const QString &username, const QString &password, int testTypeId);
+    // Stores a fresh hash of the password; true when a row changed.
+    bool updateUserAccountStatus(int userId, const QString &password);
+    void updateUserDeviceId(int userId, int deviceId);
 
 
 
     // ---- synchronisation marks of a user ----
+    void updateUserHighestSeenServerQuestionHistoryID(int userId, qint64 id);
+    void updateUserHighestSeenServerMockTestID(int userId, qint64 id);
+    void updateUserDateLastSynced(int userId, qint64 date);
 
 
 
     // ---- totals ----
+    // Recomputes every stored total of the user; opens no transaction.
+    void refreshUserScoreAggregates(int userId);
 
 
 
@@ -140,10 +155,34 @@ public:
     QList<QVariantMap> getCaseStudyByUserID(int userId);
 
     // ---- progress, mock tests, case studies ----
+    void updateQuestion(int userId, int questionId, bool hasBeenSeen, bool lastAnswerWasCorrect,
+                        bool lastAttemptWasAssisted, qint64 whenLastAttempted);
+    void updateQuestionIsInMyQuestionsList(int userId, int questionId, bool isInMyQuestionsList, qint64 when);
+    void addQuestionsHistory(int userId, int questionId);
+    QList<QVariantMap> getMockTestsByUser(int userId, int limit);
+    void addMockTest(int userId, qint64 dateTaken, int numberOfQuestionsInMockTest, int numberOfQuestionsCorrectlyAnswered,
+                     int numberOfQuestionsIncorrectlyAnswered, int numberOfQuestionsNotAnswered, bool isPassed);
+    void updateCaseStudyDateLastSeen(int userId, int caseStudyId, qint64 dateLastSeen);
 
 
 
     // ---- synchronisation rows ----
+    QList<QVariantMap> getQuestionsHistoryToUpload(int userId);
+    void updateQuestionsHistoryHasBeenUploaded(qint64 id);
+    QList<QVariantMap> getMockTestsToUpload(int userId);
+    void updateMockTestsHasBeenUploaded(qint64 id);
+    QList<QVariantMap> getMyQuestionsToUpload(int userId);
+    QList<QVariantMap> getCaseStudyToUpload(int userId);
+    void addQuestionsHistoryAsDownloadFromServer(int userId, int questionId, bool isCorrect, bool wasAssisted,
+                                                 qint64 whenLastAttempted, qint64 serverId);
+    void addMockTestAsDownloadFromServer(int userId, qint64 dateTaken, int numberOfQuestionsInMockTest,
+                                         int numberOfQuestionsCorrectlyAnswered, int numberOfQuestionsIncorrectlyAnswered,
+                                         int numberOfQuestionsNotAnswered, bool isPassed, qint64 serverId);
+    void updateMyQuestions(int userId, int questionId, bool isInMyQuestionsList, qint64 dateAdded, qint64 dateRemoved);
+    void updateCaseStudiesAfterDownloadFromServer(int userId, int caseStudyId, qint64 dateLastSeen);
+    QList<QVariantMap> getLatestQuestionsHistory(int userId, int questionId);
+    // Rebuilds each question's state and counts of the user from the attempt history.
+    void refreshQuestionsAfterDownloadFromServer(int userId);
 
 
 

@@ -1,0 +1,138 @@
+#include "DAL.h"
+#include "DateUtils.h"
+
+// ---- synchronisation marks of a user ----
+
+void DAL::updateUserHighestSeenServerQuestionHistoryID(int userId, qint64 id)
+{
+    executeNamed(QStringLiteral("updateUserHighestSeenServerQuestionHistoryID"),
+                 {{QStringLiteral("@userId"), userId}, {QStringLiteral("@id"), id}});
+}
+
+void DAL::updateUserHighestSeenServerMockTestID(int userId, qint64 id)
+{
+    executeNamed(QStringLiteral("updateUserHighestSeenServerMockTestID"),
+                 {{QStringLiteral("@userId"), userId}, {QStringLiteral("@id"), id}});
+}
+
+void DAL::updateUserDateLastSynced(int userId, qint64 date)
+{
+    executeNamed(QStringLiteral("updateUserDateLastSynced"),
+                 {{QStringLiteral("@userId"), userId}, {QStringLiteral("@date"), date}});
+}
+
+// ---- synchronisation rows: upload side ----
+
+QList<QVariantMap> DAL::getQuestionsHistoryToUpload(int userId)
+{
+    return executeNamed(QStringLiteral("getQuestionsHistoryToUpload"), {{QStringLiteral("@userId"), userId}}).data;
+}
+
+void DAL::updateQuestionsHistoryHasBeenUploaded(qint64 id)
+{
+    executeNamed(QStringLiteral("updateQuestionsHistoryHasBeenUploaded"), {{QStringLiteral("@id"), id}});
+}
+
+QList<QVariantMap> DAL::getMockTestsToUpload(int userId)
+{
+    return executeNamed(QStringLiteral("getMockTestsToUpload"), {{QStringLiteral("@userId"), userId}}).data;
+}
+
+void DAL::updateMockTestsHasBeenUploaded(qint64 id)
+{
+    executeNamed(QStringLiteral("updateMockTestsHasBeenUploaded"), {{QStringLiteral("@id"), id}});
+}
+
+QList<QVariantMap> DAL::getMyQuestionsToUpload(int userId)
+{
+    return executeNamed(QStringLiteral("getMyQuestionsToUpload"), {{QStringLiteral("@userId"), userId}}).data;
+}
+
+QList<QVariantMap> DAL::getCaseStudyToUpload(int userId)
+{
+    return executeNamed(QStringLiteral("getCaseStudyToUpload"), {{QStringLiteral("@userId"), userId}}).data;
+}
+
+// ---- synchronisation rows: download side ----
+
+void DAL::addQuestionsHistoryAsDownloadFromServer(int userId, int questionId, bool isCorrect, bool wasAssisted,
+                                                  qint64 whenLastAttempted, qint64 serverId)
+{
+    executeNamed(QStringLiteral("addQuestionsHistoryAsDownloadFromServer"),
+                 {{QStringLiteral("@userId"), userId},
+                  {QStringLiteral("@questionId"), questionId},
+                  {QStringLiteral("@isCorrect"), isCorrect},
+                  {QStringLiteral("@wasAssisted"), wasAssisted},
+                  {QStringLiteral("@whenLastAttempted"), whenLastAttempted},
+                  {QStringLiteral("@serverId"), serverId},
+                  {QStringLiteral("@dateCreated"), DateUtils::nowTime()}});
+}
+
+void DAL::addMockTestAsDownloadFromServer(int userId, qint64 dateTaken, int numberOfQuestionsInMockTest,
+                                          int numberOfQuestionsCorrectlyAnswered, int numberOfQuestionsIncorrectlyAnswered,
+                                          int numberOfQuestionsNotAnswered, bool isPassed, qint64 serverId)
+{
+    executeNamed(QStringLiteral("addMockTestAsDownloadFromServer"),
+                 {{QStringLiteral("@userId"), userId},
+                  {QStringLiteral("@dateTaken"), dateTaken},
+                  {QStringLiteral("@numberOfQuestionsInMockTest"), numberOfQuestionsInMockTest},
+                  {QStringLiteral("@numberOfQuestionsCorrectlyAnswered"), numberOfQuestionsCorrectlyAnswered},
+                  {QStringLiteral("@numberOfQuestionsIncorrectlyAnswered"), numberOfQuestionsIncorrectlyAnswered},
+                  {QStringLiteral("@numberOfQuestionsNotAnswered"), numberOfQuestionsNotAnswered},
+                  {QStringLiteral("@isPassed"), isPassed},
+                  {QStringLiteral("@serverId"), serverId}});
+}
+
+void DAL::updateMyQuestions(int userId, int questionId, bool isInMyQuestionsList, qint64 dateAdded, qint64 dateRemoved)
+{
+    QVariantMap parameters{{QStringLiteral("@userId"), userId}, {QStringLiteral("@questionId"), questionId}};
+    if (isInMyQuestionsList) {
+        parameters.insert(QStringLiteral("@dateAdded"), dateAdded);
+        executeNamed(QStringLiteral("updateMyQuestions_isInMyQuestionsList"), parameters);
+    } else {
+        parameters.insert(QStringLiteral("@dateRemoved"), dateRemoved);
+        executeNamed(QStringLiteral("updateMyQuestions_isNotInMyQuestionsList"), parameters);
+    }
+}
+
+void DAL::updateCaseStudiesAfterDownloadFromServer(int userId, int caseStudyId, qint64 dateLastSeen)
+{
+    executeNamed(QStringLiteral("updateCaseStudiesAfterDownloadFromServer_main.userCaseStudies_dateLastSeen"),
+                 {{QStringLiteral("@userId"), userId}});
+    executeNamed(QStringLiteral("updateCaseStudiesAfterDownloadFromServer_main.userCaseStudies_dateLastSeen_caseStudyId"),
+                 {{QStringLiteral("@userId"), userId},
+                  {QStringLiteral("@caseStudyId"), caseStudyId},
+                  {QStringLiteral("@dateLastSeen"), dateLastSeen}});
+}
+
+QList<QVariantMap> DAL::getLatestQuestionsHistory(int userId, int questionId)
+{
+    return executeNamed(QStringLiteral("getLatestQuestionsHistory"),
+                        {{QStringLiteral("@userId"), userId}, {QStringLiteral("@questionId"), questionId}})
+        .data;
+}
+
+void DAL::refreshQuestionsAfterDownloadFromServer(int userId)
+{
+    const QVariantMap byUser{{QStringLiteral("@userId"), userId}};
+    const QList<QVariantMap> questions =
+        executeNamed(QStringLiteral("refreshQuestionsAfterDownloadFromServer_questionId"), byUser).data;
+    if (questions.isEmpty())
+        return;
+
+    for (const QVariantMap &question : questions) {
+        const int questionId = question.value(QStringLiteral("questionId")).toInt();
+        const QList<QVariantMap> latest = getLatestQuestionsHistory(userId, questionId);
+        if (latest.isEmpty())
+            continue;
+        const QVariantMap &attempt = latest.first();
+        executeNamed(QStringLiteral("refreshQuestionsAfterDownloadFromServer_main.userQuestions_hasBeenSeen"),
+                     {{QStringLiteral("@userId"), userId},
+                      {QStringLiteral("@questionId"), questionId},
+                      {QStringLiteral("@isCorrect"), attempt.value(QStringLiteral("isCorrect"))},
+                      {QStringLiteral("@wasAssisted"), attempt.value(QStringLiteral("wasAssisted"))},
+                      {QStringLiteral("@whenLastAttempted"), attempt.value(QStringLiteral("whenLastAttempted"))}});
+    }
+    executeNamed(QStringLiteral("refreshQuestionsAfterDownloadFromServer_main.userQuestions_numTimesAnsweredCorrectly"), byUser);
+    executeNamed(QStringLiteral("refreshQuestionsAfterDownloadFromServer_main.userQuestions_numTimesAnsweredIncorrectly"), byUser);
+}

@@ -1,0 +1,36 @@
+#include "MockTest.h"
+
+#include "DAL.h"
+#include "DateUtils.h"
+#include "ObjectContext.h"
+#include "RecordRow.h"
+
+MockTestPtr MockTest::readFromDataRow(const QVariantMap &row)
+{
+    auto mockTest = std::make_shared<MockTest>();
+    mockTest->data = row;
+    return mockTest;
+}
+
+QList<MockTestPtr> MockTest::getForUser(ObjectContext &ctx, int userId, int limit)
+{
+    QList<MockTestPtr> mockTests;
+    for (const QVariantMap &row : ctx.dal->getMockTestsByUser(userId, limit))
+        mockTests.append(readFromDataRow(row));
+    return mockTests;
+}
+
+qint32 MockTest::dateTaken() const
+{
+    return RecordRow::toInt(data, QStringLiteral("dateTaken"));
+}
+
+QString MockTest::dateTakenText() const
+{
+    return DateUtils::dateTimeToString_DD_MMM_YYYY_HH_MM(DateUtils::intToDateTime(dateTaken()));
+}
+
+bool MockTest::isPassed() const
+{
+    return RecordRow::toBool(data, QStringLiteral("isPassed"));
+}

@@ -1,0 +1,2 @@
+SELECT caseStudyId, dateLastSeen FROM main.userCaseStudies
+WHERE userId = @userId AND dateLastSeen > 0 ORDER BY dateLastSeen DESC LIMIT 1

@@ -1,0 +1,1 @@
+SELECT questionId FROM main.userQuestions WHERE userId = @userId

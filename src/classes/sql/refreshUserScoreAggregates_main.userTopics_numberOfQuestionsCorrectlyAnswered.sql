@@ -1,0 +1,5 @@
+UPDATE main.userTopics SET numberOfQuestionsCorrectlyAnswered =
+  (SELECT COALESCE(SUM(um.numberOfQuestionsCorrectlyAnswered), 0) FROM main.modules m
+   JOIN main.userModules um ON um.moduleId = m.id AND um.userId = @userId
+   WHERE m.topicId = userTopics.topicId)
+WHERE userId = @userId

@@ -1,0 +1,3 @@
+UPDATE main.users SET numberOfQuestionsCorrectlyAnswered =
+  (SELECT COALESCE(SUM(ut.numberOfQuestionsCorrectlyAnswered), 0) FROM main.userTopics ut WHERE ut.userId = @userId)
+WHERE id = @userId

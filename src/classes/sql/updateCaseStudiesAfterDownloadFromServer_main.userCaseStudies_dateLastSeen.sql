@@ -1,0 +1,1 @@
+UPDATE main.userCaseStudies SET dateLastSeen = 0 WHERE userId = @userId

@@ -1,0 +1,2 @@
+UPDATE main.userCaseStudies SET dateLastSeen = @dateLastSeen
+WHERE userId = @userId AND caseStudyId = @caseStudyId

@@ -1,0 +1,1 @@
+UPDATE main.userMockTests SET hasBeenUploaded = 1 WHERE id = @id

@@ -1,0 +1,2 @@
+UPDATE main.userQuestions SET isInMyQuestionsList = 1, dateAddedToMyQuestionsList = @dateAdded
+WHERE userId = @userId AND questionId = @questionId

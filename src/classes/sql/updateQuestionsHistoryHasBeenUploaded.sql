@@ -1,0 +1,1 @@
+UPDATE main.userQuestionsHistory SET hasBeenUploaded = 1 WHERE id = @id

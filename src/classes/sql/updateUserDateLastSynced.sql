@@ -1,0 +1,1 @@
+UPDATE main.users SET dateLastSynced = @date WHERE id = @userId

@@ -1,0 +1,1 @@
+UPDATE main.users SET highestSeenServerMockTestId = @id WHERE id = @userId

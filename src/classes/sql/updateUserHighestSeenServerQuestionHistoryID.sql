@@ -1,0 +1,1 @@
+UPDATE main.users SET highestSeenServerQuestionHistoryId = @id WHERE id = @userId
