@@ -168,25 +168,13 @@ QStringList numberedScripts(int from, int to)
     return names;
 }
 
-// A learner made as user creation makes one: a row for every question, module, topic and
-// case study of the test type, totals as for a fresh learner.
+// A learner as user creation makes one: a row for every question, module, topic and case
+// study of the test type, totals as for a fresh learner.
 void addLearner(DAL &dal, int userId)
 {
-    const QVariantMap id{{QStringLiteral("@id"), userId}};
-    dal.executeUnnamed(QStringLiteral(
-        "INSERT INTO users (id, displayName, username, password, testTypeId, numberOfQuestionsInAllTopics, numberOfQuestionsNeverSeen, numberOfTopicTestsAvailable) "
-        "SELECT @id, 'Learner', 'learner' || @id, 'x', id, questionCount, questionCount, topicCount FROM testTypes WHERE id = 22"), id);
-    dal.executeUnnamed(QStringLiteral(
-        "INSERT INTO userQuestions (userId, questionId) SELECT @id, q.id FROM questions q "
-        "JOIN modules m ON m.id = q.moduleId JOIN topics t ON t.id = m.topicId WHERE t.testTypeId = 22"), id);
-    dal.executeUnnamed(QStringLiteral(
-        "INSERT INTO userTopics (userId, topicId, numberOfQuestionsInTopic, numberOfQuestionsNeverSeen) "
-        "SELECT @id, id, questionCount, questionCount FROM topics WHERE testTypeId = 22"), id);
-    dal.executeUnnamed(QStringLiteral(
-        "INSERT INTO userModules (userId, moduleId, numberOfQuestionsInModule, numberOfQuestionsNeverSeen) "
-        "SELECT @id, m.id, m.questionCount, m.questionCount FROM modules m JOIN topics t ON t.id = m.topicId WHERE t.testTypeId = 22"), id);
-    dal.executeUnnamed(QStringLiteral(
-        "INSERT INTO userCaseStudies (userId, caseStudyId) SELECT @id, id FROM caseStudies WHERE testTypeId = 22"), id);
+    DALTransaction tx(dal);
+    dal.addUser(userId, QStringLiteral("Learner"), QStringLiteral("learner%1").arg(userId), QStringLiteral("secret"), 22);
+    tx.commit();
 }
 
 // Progress in a fixed pattern: every second question seen, some right, some aided, some
@@ -340,6 +328,10 @@ private slots:
     void secondStartDoesNothing();
     void callbacksAreOptional();
     void shippedScriptsAreTheEditionsSet();
+
+private:
+    // The shipped bank brought to 39, made once for the content checks.
+    QTemporaryDir m_upgradedBank;
 };
 
 void TestUpgrades::upToDateRunsSuccessAtOnceAndLoadsNothing()
@@ -518,7 +510,9 @@ void TestUpgrades::shippedChainsReachTheRequiredVersion()
     // The post-upgrade script ran: the stored counts agree with the rows.
     QCOMPARE(scalar(dal, "SELECT COUNT(*) FROM modules m WHERE questionCount <> (SELECT COUNT(*) FROM questions q WHERE q.moduleId = m.id)"),
              QString("0"));
-    QCOMPARE(scalar(dal, "SELECT questionCount = (SELECT COUNT(*) FROM questions) FROM testTypes WHERE id = 22"), QString("1"));
+    QCOMPARE(scalar(dal, "SELECT questionCount = (SELECT COUNT(*) FROM questions q JOIN modules m ON m.id = q.moduleId "
+                         "JOIN topics t ON t.id = m.topicId WHERE t.testTypeId = 22) FROM testTypes WHERE id = 22"),
+             QString("1"));
 }
 
 void TestUpgrades::learnerTotalsMatchARecountAfterTheShippedChain()
@@ -537,6 +531,26 @@ void TestUpgrades::learnerTotalsMatchARecountAfterTheShippedChain()
     DAL dal;
     verifyTotalsMatchRecount(dal, 5);
     verifyTotalsMatchRecount(dal, 6);
+
+    // A totals refresh run now finds nothing to change.
+    const QString totals = QStringLiteral(
+        "SELECT 'm' || moduleId, numberOfQuestionsCorrectlyAnswered, numberOfQuestionsCorrectlyAnsweredPercentage, "
+        "  numberOfQuestionsIncorrectlyAnswered, numberOfQuestionsIncorrectlyAnsweredOrWasAssisted, "
+        "  numberOfQuestionsInMyQuestionsList, numberOfQuestionsNeverSeen FROM userModules WHERE userId = @id "
+        "UNION ALL SELECT 't' || topicId, numberOfQuestionsCorrectlyAnswered, numberOfQuestionsCorrectlyAnsweredPercentage, "
+        "  numberOfQuestionsIncorrectlyAnswered, numberOfQuestionsIncorrectlyAnsweredOrWasAssisted, "
+        "  numberOfQuestionsInMyQuestionsList, numberOfQuestionsNeverSeen FROM userTopics WHERE userId = @id "
+        "UNION ALL SELECT 'u', numberOfQuestionsCorrectlyAnswered, numberOfTopicTestsPassed, numberOfQuestionsIncorrectlyAnswered, "
+        "  numberOfQuestionsIncorrectlyAnsweredOrWasAssisted, numberOfQuestionsInMyQuestionsList, "
+        "  numberOfQuestionsNeverSeen || '/' || numberOfMockTestsTaken || '/' || numberOfMockTestsPassed FROM users WHERE id = @id "
+        "ORDER BY 1");
+    for (const int userId : {5, 6}) {
+        const auto before = dal.executeUnnamed(totals, {{"@id", userId}}).data;
+        DALTransaction tx(dal);
+        dal.refreshUserScoreAggregates(userId);
+        tx.commit();
+        QCOMPARE(dal.executeUnnamed(totals, {{"@id", userId}}).data, before);
+    }
     QVERIFY(scalar(dal, "SELECT numberOfTopicTestsPassed FROM users WHERE id = 5").toInt() >= 1);
     QCOMPARE(scalar(dal, "SELECT numberOfQuestionsCorrectlyAnswered FROM users WHERE id = 6"), QString("0"));
 }
@@ -580,10 +594,21 @@ void TestUpgrades::upgradedBankKeepsTheBankRules_data()
 void TestUpgrades::upgradedBankKeepsTheBankRules()
 {
     QFETCH(QString, sql);
+    const QString upgraded = QDir(m_upgradedBank.path()).filePath("PLVR.db");
+    if (!QFileInfo::exists(upgraded)) {
+        TestStorage storage;
+        TestSupport::installShippedDatabase(storage);
+        {
+            DAL dal;
+            applyDirectly(dal, numberedScripts(22, 39) << "post-upgrade.txt");
+        }
+        QVERIFY(QFile::copy(storage.workingDatabase(), upgraded));
+    }
     TestStorage storage;
-    TestSupport::installShippedDatabase(storage);
+    QDir().mkpath(storage.storageFolder());
+    QVERIFY(QFile::copy(upgraded, storage.workingDatabase()));
+    QFile::setPermissions(storage.workingDatabase(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     DAL dal;
-    applyDirectly(dal, numberedScripts(22, 39) << "post-upgrade.txt");
     QStringList broken;
     for (const auto &row : dal.executeUnnamed(sql).data)
         broken << row.first().toString();
