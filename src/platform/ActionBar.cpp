@@ -37,8 +37,9 @@ ActionBar::ActionBar(QWidget *parent)
     m_title->setPalette(pal);
     m_left->setSpacing(RuntimeDPI::toPixels(4));
     m_right->setSpacing(RuntimeDPI::toPixels(4));
+    // The title is centred on the whole bar, not on the room between the slots.
     m_layout->addLayout(m_left);
-    m_layout->addWidget(m_title, 1);
+    m_layout->addStretch(1);
     m_layout->addLayout(m_right);
     liveBars().insert(this);
     applyPadding();
@@ -86,11 +87,15 @@ void ActionBar::fill(QList<Slot> &slot, QHBoxLayout *layout, const QList<QWidget
 void ActionBar::setLeftContent(const QList<QWidget *> &widgets)
 {
     fill(m_leftSlot, m_left, widgets);
+    m_layout->activate();
+    placeTitle();
 }
 
 void ActionBar::setRightContent(const QList<QWidget *> &widgets)
 {
     fill(m_rightSlot, m_right, widgets);
+    m_layout->activate();
+    placeTitle();
 }
 
 QList<QWidget *> ActionBar::leftContent() const
@@ -128,12 +133,30 @@ void ActionBar::applyPadding()
     const int side = RuntimeDPI::toPixels(6);
     m_layout->setContentsMargins(side, RuntimeDPI::toPixels(g_paddingTop), side, 0);
     updateGeometry();
+    placeTitle();
     emit heightChanged();
 }
 
 QSize ActionBar::sizeHint() const
 {
     return QSize(QWidget::sizeHint().width(), RuntimeDPI::toPixels(BAR_HEIGHT + g_paddingTop));
+}
+
+void ActionBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeTitle();
+}
+
+void ActionBar::placeTitle()
+{
+    const int top = RuntimeDPI::toPixels(g_paddingTop);
+    const int gap = RuntimeDPI::toPixels(6);
+    const int left = m_left->geometry().right();
+    const int right = width() - m_right->geometry().left();
+    const int side = qMax(qMax(left, right) + gap, gap);
+    m_title->setGeometry(side, top, qMax(0, width() - 2 * side), qMax(0, height() - top));
+    m_title->lower();
 }
 
 void ActionBar::paintEvent(QPaintEvent *)

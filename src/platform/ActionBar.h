@@ -41,8 +41,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeTitle();
     struct Slot
     {
         QPointer<QWidget> widget;

@@ -29,6 +29,9 @@ ViewNavigator::ViewNavigator(const QString &label, ViewFactory firstView, QWidge
 ViewNavigator::~ViewNavigator()
 {
     m_animation->stop();
+    // The bar goes first among the children; hand the screen's controls back before it does.
+    m_actionBar->setLeftContent({});
+    m_actionBar->setRightContent({});
 }
 
 View *ViewNavigator::activeView() const

@@ -228,6 +228,13 @@ void TestViewNavigator::actionBarFollowsTheActiveScreen()
     m_nav->clear();
     flushDeletes();
     QVERIFY(guard.isNull());
+    // A stack that goes while a screen's control sits in its bar takes the control with it once.
+    init();
+    guard = new QPushButton(QStringLiteral("?"));
+    m_nav->activeView()->setLeftContent({guard.data()});
+    QCOMPARE(m_nav->actionBar()->leftContent().size(), 1);
+    m_nav.reset();
+    QVERIFY(guard.isNull());
 }
 
 void TestViewNavigator::globalPaddingTopReachesEveryBar()
