@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// Brings the working database to the version the application needs: the shipped scripts
+// of assets/data/upgrades/ run one version at a time, each in a transaction of its own on a
+// connection of its own, then post-upgrade.txt reconciles counts and learners' rows.
+// An object makes one attempt only. Callbacks run from the event loop, never from inside
+// startUpgrades (except the success callback when nothing needs doing).
+class SchemaUpgrades : public QObject
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<void()>;
+
+    // requiredVersion is the application object's DATABASE_VERSION, which the data layer
+    // cannot reach; the default is this edition's.
+    explicit SchemaUpgrades(int requiredVersion = 39, QObject *parent = nullptr);
+    ~SchemaUpgrades() override;
+
+    bool upgradeHasBeenAttempted = false;
+    Handler startUpgrades_successHandler;
+    Handler startUpgrades_errorHandler;
+
+    // Reads the stored version on a connection of its own. Throws DatabaseError (as when
+    // neither the working nor the shipped database exists).
+    int getCurrentVersion();
+    int getRequiredVersion() const { return m_requiredVersion; }
+    // Also true when the stored version is higher than the required one. Throws as above.
+    bool isUpgradeRequired();
+
+    // Starts the chain; either handler may be empty. A second call does nothing.
+    // Throws what the first version read throws.
+    void startUpgrades(Handler successHandler = {}, Handler errorHandler = {});
+    void startUpgradeOfVersion(int version);
+    void abortUpgrades();
+    void processUpgradeOfVersion(const QString &script);
+
+    // The scripts' folder in the install folder.
+    static QString upgradesFolder();
+    // The statements of a script: split at "---" lines with LF ends, or, when that gives
+    // a single piece, at "---" lines with CR LF ends.
+    static QStringList splitScript(const QString &text);
+
+private:
+    struct ScriptLoad;
+
+    void startPostUpgrade();
+    void processPostUpgrade(const QString &script);
+    bool runUpgradeScript(const QString &script, const QString &scriptName);
+    void loadScript(const QString &fileName, std::function<void(const QString &)> loaded);
+    void completeLoad();
+    void runHandler(const Handler &handler);
+
+    std::unique_ptr<ScriptLoad> urlLoader;
+    int m_requiredVersion;
+    // Version the running numbered script started from; a script must raise it.
+    int m_versionBeforeScript = 0;
+};
