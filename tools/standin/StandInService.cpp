@@ -49,7 +49,7 @@ StandInService::StandInService(QObject *parent)
     for (const char *endpoint : {"GetUserAccounts.ashx", "CreateUserDevice.ashx", "PushMcqData.ashx", "PullMcqData.ashx"}) {
         const QString name = QString::fromLatin1(endpoint);
         m_server.route(BASE_PATH + name, [this, name](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-            if (m_drop.remove(name)) {
+            if (m_drop.contains(name)) {
                 m_lastRequests.insert(name, parseForm(request.body()));
                 m_requestCounts[name] += 1;
                 responder.socket()->abort();
@@ -82,9 +82,12 @@ void StandInService::setNextReply(const QString &endpoint, int status, const QBy
     m_canned.insert(endpoint, Canned{status, body});
 }
 
-void StandInService::dropNextRequest(const QString &endpoint)
+void StandInService::setDropRequests(const QString &endpoint, bool drop)
 {
-    m_drop.insert(endpoint);
+    if (drop)
+        m_drop.insert(endpoint);
+    else
+        m_drop.remove(endpoint);
 }
 
 QMap<QString, QString> StandInService::lastRequest(const QString &endpoint) const

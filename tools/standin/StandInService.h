@@ -40,8 +40,9 @@ public:
 
     // The next request to `endpoint` (as "PullMcqData.ashx") gets this reply instead, once.
     void setNextReply(const QString &endpoint, int status, const QByteArray &body);
-    // The next request to `endpoint` is read and then the connection is dropped unanswered, once.
-    void dropNextRequest(const QString &endpoint);
+    // While on, every request to `endpoint` is read and its connection dropped unanswered (the
+    // client retries a dropped request on a fresh connection, so once would not be enough).
+    void setDropRequests(const QString &endpoint, bool drop);
     // The form fields of the latest request to `endpoint`.
     QMap<QString, QString> lastRequest(const QString &endpoint) const;
     int requestCount(const QString &endpoint) const;
