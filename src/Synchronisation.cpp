@@ -247,14 +247,14 @@ void Synchronisation::startSync(SuccessCallback onSuccess, ErrorCallback onError
     }
     m_userId = user->id();
 
-    const QString base = m_host.webServiceBaseUrl();
-    httpSyncPush.setUrl(QUrl(base + PUSH_ENDPOINT));
-    httpSyncPull.setUrl(QUrl(base + PULL_ENDPOINT));
-    m_host.showBusyIndicator(BUSY_MESSAGE);
-    m_busyShown = true;
-
     WebParameters parameters;
     try {
+        const QString base = m_host.webServiceBaseUrl();
+        httpSyncPush.setUrl(QUrl(base + PUSH_ENDPOINT));
+        httpSyncPull.setUrl(QUrl(base + PULL_ENDPOINT));
+        m_host.showBusyIndicator(BUSY_MESSAGE);
+        m_busyShown = true;
+
         DAL &dal = *m_host.ctx().dal;
         m_questionsHistory = dal.getQuestionsHistoryToUpload(m_userId);
         m_mockTests = dal.getMockTestsToUpload(m_userId);

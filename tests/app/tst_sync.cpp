@@ -202,6 +202,7 @@ private slots:
     void replyWithoutNewsStillRefreshes();
     void refusedOrFailedPushMarksNothing_data();
     void refusedOrFailedPushMarksNothing();
+    void failedMarkingKeepsRowsForTheNextRun();
     void signedOutFailsAtOnce();
     void readFailureBeforePushIsReported();
     void failureAfterCommitIsReportedOnce();
@@ -613,6 +614,30 @@ void TestSync::refusedOrFailedPushMarksNothing()
     QCOMPARE(a->unsentCount(), qint64(0));
     QCOMPARE(service->storedHistoryCount(), 1);
     QCOMPARE(service->storedMockTestCount(), 1);
+}
+
+void TestSync::failedMarkingKeepsRowsForTheNextRun()
+{
+    // The database refuses to mark the second attempt: the marks of the first are undone too.
+    auto a = newDevice("CREATE TRIGGER refuseMark BEFORE UPDATE OF hasBeenUploaded ON userQuestionsHistory "
+                       "WHEN NEW.questionId = 1102 BEGIN SELECT RAISE(ABORT, 'no marking'); END;");
+    a->answer(1101, true, false, T + 1);
+    a->answer(1102, true, false, T + 2);
+    a->takeMockTest(T + 3, true);
+    const Outcome outcome = runSync(*a);
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(outcome.successes, 1);
+    QCOMPARE(service->requestCount("PullMcqData.ashx"), 1);
+    QCOMPARE(a->unsentCount(), qint64(3));
+    QVERIFY(a->userRow().value("dateLastSynced").toLongLong() > 0);
+
+    a->dal().executeUnnamed("DROP TRIGGER refuseMark");
+    QCOMPARE(runSync(*a).successes, 1);
+    QCOMPARE(QJsonDocument::fromJson(service->lastRequest("PushMcqData.ashx").value("questionsHistory").toUtf8())
+                 .array()
+                 .size(),
+             2);
+    QCOMPARE(a->unsentCount(), qint64(0));
 }
 
 void TestSync::signedOutFailsAtOnce()
