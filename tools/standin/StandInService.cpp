@@ -1,10 +1,12 @@
 #include "StandInService.h"
 
 #include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSslConfiguration>
+#include <QTcpSocket>
 
 #include <cmath>
 
@@ -46,7 +48,15 @@ StandInService::StandInService(QObject *parent)
 {
     for (const char *endpoint : {"GetUserAccounts.ashx", "CreateUserDevice.ashx", "PushMcqData.ashx", "PullMcqData.ashx"}) {
         const QString name = QString::fromLatin1(endpoint);
-        m_server.route(BASE_PATH + name, [this, name](const QHttpServerRequest &request) { return handle(name, request); });
+        m_server.route(BASE_PATH + name, [this, name](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+            if (m_drop.contains(name)) {
+                m_lastRequests.insert(name, parseForm(request.body()));
+                m_requestCounts[name] += 1;
+                responder.socket()->abort();
+                return;
+            }
+            handle(name, request).write(std::move(responder));
+        });
     }
 }
 
@@ -70,6 +80,14 @@ QString StandInService::baseUrl() const
 void StandInService::setNextReply(const QString &endpoint, int status, const QByteArray &body)
 {
     m_canned.insert(endpoint, Canned{status, body});
+}
+
+void StandInService::setDropRequests(const QString &endpoint, bool drop)
+{
+    if (drop)
+        m_drop.insert(endpoint);
+    else
+        m_drop.remove(endpoint);
 }
 
 QMap<QString, QString> StandInService::lastRequest(const QString &endpoint) const

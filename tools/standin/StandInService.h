@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QObject>
 #include <QSslCertificate>
+#include <QSet>
 #include <QSslKey>
 #include <QString>
 
@@ -39,6 +40,9 @@ public:
 
     // The next request to `endpoint` (as "PullMcqData.ashx") gets this reply instead, once.
     void setNextReply(const QString &endpoint, int status, const QByteArray &body);
+    // While on, every request to `endpoint` is read and its connection dropped unanswered (the
+    // client retries a dropped request on a fresh connection, so once would not be enough).
+    void setDropRequests(const QString &endpoint, bool drop);
     // The form fields of the latest request to `endpoint`.
     QMap<QString, QString> lastRequest(const QString &endpoint) const;
     int requestCount(const QString &endpoint) const;
@@ -82,6 +86,7 @@ private:
     QHash<qint64, QMap<qint64, QJsonObject>> m_myQuestions; // account -> question -> state
     QHash<qint64, QJsonObject> m_caseStudy;                  // account -> latest position
     QHash<QString, Canned> m_canned;
+    QSet<QString> m_drop;
     QHash<QString, QMap<QString, QString>> m_lastRequests;
     QHash<QString, int> m_requestCounts;
 };
