@@ -28,7 +28,6 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QResizeEvent>
-#include <QTimer>
 
 #ifndef PLVR_WEB_SITE_HOST
 #define PLVR_WEB_SITE_HOST "lgv-theory.example"
@@ -47,6 +46,7 @@ PLVRMultipleChoiceQuestions::PLVRMultipleChoiceQuestions()
     , WEB_SITE_GO_URL(QStringLiteral("https://%1/go/?link=").arg(webSiteHost()))
     , m_navigator(new TabbedViewNavigator(this))
     , m_dialogs(*this)
+    , m_synchronisation(*this)
 {
     setWindowTitle(QStringLiteral("LGV Theory Test"));
     // Laid out for 160 DPI and scaled to the density class the provider chooses.
@@ -221,7 +221,7 @@ double PLVRMultipleChoiceQuestions::scaleFactor()
     return m_scaleFactor;
 }
 
-void PLVRMultipleChoiceQuestions::setCurrentUser(const std::shared_ptr<User> &user)
+void PLVRMultipleChoiceQuestions::setCurrentUser(std::shared_ptr<User> user)
 {
     if (user)
         user->setPassword(password);
@@ -322,9 +322,7 @@ void PLVRMultipleChoiceQuestions::loadPersistedData()
 
 void PLVRMultipleChoiceQuestions::startSync(std::function<void()> onSuccess, std::function<void(const QString &)> onError)
 {
-    Q_UNUSED(onSuccess);
-    if (onError)
-        QTimer::singleShot(0, this, [onError] { onError(QStringLiteral("Synchronisation is not available")); });
+    m_synchronisation.startSync(std::move(onSuccess), std::move(onError));
 }
 
 void PLVRMultipleChoiceQuestions::alert(const QString &message, const QString &buttonText, PopupCallback callback)

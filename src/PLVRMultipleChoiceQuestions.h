@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ApplicationSettings.h"
+#include "SyncHost.h"
+#include "Synchronisation.h"
 #include "ObjectContext.h"
 #include "platform/DensityImage.h"
 #include "platform/OrientationController.h"
@@ -37,7 +39,7 @@ public:
 
 // The application object: the window with its tab sets, the state the screens share, the
 // persisted settings, the dialogs and the synchronisation. Reached through app().
-class PLVRMultipleChoiceQuestions : public QWidget, public PopupHost
+class PLVRMultipleChoiceQuestions : public QWidget, public PopupHost, public SyncHost
 {
     Q_OBJECT
 public:
@@ -98,13 +100,13 @@ public:
 
     // Shared handles, made on first read. ctx() throws what opening the database throws and
     // holds nothing then, so the next read tries again.
-    ObjectContext &ctx();
+    ObjectContext &ctx() override;
     VideoDownloadQueue &downloadQueue();
     double scaleFactor();
 
     // The signed-in user; setting it gives the record the password typed at sign-in.
-    std::shared_ptr<User> currentUser() const { return m_currentUser; }
-    void setCurrentUser(const std::shared_ptr<User> &user);
+    std::shared_ptr<User> currentUser() const override { return m_currentUser; }
+    void setCurrentUser(std::shared_ptr<User> user) override;
 
     std::shared_ptr<TestType> currentTestType() const { return m_currentTestType; }
     void setCurrentTestType(const std::shared_ptr<TestType> &value);
@@ -139,20 +141,23 @@ public:
     bool onlyShowOfflineLessonVideos = false;
 
     // The pairs that open every web-service request.
-    WebParameters getParameters() const;
+    WebParameters getParameters() const override;
 
     void savePersistedData();
 
     // Synchronises the learner's progress with the web service; one callback at the end.
     void startSync(std::function<void()> onSuccess = {}, std::function<void(const QString &)> onError = {});
+    Synchronisation &synchronisation() { return m_synchronisation; }
+    QString webServiceBaseUrl() const override { return WEB_SERVICE_BASE_URL; }
 
     // Dialogs: one open at a time.
     void alert(const QString &message, const QString &buttonText = QStringLiteral("OK"), PopupCallback callback = {});
     void confirm(const QString &message, PopupCallback callbackYes = {}, PopupCallback callbackNo = {});
     void query(const QString &message, const QString &option1Text, const QString &option2Text,
                PopupCallback callbackOption1, PopupCallback callbackOption2);
-    void showBusyIndicator(const QString &message, const QString &buttonText = QString(), PopupCallback callback = {});
-    void hideBusyIndicator();
+    void showBusyIndicator(const QString &message, const QString &buttonText, PopupCallback callback = {});
+    void showBusyIndicator(const QString &message) override { showBusyIndicator(message, QString()); }
+    void hideBusyIndicator() override;
     void closeAllPopups();
     Dialogs &dialogs() { return m_dialogs; }
 
@@ -191,6 +196,7 @@ private:
     TabbedViewNavigator *m_navigator;
     OrientationController m_orientation;
     Dialogs m_dialogs;
+    Synchronisation m_synchronisation;
     std::unique_ptr<ObjectContext> m_ctx;
     std::unique_ptr<VideoDownloadQueue> m_downloadQueue;
     double m_scaleFactor = -1;

@@ -42,6 +42,7 @@ private slots:
     void settingsRoundTrip();
     void homeViewChecksTheVersion_data();
     void homeViewChecksTheVersion();
+    void progressTabSynchronisesOnceAfterOnlineSignIn();
     void screenshots();
 
 private:
@@ -281,6 +282,25 @@ void TestApp::homeViewChecksTheVersion()
     // Later activations start nothing new.
     home->upgradeDatabase();
     QVERIFY(home->schemaUpgrades()->upgradeHasBeenAttempted);
+}
+
+void TestApp::progressTabSynchronisesOnceAfterOnlineSignIn()
+{
+    makeApp();
+    app->WEB_SERVICE_BASE_URL = "https://127.0.0.1:1/Remoting/"; // nothing listens: the push fails at once
+    app->ctx().dal->executeUnnamed("INSERT INTO users (id, username, testTypeId, deviceId) VALUES (5, 'amy', 22, 57)");
+    app->setCurrentUser(User::getByID(app->ctx(), 5));
+    app->syncOnLogin = true;
+    app->showPrivateTabs();
+    QVERIFY(!app->syncOnLogin);
+    QVERIFY(app->dialogs().busyIndicatorPopup());
+    QCOMPARE(app->dialogs().busyIndicatorPopup()->message(), QString("Synchronising..."));
+    QTRY_VERIFY_WITH_TIMEOUT(!app->dialogs().busyIndicatorPopup(), 10000);
+
+    // Coming back to the tab does not synchronise again.
+    app->navigator()->setSelectedIndex(1);
+    app->navigator()->setSelectedIndex(0);
+    QVERIFY(!app->dialogs().busyIndicatorPopup());
 }
 
 void TestApp::screenshots()
