@@ -525,6 +525,9 @@ void TestUpgrades::learnerTotalsMatchARecountAfterTheShippedChain()
         addProgress(dal, 5);
         addLearner(dal, 6); // fresh
     }
+    // The application's shared connection stays open, idle, while the chain runs.
+    DAL shared;
+    QCOMPARE(scalar(shared, "SELECT COUNT(*) FROM users"), QString("2"));
     const ChainRun run = runChain();
     QCOMPARE(run.successes, 1);
     QCOMPARE(run.failures, 0);
