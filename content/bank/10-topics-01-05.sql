@@ -17,22 +17,22 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1002, 11, 'Where would you normally find the plate that shows the permitted gross and axle weights of your lorry for use in Great Britain?', '', 'The Ministry plate, fitted in the cab or on the chassis, shows the weights permitted in Great Britain. Check it whenever you take over a vehicle you do not know.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10021, 1002, 'On the Ministry plate fitted in the cab or on the chassis', '', 1),
- (10022, 1002, 'On the operator licence disc in the windscreen', '', 0),
+ (10022, 1002, 'On the operator licence disc displayed in the windscreen', '', 0),
  (10023, 1002, 'On the driver card', '', 0),
  (10024, 1002, 'In the fuel receipt book', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1003, 11, 'Why does an overloaded axle matter even when the gross weight of the lorry is within its limit?', '', 'Each axle has its own limit because the road, the tyres, the suspension and the brakes on that axle are designed for a certain load. An overloaded axle damages the road and the vehicle and is an offence, whatever the total weight.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10031, 1003, 'It only matters on motorways', '', 0),
- (10032, 1003, 'Each axle has its own legal limit, and too much weight on one axle can damage the road and the vehicle and affect steering and braking', '', 1),
- (10033, 1003, 'It uses a little more fuel but is otherwise harmless', '', 0),
+ (10031, 1003, 'It only matters when the lorry is driven on a motorway', '', 0),
+ (10032, 1003, 'Each axle has its own legal limit, whatever the gross weight', '', 1),
+ (10033, 1003, 'It uses a little more fuel but does no other harm', '', 0),
  (10034, 1003, 'It is only an offence if the lorry is also over its gross weight', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1004, 11, 'You have delivered part of your load from the rear of a rigid lorry. What could happen to the axle weights?', '', 'Taking weight off the back can move the share of the remaining load forward, so the front axle may end up over its limit although the lorry is lighter overall. Rearrange the load if you need to.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10041, 1004, 'Every axle will become lighter by the same amount', '', 0),
  (10042, 1004, 'The axle weights cannot change once the lorry has left the depot', '', 0),
- (10043, 1004, 'The front axle could become overloaded even though the lorry is lighter overall', '', 1),
+ (10043, 1004, 'The front axle could be overloaded though the lorry is lighter', '', 1),
  (10044, 1004, 'The rear axle will always become overloaded', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1005, 11, 'Who is responsible for making sure that a lorry is not overloaded when it is on the road? Mark two answers', '', 'The driver and the operator can both be prosecuted for an overloaded vehicle. The driver should never assume that whoever loaded the lorry got the weights right.');
@@ -44,10 +44,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1006, 11, 'Your lorry has a lift axle. When should it be lowered?', '', 'A lift axle may be raised when the lorry is empty or lightly loaded, to save tyre wear and fuel. Once the lorry carries a load it must be lowered, or the other axles may be overloaded.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10061, 1006, 'Only when driving on motorways', '', 0),
- (10062, 1006, 'Only when reversing', '', 0),
- (10063, 1006, 'Only in wet weather', '', 0),
- (10064, 1006, 'When the lorry is loaded, so that the weight is shared properly between the axles', '', 1);
+ (10061, 1006, 'Only when the lorry is driven on a motorway', '', 0),
+ (10062, 1006, 'Only when you need to reverse the lorry into a loading bay', '', 0),
+ (10063, 1006, 'Only when the road is wet or icy', '', 0),
+ (10064, 1006, 'When the lorry is loaded, so the axles share the weight', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1007, 11, 'What can a DVSA examiner do if a weighbridge check shows that your lorry is overloaded?', '', 'An overloaded lorry can be stopped from continuing until the excess weight has been removed, and the driver and operator can be prosecuted. The examiner can issue a prohibition on the spot.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -60,10 +60,10 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10081, 1008, 'Look at how far the suspension has dropped', '', 0),
  (10082, 1008, 'Ask another driver to guess', '', 0),
- (10083, 1008, 'Use a weighbridge, or the on-board weighing system if one is fitted', '', 1),
- (10084, 1008, 'Drive a short distance and see how the lorry handles', '', 0);
+ (10083, 1008, 'Use a weighbridge, or an on-board weighing system if fitted', '', 1),
+ (10084, 1008, 'Drive a short distance and see how the lorry handles on bends', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1009, 11, 'What is the normal maximum gross weight of a rigid lorry with four axles?', '', 'A four-axle rigid lorry may normally weigh up to 32 tonnes. Rigid lorries with fewer axles have lower limits.');
+ (1009, 11, 'What is the normal maximum gross weight of a rigid lorry with four axles?', '', 'A four-axle rigid lorry may normally weigh up to 32 tonnes, provided it meets the axle and suspension conditions; otherwise its limit is lower. Rigid lorries with fewer axles have lower limits.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10091, 1009, '26 tonnes', '', 0),
  (10092, 1009, '28 tonnes', '', 0),
@@ -100,31 +100,31 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1014, 12, 'Your lorry is more than 3 metres high. What must be shown in the cab?', '', 'Where a vehicle is more than 3 metres high, its maximum travelling height must be displayed in the cab where the driver can see it. It reminds you of the height when you meet a low bridge or other obstruction.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10141, 1014, 'The date of the last tachograph calibration', '', 0),
- (10142, 1014, 'The maximum travelling height of the vehicle, clearly visible to the driver', '', 1),
+ (10141, 1014, 'The date when the tachograph was last calibrated and checked', '', 0),
+ (10142, 1014, 'Its maximum travelling height, where the driver can see it', '', 1),
  (10143, 1014, 'The width of the trailer you usually tow', '', 0),
- (10144, 1014, 'The number of the nearest weighbridge', '', 0);
+ (10144, 1014, 'The phone number of the nearest weighbridge', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1015, 12, 'Is there a general legal height limit for lorries on roads in Great Britain?', '', 'There is no general legal height limit in Great Britain, so many lorries are over 4 metres high. That is why you must know your own height and watch for low bridges and other overhead hazards.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10151, 1015, 'Yes, 4 metres for every lorry', '', 0),
+ (10151, 1015, 'Yes, 4 metres for every lorry on every road in Great Britain', '', 0),
  (10152, 1015, 'Yes, 3 metres unless the lorry is refrigerated', '', 0),
- (10153, 1015, 'No, so you must know the height of your own vehicle and plan your route', '', 1),
- (10154, 1015, 'Only on motorways', '', 0);
+ (10153, 1015, 'No, so you must know your own height and plan your route', '', 1),
+ (10154, 1015, 'Only on motorways, where it is 5 metres', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1016, 12, 'You have just coupled to a trailer you have not towed before. What should you do about the height shown in your cab?', '', 'Trailers differ in height, and the figure in the cab must match the combination you are driving. Measure or check the new trailer and update the height notice before you set off.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10161, 1016, 'Nothing, the height of a lorry never changes', '', 0),
- (10162, 1016, 'Check the height of the combination and update the notice if it has changed', '', 1),
+ (10162, 1016, 'Check the height of the new combination and update it', '', 1),
  (10163, 1016, 'Cover the notice until you return to the depot', '', 0),
- (10164, 1016, 'Only check it if you are going abroad', '', 0);
+ (10164, 1016, 'Only check it if you are going to drive abroad', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1017, 12, 'Why can the height of a lorry with air suspension change during a journey?', '', 'Air suspension can be raised or lowered, for example to meet a loading bay. If it is left raised, the vehicle is higher than you think, so return it to the normal ride height before driving.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10171, 1017, 'Air suspension makes the lorry lower on motorways', '', 0),
  (10172, 1017, 'Air suspension only affects the width of the lorry', '', 0),
- (10173, 1017, 'The height changes with the outside temperature', '', 0),
- (10174, 1017, 'The ride height may have been raised for loading and not lowered again', '', 1);
+ (10173, 1017, 'The height changes a great deal with the outside temperature', '', 0),
+ (10174, 1017, 'It may have been raised for loading and not lowered again', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1018, 12, 'What is the normal maximum length of a rigid lorry?', '', 'A rigid lorry may normally be up to 12 metres long. Longer lengths are allowed only for combinations, such as an articulated lorry or a lorry towing a drawbar trailer.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -135,17 +135,17 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1019, 13, 'You are approaching an arched bridge. The sign shows the maximum headroom. Where on the road is that headroom likely to be available?', '', 'On an arched bridge the full headroom is usually found only in the middle part of the road, between marked lines. You may need to wait until you can use the centre of the road safely.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10191, 1019, 'Close to the kerb on your side', '', 0),
- (10192, 1019, 'Only in the middle part of the road, between the marked lines', '', 1),
- (10193, 1019, 'Over the whole width of the road', '', 0),
- (10194, 1019, 'Only on the footpath side', '', 0);
+ (10191, 1019, 'Close to the kerb on your side of the road', '', 0),
+ (10192, 1019, 'In the middle of the road, between the marked lines', '', 1),
+ (10193, 1019, 'Over the whole width of the road equally', '', 0),
+ (10194, 1019, 'On the footpath side of the bridge', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1020, 13, 'Your lorry has struck a railway bridge. What should you do first, after stopping safely?', '', 'Trains may still be running over a damaged bridge. Call the railway using the number on the bridge identification plate, or the police, so that they can stop trains and check the bridge.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10201, 1020, 'Drive on if your lorry is not badly damaged', '', 0),
  (10202, 1020, 'Wait until the end of your shift and then tell your operator', '', 0),
- (10203, 1020, 'Phone the railway, using the number on the bridge identification plate, or the police', '', 1),
- (10204, 1020, 'Try to push the bridge back into place', '', 0);
+ (10203, 1020, 'Phone the railway on the number on the bridge plate, or the police', '', 1),
+ (10204, 1020, 'Check the bridge yourself and carry on if it looks sound', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1021, 13, 'Where might you meet overhead hazards that are lower than your lorry? Mark two answers', '', 'Trees, cables, fuel station canopies, building entrances and the roofs of car parks can all be lower than a tall lorry. Look up as well as ahead when you enter a site or a narrow street.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -163,17 +163,17 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1023, 13, 'Your lorry is 4.3 metres high. A sign warns of a bridge ahead with 4.2 metres of headroom. What should you do?', '', 'Your vehicle will not fit under the bridge, so turn off onto a suitable route before you reach it. Planning your route with your vehicle height in mind avoids being trapped in a road you cannot leave.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10231, 1023, 'Drive under it slowly in the middle of the road', '', 0),
+ (10231, 1023, 'Drive under it slowly, keeping to the middle of the road', '', 0),
  (10232, 1023, 'Let some air out of the tyres to lower the lorry', '', 0),
  (10233, 1023, 'Turn off onto another suitable route before you reach the bridge', '', 1),
- (10234, 1023, 'Carry on, because the signs allow a safety margin', '', 0);
+ (10234, 1023, 'Carry on, because the height on the sign allows a safety margin', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (1024, 13, 'You are about to raise the body of a tipper lorry on a building site. What should you check above you first?', '', 'A raised tipper body or crane arm can reach overhead power lines, and touching one can kill. Check overhead before raising anything, and keep well clear of cables.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (10241, 1024, 'That the sun is not in your eyes', '', 0),
- (10242, 1024, 'That there are no overhead power lines or other obstructions', '', 1),
- (10243, 1024, 'That the site office window is open', '', 0),
- (10244, 1024, 'That your mirrors are folded in', '', 0);
+ (10241, 1024, 'That the sun will not be in your eyes', '', 0),
+ (10242, 1024, 'That there are no overhead power lines or cables', '', 1),
+ (10243, 1024, 'That no rain is forecast for the next hour', '', 0),
+ (10244, 1024, 'That your mirrors have been folded in', '', 0);
 
 -- Topic 2
 INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
@@ -182,7 +182,7 @@ INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
  (23, 2, 'Tachographs', 3),
  (24, 2, 'Working time', 4);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2001, 21, 'Under the GB and EU drivers'' hours rules, what is the longest you may drive before you must take a break?', '', 'After 4 hours 30 minutes of driving you must take a break of at least 45 minutes, unless you start a rest period. The break can be taken in two parts.');
+ (2001, 21, 'Under the EU drivers'' hours rules, which cover most lorry driving in Great Britain, what is the longest you may drive before you must take a break?', '', 'After 4 hours 30 minutes of driving you must take a break of at least 45 minutes, unless you start a rest period. The break can be taken in two parts.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20011, 2001, '3 hours', '', 0),
  (20012, 2001, '4 hours', '', 0),
@@ -203,7 +203,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20033, 2003, 'Three breaks of 15 minutes each', '', 0),
  (20034, 2003, 'Any two breaks adding up to 45 minutes, in any order', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2004, 21, 'What is the normal maximum daily driving time under the GB and EU rules?', '', 'Daily driving is normally limited to 9 hours. It may be extended to 10 hours, but no more than twice in a week.');
+ (2004, 21, 'What is the normal maximum daily driving time under the EU drivers'' hours rules?', '', 'Daily driving is normally limited to 9 hours. It may be extended to 10 hours, but no more than twice in a week.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20041, 2004, '8 hours', '', 0),
  (20042, 2004, '9 hours', '', 1),
@@ -217,7 +217,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20053, 2005, 'Twice', '', 1),
  (20054, 2005, 'Every day, as long as you take longer breaks', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2006, 21, 'What is the most you may drive in a single fixed week under the GB and EU rules?', '', 'Weekly driving must not exceed 56 hours, and you must also keep within 90 hours in any two consecutive weeks. Driving 56 hours one week leaves only 34 hours for the next.');
+ (2006, 21, 'What is the most you may drive in a single fixed week under the EU drivers'' hours rules?', '', 'Weekly driving must not exceed 56 hours, and you must also keep within 90 hours in any two consecutive weeks. Driving 56 hours one week leaves only 34 hours for the next.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20061, 2006, '48 hours', '', 0),
  (20062, 2006, '56 hours', '', 1),
@@ -238,7 +238,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20083, 2008, 'Resting in the cab with the vehicle parked', '', 1),
  (20084, 2008, 'Washing the lorry at the depot', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2009, 22, 'What is the minimum regular daily rest period under the GB and EU rules?', '', 'A regular daily rest is at least 11 hours. It can be reduced to 9 hours a limited number of times, or taken in two parts of 3 and 9 hours.');
+ (2009, 22, 'What is the minimum regular daily rest period under the EU drivers'' hours rules?', '', 'A regular daily rest is at least 11 hours. It can be reduced to 9 hours a limited number of times, or taken in two parts of 3 and 9 hours.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20091, 2009, '8 hours', '', 0),
  (20092, 2009, '9 hours', '', 0),
@@ -276,58 +276,58 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2014, 22, 'You took a reduced weekly rest of 30 hours. What must you do about the 15 hours you did not take?', '', 'The reduction must be compensated by an equivalent period of rest, taken in one block and attached to another rest of at least 9 hours, before the end of the third week after the week in question.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20141, 2014, 'Nothing, a reduced weekly rest never needs to be made up', '', 0),
- (20142, 2014, 'Work 15 hours less in the following week', '', 0),
+ (20142, 2014, 'Work 15 hours less than usual during the following week', '', 0),
  (20143, 2014, 'Make it up the next day by starting work 15 hours later, whatever rest you take', '', 0),
- (20144, 2014, 'Make it up in one block, attached to another rest of at least 9 hours, before the end of the third week following', '', 1);
+ (20144, 2014, 'Add it, in one block, to another rest of at least 9 hours within the next three weeks', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2015, 22, 'When must your weekly rest period start at the latest?', '', 'A weekly rest must start no later than the end of six 24-hour periods from the end of the previous weekly rest. In practice this means you cannot work more than six days in a row without a weekly rest.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (20151, 2015, 'After seven 24-hour periods', '', 0),
- (20152, 2015, 'No later than the end of six 24-hour periods after your previous weekly rest', '', 1),
- (20153, 2015, 'After every 56 hours of driving', '', 0),
- (20154, 2015, 'Whenever your operator decides', '', 0);
+ (20151, 2015, 'By the end of seven 24-hour periods after the last weekly rest', '', 0),
+ (20152, 2015, 'By the end of six 24-hour periods after the last weekly rest', '', 1),
+ (20153, 2015, 'As soon as you have driven 56 hours in the week', '', 0),
+ (20154, 2015, 'Whenever your operator decides it should start', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2016, 22, 'Your regular daily rest is taken while your lorry travels on a ferry, and you have a sleeping berth. How may the rest be interrupted?', '', 'A regular daily rest taken on a ferry or train may be interrupted no more than twice, by other activities lasting no more than one hour in total, as long as you have access to a bunk or couchette.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20161, 2016, 'It may not be interrupted at all', '', 0),
- (20162, 2016, 'As often as needed to move the lorry', '', 0),
+ (20162, 2016, 'As often as needed to move the lorry on and off', '', 0),
  (20163, 2016, 'Once, for up to three hours', '', 0),
  (20164, 2016, 'No more than twice, for no more than one hour in total', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2017, 23, 'What must you do with your digital tachograph driver card?', '', 'The driver card is personal to you. You may hold only one, you must not let anyone else use it, and you must insert it in the tachograph of any vehicle you drive that needs one.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (20171, 2017, 'Leave it in the lorry for the next driver', '', 0),
- (20172, 2017, 'Keep it for your own use only and insert it in every in-scope vehicle you drive', '', 1),
+ (20171, 2017, 'Leave it in the lorry for the next driver to use', '', 0),
+ (20172, 2017, 'Use it only yourself, in every vehicle you drive that needs it', '', 1),
  (20173, 2017, 'Hand it to your operator at the start of each week', '', 0),
- (20174, 2017, 'Use it only when driving abroad', '', 0);
+ (20174, 2017, 'Use it only when you are driving abroad', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2018, 23, 'Under the rules in Great Britain, a DVSA examiner stops you. Which records must you be able to show?', '', 'You must be able to produce your records for the current day and the previous 28 days: your driver card, any printouts and any analogue charts used in that time, and any manual records you made.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20181, 2018, 'Only today''s records', '', 0),
- (20182, 2018, 'The previous 7 days', '', 0),
+ (20182, 2018, 'The current day and the previous 7 days', '', 0),
  (20183, 2018, 'The current day and the previous 28 days', '', 1),
- (20184, 2018, 'The previous 12 months', '', 0);
+ (20184, 2018, 'The current day and the previous 12 months', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2019, 23, 'You did other work at the depot before taking out a lorry with a digital tachograph. How should that work be recorded?', '', 'Work done away from the vehicle must be shown on your record. Enter it as a manual entry when you insert your card, so that your record covers the whole day.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20191, 2019, 'It does not need to be recorded', '', 0),
  (20192, 2019, 'Write it in the vehicle defect book', '', 0),
  (20193, 2019, 'Leave your card in the tachograph overnight to cover it', '', 0),
- (20194, 2019, 'Add it as a manual entry on the tachograph when you insert your driver card', '', 1);
+ (20194, 2019, 'Add it as a manual entry when you insert your card', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2020, 23, 'Your driver card has been stolen. What should you do?', '', 'Report the loss to DVLA and apply for a replacement within 7 days. Meanwhile you may drive for a limited time if you make printouts at the start and end of each day, write your details on them and sign them.');
+ (2020, 23, 'Your driver card has been stolen. What should you do?', '', 'Report it to DVLA within 7 days and apply for a replacement; a stolen card should also be reported to the police. Meanwhile you may drive for up to 15 days if you make printouts at the start and end of each day, write your details on them and sign them.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (20201, 2020, 'Borrow the card of a colleague until the new one arrives', '', 0),
- (20202, 2020, 'Stop driving lorries until the new card arrives, without telling anyone', '', 0),
- (20203, 2020, 'Drive using an analogue chart in the digital tachograph', '', 0),
- (20204, 2020, 'Report it to DVLA, apply for a replacement, and make signed printouts at the start and end of each day meanwhile', '', 1);
+ (20201, 2020, 'Borrow a colleague''s card until your replacement arrives', '', 0),
+ (20202, 2020, 'Drive without a card and tell DVLA when your licence is next renewed', '', 0),
+ (20203, 2020, 'Put an analogue chart into the digital tachograph each day instead', '', 0),
+ (20204, 2020, 'Report it to DVLA and make signed printouts at the start and end of each day', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2021, 23, 'The digital tachograph in your lorry develops a fault during a journey. What should you do?', '', 'When the tachograph is faulty you must keep a record by hand, on a printout or a temporary sheet, showing your activities and your details. Report the fault so it can be repaired as soon as possible.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (20211, 2021, 'Record your activities by hand, on a printout or a temporary sheet, and report the fault for repair', '', 1),
- (20212, 2021, 'Stop recording until the tachograph is repaired', '', 0),
+ (20211, 2021, 'Record your activities by hand or on printouts, and report the fault', '', 1),
+ (20212, 2021, 'Stop recording anything until the tachograph has been repaired', '', 0),
  (20213, 2021, 'Remove the fuse so the fault message stops', '', 0),
- (20214, 2021, 'Record your activities on your mobile phone only', '', 0);
+ (20214, 2021, 'Keep a note of your activities on your mobile phone only', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (2022, 23, 'Which details must you write on an analogue tachograph chart before you start driving? Mark two answers', '', 'The centre field of an analogue chart must show your name, the date and place where you start, the vehicle registration number and the odometer reading at the start. Fill it in before you move off.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -398,22 +398,22 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30011, 3001, 'Carry on to the end of your journey and report it then', '', 0),
  (30012, 3001, 'Pump the brake pedal hard until the light goes out', '', 0),
- (30013, 3001, 'Stop as soon as it is safe and do not drive on until the fault is put right', '', 1),
+ (30013, 3001, 'Stop as soon as it is safe and have the fault put right', '', 1),
  (30014, 3001, 'Drive faster to build up pressure', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3002, 31, 'You start the engine of a lorry with air brakes and the low pressure warning is showing. What should you do?', '', 'The system needs time to build up pressure after the vehicle has stood. Wait until the warning has gone out and the gauges show normal pressure before you move off.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30021, 3002, 'Wait until the warning goes out and the gauges show normal pressure before moving off', '', 1),
+ (30021, 3002, 'Wait until the warning goes out and the pressure is normal', '', 1),
  (30022, 3002, 'Move off gently, as the warning always goes out after a short distance', '', 0),
  (30023, 3002, 'Release the parking brake to help the pressure build', '', 0),
  (30024, 3002, 'Switch the engine off and on again until the warning goes out', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3003, 31, 'Why should water be drained from the air tanks of a braking system?', '', 'Air from the compressor carries moisture that condenses in the tanks. Water can corrode the system and, in cold weather, freeze in the valves and lines and stop the brakes working properly.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30031, 3003, 'To make the tanks lighter', '', 0),
- (30032, 3003, 'Because water in the system can freeze or cause corrosion and reduce braking efficiency', '', 1),
+ (30031, 3003, 'To make the tanks lighter to carry', '', 0),
+ (30032, 3003, 'Water can freeze in the valves or corrode the system', '', 1),
  (30033, 3003, 'Because the law requires the tanks to be empty when parked', '', 0),
- (30034, 3003, 'To increase the air pressure', '', 0);
+ (30034, 3003, 'To increase the air pressure in the tanks', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3004, 31, 'You hear a hissing of air from the brake system when you stop. What could this mean?', '', 'A hissing sound often means an air leak. A leak can lower the pressure the brakes rely on, so find the cause and have it repaired before continuing.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -459,31 +459,31 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3010, 32, 'What is brake fade?', '', 'Brake fade is loss of braking power when the brakes overheat, usually from constant use on a long descent. Choosing a lower gear early and using the endurance brake helps prevent it.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30101, 3010, 'Brake linings wearing evenly over time', '', 0),
+ (30101, 3010, 'Brake linings wearing down evenly over many miles', '', 0),
  (30102, 3010, 'A loss of braking power because the brakes have overheated', '', 1),
- (30103, 3010, 'The brake lights becoming dim', '', 0),
+ (30103, 3010, 'The brake lights becoming dim as the bulbs age', '', 0),
  (30104, 3010, 'Air pressure building up too quickly', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3011, 32, 'You are driving on an icy road. Why should you take care when using a retarder?', '', 'A retarder acts on the driven wheels. On a slippery surface it can make them lose grip or lock, causing a skid or a jack-knife, so some retarders should be switched off or used very gently in such conditions.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30111, 3011, 'It will not work in cold weather', '', 0),
- (30112, 3011, 'It uses too much fuel on ice', '', 0),
+ (30111, 3011, 'It will not work when the air is very cold', '', 0),
+ (30112, 3011, 'It uses a lot more fuel on icy roads', '', 0),
  (30113, 3011, 'It can cause the driven wheels to lose grip and skid', '', 1),
- (30114, 3011, 'It stops the ABS working', '', 0);
+ (30114, 3011, 'It stops the ABS from working properly', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3012, 32, 'What does an anti-lock braking system (ABS) do when you brake hard?', '', 'ABS stops the wheels from locking under heavy braking, which lets you keep steering. It does not remove the need to brake in good time, and it may not shorten the stopping distance.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30121, 3012, 'It always shortens the stopping distance', '', 0),
- (30122, 3012, 'It stops the wheels locking, so you can keep steering while you brake', '', 1),
- (30123, 3012, 'It applies the parking brake', '', 0),
- (30124, 3012, 'It reduces the need to keep a safe gap', '', 0);
+ (30122, 3012, 'It stops the wheels locking, so you can still steer', '', 1),
+ (30123, 3012, 'It applies the parking brake automatically', '', 0),
+ (30124, 3012, 'It means you can safely leave a smaller gap in front', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3013, 32, 'The ABS warning light stays on after you have moved off. What does this mean?', '', 'A warning that stays on shows a fault in the anti-lock system. The normal brakes will still work, but the wheels may lock under hard braking, so get it checked as soon as possible.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30131, 3013, 'The brakes will not work at all', '', 0),
- (30132, 3013, 'The trailer has been uncoupled', '', 0),
- (30133, 3013, 'Everything is normal', '', 0),
- (30134, 3013, 'There is a fault in the ABS and it should be checked as soon as possible', '', 1);
+ (30131, 3013, 'The service brakes will not work at all', '', 0),
+ (30132, 3013, 'The trailer air lines have come uncoupled', '', 0),
+ (30133, 3013, 'The system is working normally and is still warming up', '', 0),
+ (30134, 3013, 'There is a fault in the ABS, so have it checked soon', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3014, 32, 'You are approaching a long, steep downhill stretch. What should you do? Mark two answers', '', 'Select a lower gear before you start going down, so the engine helps to hold the speed, and use the endurance brake. Constant use of the service brake can overheat it.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -494,38 +494,38 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3015, 33, 'What is the most common cause of a skid?', '', 'Most skids are caused by the driver: braking, accelerating or steering too harshly for the conditions. Driving smoothly and at a suitable speed keeps the tyres gripping.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30151, 3015, 'A badly loaded trailer', '', 0),
- (30152, 3015, 'The driver braking, accelerating or steering harshly for the conditions', '', 1),
- (30153, 3015, 'Worn wiper blades', '', 0),
- (30154, 3015, 'Driving with dipped headlights', '', 0);
+ (30151, 3015, 'A trailer that has been loaded badly', '', 0),
+ (30152, 3015, 'The driver braking, accelerating or steering too harshly', '', 1),
+ (30153, 3015, 'Tyres inflated to the correct pressure', '', 0),
+ (30154, 3015, 'Driving with dipped headlights on in daylight', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3016, 33, 'What is a jack-knife?', '', 'In a jack-knife the drive wheels of the tractor lose grip, and the trailer pushes the tractor round so that the two fold towards each other. It often follows braking hard on a bend or on a slippery road.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30161, 3016, 'The trailer swinging out on a bend because it is overloaded', '', 0),
  (30162, 3016, 'The brakes of the trailer failing completely', '', 0),
- (30163, 3016, 'The tractor unit being pushed round by the trailer, so that the two fold towards each other', '', 1),
+ (30163, 3016, 'The trailer pushing the tractor round until the two fold together', '', 1),
  (30164, 3016, 'The lorry tipping over sideways on a roundabout', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3017, 33, 'When is an articulated lorry most likely to jack-knife?', '', 'An empty or lightly loaded lorry has less weight on the drive wheels, so they lose grip more easily. Braking hard, especially on a bend or slippery road, is a common trigger.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30171, 3017, 'When it is fully loaded and driving in a straight line', '', 0),
- (30172, 3017, 'When it is empty or lightly loaded and the driver brakes hard, especially on a bend', '', 1),
- (30173, 3017, 'When it is travelling slowly uphill', '', 0),
- (30174, 3017, 'When the tyres are at the correct pressures', '', 0);
+ (30172, 3017, 'When it is empty or lightly loaded and braked hard on a bend', '', 1),
+ (30173, 3017, 'When it is travelling slowly uphill in a low gear', '', 0),
+ (30174, 3017, 'When its tyres are at the correct pressures', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3018, 33, 'How can you reduce the risk of jack-knifing?', '', 'Plan ahead so you can brake early and gently, and do most of your braking in a straight line before a bend. Harsh braking, particularly when the lorry is empty, is the main cause.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30181, 3018, 'Brake as hard as possible on bends', '', 0),
- (30182, 3018, 'Brake early and gently, and in a straight line where possible', '', 1),
- (30183, 3018, 'Keep the trailer empty', '', 0),
- (30184, 3018, 'Use the parking brake to slow down', '', 0);
+ (30181, 3018, 'Brake firmly on the bend itself, not before it', '', 0),
+ (30182, 3018, 'Brake early and gently, in a straight line where possible', '', 1),
+ (30183, 3018, 'Always drive with the trailer empty', '', 0),
+ (30184, 3018, 'Use the parking brake to slow down on bends', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3019, 33, 'Your lorry has ABS. You need to stop in an emergency. What should you do?', '', 'With ABS, brake firmly and keep your foot down; do not pump the pedal. The system prevents the wheels locking so you can steer around a hazard.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30191, 3019, 'Pump the brake pedal rapidly', '', 0),
- (30192, 3019, 'Pull on the parking brake and steer', '', 0),
- (30193, 3019, 'Brake gently and switch off the ABS', '', 0),
- (30194, 3019, 'Apply the brakes firmly and keep them applied, steering if you need to', '', 1);
+ (30191, 3019, 'Pump the brake pedal rapidly until you stop', '', 0),
+ (30192, 3019, 'Pull on the parking brake hard and steer', '', 0),
+ (30193, 3019, 'Brake gently and switch the ABS off first', '', 0),
+ (30194, 3019, 'Brake firmly, keep your foot down and steer if needed', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3020, 33, 'What can cause the trailer of an articulated lorry to swing out sideways when braking?', '', 'If the wheels of the trailer lock under heavy braking, the trailer loses grip and can swing out to the side. Braking progressively, and in good time, keeps the wheels turning.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -557,10 +557,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3024, 34, 'Your speed doubles. What happens to your braking distance?', '', 'Braking distance increases with the square of the speed, so doubling your speed makes it about four times as long. This is why a small rise in speed makes a big difference.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (30241, 3024, 'It stays the same', '', 0),
- (30242, 3024, 'It doubles', '', 0),
+ (30241, 3024, 'It stays about the same', '', 0),
+ (30242, 3024, 'It becomes about twice as long', '', 0),
  (30243, 3024, 'It becomes about four times as long', '', 1),
- (30244, 3024, 'It halves', '', 0);
+ (30244, 3024, 'It becomes about half as long', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (3025, 34, 'Which of these can make your thinking distance longer? Mark two answers', '', 'Thinking distance is the distance travelled before you react. Tiredness and alcohol slow your reactions, so you travel further before you even start to brake.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -613,7 +613,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4005, 41, 'Your doctor has prescribed a medicine for you. What should you do before driving?', '', 'Some medicines cause drowsiness or slow reactions. Read the information leaflet and ask your doctor or pharmacist whether it is safe to drive a large vehicle while taking it.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40051, 4005, 'Check the leaflet and ask your doctor or pharmacist whether it is safe to drive', '', 1),
+ (40051, 4005, 'Check the leaflet, and ask your doctor or pharmacist if it is safe', '', 1),
  (40052, 4005, 'Drive as normal, because prescribed medicines never affect driving', '', 0),
  (40053, 4005, 'Take a double dose so it works faster', '', 0),
  (40054, 4005, 'Only drive at night when the roads are quiet', '', 0);
@@ -634,16 +634,16 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4008, 41, 'In Great Britain, which is true about driving with certain illegal drugs in your blood?', '', 'It is an offence to drive with certain drugs in your blood above set limits, whether or not your driving seems affected. A conviction brings disqualification, which would end your work as a lorry driver for its length.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40081, 4008, 'It is only an offence if you have a crash', '', 0),
- (40082, 4008, 'It is legal if you feel fine', '', 0),
- (40083, 4008, 'It is an offence above set limits, even if your driving seems unaffected', '', 1),
- (40084, 4008, 'It is only an offence at night', '', 0);
+ (40081, 4008, 'It is only an offence if you are involved in a crash', '', 0),
+ (40082, 4008, 'It is legal as long as you feel fine to drive', '', 0),
+ (40083, 4008, 'It is an offence above set limits, even if you feel fine', '', 1),
+ (40084, 4008, 'It is only an offence if you drive at night', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4009, 42, 'You begin to feel tired while driving on a motorway. What should you do?', '', 'Leave at the next exit or services and stop somewhere safe to rest. A caffeine drink followed by a short nap can help for a while, but the real cure for tiredness is sleep. Never stop on the hard shoulder to rest.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40091, 4009, 'Stop on the hard shoulder and sleep for a few minutes', '', 0),
  (40092, 4009, 'Turn the radio up and carry on', '', 0),
- (40093, 4009, 'Leave at the next exit or services and stop somewhere safe to rest', '', 1),
+ (40093, 4009, 'Leave at the next exit or services and rest somewhere safe', '', 1),
  (40094, 4009, 'Drive faster so you finish the journey sooner', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4010, 42, 'At which times are drivers most likely to fall asleep at the wheel? Mark two answers', '', 'The body clock makes most people sleepiest in the early hours of the morning and again in the early afternoon. Take particular care if you drive at these times.');
@@ -658,14 +658,14 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40111, 4011, 'Driving with the heater on full', '', 0),
  (40112, 4011, 'Eating a heavy meal just before setting off', '', 0),
  (40113, 4011, 'Keeping the cab well ventilated and taking regular breaks', '', 1),
- (40114, 4011, 'Driving for as long as possible without stopping', '', 0);
+ (40114, 4011, 'Driving for as long as possible without stopping for a break', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4012, 42, 'What is obstructive sleep apnoea?', '', 'Sleep apnoea interrupts breathing during sleep, so the sufferer wakes tired and can fall asleep during the day. It can be treated, but you must tell DVLA if it causes excessive sleepiness that affects your driving.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40121, 4012, 'A fear of sleeping in the cab', '', 0),
- (40122, 4012, 'A condition that disturbs breathing during sleep, which can cause severe daytime sleepiness', '', 1),
- (40123, 4012, 'A type of eye strain from night driving', '', 0),
- (40124, 4012, 'A side effect of too much coffee', '', 0);
+ (40121, 4012, 'A fear of sleeping alone in the cab at night', '', 0),
+ (40122, 4012, 'A breathing disorder in sleep that causes daytime sleepiness', '', 1),
+ (40123, 4012, 'A kind of eye strain caused by night driving', '', 0),
+ (40124, 4012, 'A side effect of drinking too much coffee', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4013, 42, 'You have had very little sleep before a long shift. How is this likely to affect you?', '', 'Lack of sleep slows your reactions and lowers your concentration, and you may have brief sleeps at the wheel without knowing it. Tell your employer if you are not fit to drive safely.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -676,16 +676,16 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4014, 42, 'Why should you not rely on opening a window or turning up the radio when you feel sleepy?', '', 'Cold air and loud music may help for a few minutes, but they do not cure tiredness. The only cure is proper rest: stop somewhere safe as soon as you can.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40141, 4014, 'They are illegal in a lorry cab', '', 0),
+ (40141, 4014, 'They are not allowed in a lorry cab while driving', '', 0),
  (40142, 4014, 'They make the tiredness worse straight away', '', 0),
- (40143, 4014, 'They only help for a short time and do not remove the need to rest', '', 1),
- (40144, 4014, 'They affect the tachograph', '', 0);
+ (40143, 4014, 'They help only briefly and do not remove the need to rest', '', 1),
+ (40144, 4014, 'They interfere with the tachograph recording', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4015, 43, 'What eyesight standard must every driver meet in daylight?', '', 'Every driver must be able to read a modern number plate from 20 metres, with glasses or contact lenses if needed. Lorry drivers must also meet a higher standard of visual acuity.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40151, 4015, 'Read a number plate from 10 metres', '', 0),
- (40152, 4015, 'Read a number plate from 20 metres, with glasses or lenses if needed', '', 1),
- (40153, 4015, 'Read a number plate from 50 metres', '', 0),
+ (40151, 4015, 'Read a number plate from 10 metres, with glasses if needed', '', 0),
+ (40152, 4015, 'Read a number plate from 20 metres, with glasses if needed', '', 1),
+ (40153, 4015, 'Read a number plate from 50 metres, with glasses if needed', '', 0),
  (40154, 4015, 'See the colour of traffic lights from 100 metres', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4016, 43, 'What is the minimum visual acuity a lorry driver needs in the better eye, with glasses or lenses if needed?', '', 'Drivers of lorries and buses need a visual acuity of at least 0.8 (6/7.5) in the better eye and at least 0.1 (6/60) in the other eye, with correction if needed.');
@@ -718,10 +718,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4020, 43, 'Your eyesight has become worse and you can no longer meet the lorry eyesight standard with your glasses. What should you do?', '', 'You must not drive if you cannot meet the eyesight standard. See an optician, and tell DVLA if your eyesight cannot be corrected to the standard.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40201, 4020, 'Stop driving, see an optician, and tell DVLA if it cannot be corrected', '', 1),
- (40202, 4020, 'Drive only in daylight', '', 0),
- (40203, 4020, 'Keep driving but avoid motorways', '', 0),
- (40204, 4020, 'Ask your co-driver to read the road signs for you', '', 0);
+ (40201, 4020, 'Stop driving, see an optician, and tell DVLA if it cannot be put right', '', 1),
+ (40202, 4020, 'Drive only in daylight until your next eye test', '', 0),
+ (40203, 4020, 'Keep driving lorries but avoid motorways', '', 0),
+ (40204, 4020, 'Ask your co-driver to read the road signs out for you', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4021, 44, 'When may you use a hand-held mobile phone in your lorry?', '', 'It is illegal to use a hand-held phone while driving, including when you are stopped in traffic or at traffic lights. Use it only when you are safely parked.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -740,29 +740,29 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4023, 44, 'Why can a hands-free phone still be dangerous while driving?', '', 'Even hands-free, a conversation takes your attention away from the road and slows your reactions. If you are not in proper control, you can still be prosecuted. Let calls go to voicemail and return them when parked.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40231, 4023, 'The conversation can distract you from the road', '', 1),
- (40232, 4023, 'It uses too much battery', '', 0),
- (40233, 4023, 'It is always illegal', '', 0),
+ (40232, 4023, 'It runs down the battery of the lorry too quickly', '', 0),
+ (40233, 4023, 'It is illegal in every kind of vehicle', '', 0),
  (40234, 4023, 'It interferes with the tachograph', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4024, 44, 'A car driver behind you is driving very close and flashing their lights. What should you do?', '', 'Stay calm and do not react. Keep a steady speed, leave a larger gap in front so you have time to slow gently, and let the driver pass when it is safe.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40241, 4024, 'Brake sharply to warn them off', '', 0),
- (40242, 4024, 'Speed up to get away from them', '', 0),
- (40243, 4024, 'Stay calm, keep a steady speed and let them pass when it is safe', '', 1),
- (40244, 4024, 'Gesture at them in your mirrors', '', 0);
+ (40241, 4024, 'Brake sharply to warn them to drop back', '', 0),
+ (40242, 4024, 'Speed up to get further away from them', '', 0),
+ (40243, 4024, 'Stay calm, keep a steady speed and let them pass when safe', '', 1),
+ (40244, 4024, 'Pull onto the verge at once to let them pass', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4025, 44, 'You are overtaking another lorry on a dual carriageway. It is taking a long time because your speeds are almost the same. What should you do?', '', 'A long overtake holds up traffic behind and increases risk. If you are not gaining quickly, ease off and drop back behind the other lorry.');
+ (4025, 44, 'Another lorry is overtaking you on a dual carriageway but is gaining on you only very slowly. What should you do?', '', 'Easing off a little lets the other driver finish the overtake and pull in sooner, which is safer for everyone. Never speed up or brake suddenly while you are being overtaken.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40251, 4025, 'Carry on, whatever the length of the queue behind', '', 0),
- (40252, 4025, 'Ease off and drop back behind the lorry', '', 1),
- (40253, 4025, 'Flash your headlights to make the other driver slow down', '', 0),
- (40254, 4025, 'Move onto the hard shoulder', '', 0);
+ (40251, 4025, 'Speed up so that the other driver has to give up', '', 0),
+ (40252, 4025, 'Ease off a little so that it can get past sooner', '', 1),
+ (40253, 4025, 'Flash your headlights to tell the driver to drop back', '', 0),
+ (40254, 4025, 'Brake sharply so that it can pull in straight away', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (4026, 44, 'A cyclist is riding slowly ahead of you on a narrow road. What is the safest thing to do?', '', 'Be patient. Wait until you can pass with plenty of room, as you would give a car, or stay back. Passing too close can draw a cyclist under your trailer or blow them off balance.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (40261, 4026, 'Sound your horn so the cyclist moves over', '', 0),
+ (40261, 4026, 'Sound your horn so that the cyclist moves over', '', 0),
  (40262, 4026, 'Pass closely, because the road is narrow', '', 0),
- (40263, 4026, 'Stay back and be patient until you can pass with plenty of room', '', 1),
+ (40263, 4026, 'Stay back until you can pass with plenty of room', '', 1),
  (40264, 4026, 'Flash your headlights to make them stop', '', 0);
 
 -- Topic 5
@@ -781,12 +781,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5002, 51, 'Why is the weight of a load not enough on its own to stop it moving?', '', 'Heavy loads move just as light ones do when you brake, turn or go over bumps. Friction alone cannot hold them, so they must be restrained with straps, chains or by blocking against the headboard.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50021, 5002, 'Heavy loads never move, so it is enough', '', 0),
- (50022, 5002, 'Only light loads need to be restrained', '', 0),
- (50023, 5002, 'Loads only move on motorways', '', 0),
- (50024, 5002, 'Braking, cornering and bumps can make even a heavy load slide, so it must be restrained', '', 1);
+ (50021, 5002, 'Heavy loads never move, so their weight is enough', '', 0),
+ (50022, 5002, 'Only light loads need to be held with straps or other restraints', '', 0),
+ (50023, 5002, 'Loads only move when the lorry is on a motorway', '', 0),
+ (50024, 5002, 'Braking, cornering and bumps can make even a heavy load slide', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5003, 51, 'What is the best way to position a load against movement forward when braking?', '', 'Placing the load tight against a strong headboard, with no gap, stops it sliding forward under braking. Any gap lets the load gain speed before it is stopped, which increases the force on the restraint.');
+ (5003, 51, 'How should you place a load so that it cannot slide forward when you brake?', '', 'Placing the load tight against a strong headboard, with no gap, stops it sliding forward under braking. Any gap lets the load gain speed before it is stopped, which increases the force on the restraint.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50031, 5003, 'Place it tight against the headboard, with no gap', '', 1),
  (50032, 5003, 'Leave a gap between the load and the headboard', '', 0),
@@ -802,10 +802,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5005, 51, 'Your lorry has a curtain-sided body. What part do the curtains usually play in holding the load?', '', 'On most curtain-siders the curtains only keep out the weather and are not designed to hold the load. Secure the load inside with straps or other restraints, unless the body is specially built and rated to restrain it.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50051, 5005, 'They hold the load securely, so straps are not needed', '', 0),
+ (50051, 5005, 'They hold the load securely on their own, so straps are not needed', '', 0),
  (50052, 5005, 'They are only needed when the lorry is empty', '', 0),
- (50053, 5005, 'Usually none: they keep the weather out, so the load must be secured inside', '', 1),
- (50054, 5005, 'They hold the load only on motorways', '', 0);
+ (50053, 5005, 'Usually none: they keep the weather out, so secure the load inside', '', 1),
+ (50054, 5005, 'They hold the load on their own at motorway speeds', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5006, 51, 'When should you check the security of your load during a journey? Mark two answers', '', 'Loads settle and restraints can loosen in the first few miles. Check again after a short distance and after any part of the load has been removed, since the remaining load may no longer be held.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -837,24 +837,24 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5010, 52, 'Why should a load be spread evenly across the width of the lorry?', '', 'An uneven load can make the lorry lean to one side, overload the tyres on that side and make it more likely to roll over on bends.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50101, 5010, 'It makes the lorry easier to unload', '', 0),
- (50102, 5010, 'It reduces the height of the lorry', '', 0),
+ (50101, 5010, 'It makes the lorry quicker and easier to unload at the other end', '', 0),
+ (50102, 5010, 'It reduces the overall height of the lorry', '', 0),
  (50103, 5010, 'It is only needed for refrigerated loads', '', 0),
- (50104, 5010, 'An uneven load can make the lorry unstable and more likely to roll over', '', 1);
+ (50104, 5010, 'An uneven load can make the lorry unstable and roll over', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5011, 52, 'You are carrying hanging meat in a refrigerated lorry. What should you take care of when cornering?', '', 'Hanging loads swing at bends and under braking, which moves the weight of the load to one side suddenly. Take bends slowly and brake smoothly to avoid the lorry becoming unstable.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50111, 5011, 'The meat will freeze faster on bends', '', 0),
  (50112, 5011, 'Hanging loads make the lorry lower', '', 0),
  (50113, 5011, 'The load can swing and make the lorry unstable', '', 1),
- (50114, 5011, 'The refrigeration unit may switch off', '', 0);
+ (50114, 5011, 'The refrigeration unit may switch itself off on sharp bends', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5012, 52, 'What is the danger when a tanker is only partly full of liquid?', '', 'In a partly filled tank the liquid can surge forwards, backwards and sideways, pushing the vehicle when you brake or turn. Baffles reduce this, but you still need to brake and steer smoothly.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50121, 5012, 'The liquid will leak out of the top', '', 0),
+ (50121, 5012, 'The liquid will leak out of the top of the tank', '', 0),
  (50122, 5012, 'The tanker becomes too heavy for the axles', '', 0),
  (50123, 5012, 'The liquid stops the brakes working', '', 0),
- (50124, 5012, 'The liquid can surge when you brake or turn, and push the vehicle', '', 1);
+ (50124, 5012, 'The liquid can surge when you brake or turn', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5013, 52, 'Which of these will make your lorry more likely to roll over on a bend? Mark two answers', '', 'A high centre of gravity and too much speed on a bend are the main causes of rollovers. Loads carried high, or liquids that surge, add to the risk.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -874,7 +874,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50151, 5015, 'Smoothly, avoiding harsh braking, acceleration and steering', '', 1),
  (50152, 5015, 'Faster than normal to shorten their journey', '', 0),
- (50153, 5015, 'Brake firmly and often to keep the animals still', '', 0),
+ (50153, 5015, 'Brake firmly and often, so that the animals learn to stand still', '', 0),
  (50154, 5015, 'With the doors slightly open for air', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5016, 53, 'What do plain orange plates on the front and back of a lorry show?', '', 'Plain orange plates show that the vehicle is carrying dangerous goods in packages. Tankers and bulk carriers show plates with numbers that identify the substance.');
@@ -901,9 +901,9 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5019, 53, 'You are carrying dangerous goods. What written information must you carry in the cab?', '', 'You must carry the instructions in writing, which tell the crew what to do in an emergency, together with the transport documents for the goods. Keep them where they can be found quickly.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50191, 5019, 'Nothing, the plates on the vehicle are enough', '', 0),
- (50192, 5019, 'A map of the route only', '', 0),
- (50193, 5019, 'The instructions in writing for emergencies and the transport documents for the goods', '', 1),
- (50194, 5019, 'A copy of your driving test certificate', '', 0);
+ (50192, 5019, 'A map of the route you have been given', '', 0),
+ (50193, 5019, 'The instructions in writing and the transport documents', '', 1),
+ (50194, 5019, 'A copy of your driving test pass certificate', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5020, 53, 'You are involved in an incident while carrying dangerous goods. What should you tell the emergency services? Mark two answers', '', 'Give the emergency services the details of the goods, such as the information on the plates and in the documents, and warn them of any leak or fire. That lets them choose how to approach safely.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -914,24 +914,24 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5021, 53, 'The hazard warning panel on a tanker in the UK shows an emergency action code. Who mainly uses this code?', '', 'The emergency action code tells the fire and rescue service how to deal with a spill or fire, for example which extinguishing method and protective equipment to use, and whether to evacuate.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50211, 5021, 'The driver, to choose a route', '', 0),
- (50212, 5021, 'The customer, to confirm the delivery', '', 0),
- (50213, 5021, 'The weighbridge operator', '', 0),
- (50214, 5021, 'The fire and rescue service, to decide how to deal with an incident', '', 1);
+ (50211, 5021, 'The driver, to choose a suitable route', '', 0),
+ (50212, 5021, 'The customer, to confirm the goods delivered are the right ones', '', 0),
+ (50213, 5021, 'The weighbridge operator, to check the load', '', 0),
+ (50214, 5021, 'The fire and rescue service, to deal with an incident', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5022, 54, 'Your load is an abnormal load. Who normally needs to be told before the journey?', '', 'Abnormal loads usually need advance notice to the police, the highway authorities and the owners of bridges on the route, so they can check the route and arrange any escort.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50221, 5022, 'Nobody, as long as you display signs', '', 0),
- (50222, 5022, 'Only your employer', '', 0),
- (50223, 5022, 'The police, the highway authorities and the bridge owners on the route', '', 1),
+ (50221, 5022, 'Nobody, as long as you display the right signs', '', 0),
+ (50222, 5022, 'Only your employer and the loading depot', '', 0),
+ (50223, 5022, 'The police, highway authorities and bridge owners on the route', '', 1),
  (50224, 5022, 'Only the people at the delivery address', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5023, 54, 'You are carrying a load that sticks out well beyond the rear of your lorry. What should you do?', '', 'Other road users may not see a long overhang. It must be clearly marked, and larger overhangs need marker boards and lights. Allow for it when turning and reversing.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50231, 5023, 'Nothing, as long as it is tied down', '', 0),
- (50232, 5023, 'Drive only at night', '', 0),
- (50233, 5023, 'Make sure the overhang is clearly marked and allow for it when turning', '', 1),
- (50234, 5023, 'Open the rear doors to support it', '', 0);
+ (50231, 5023, 'Nothing, as long as it is tied down firmly', '', 0),
+ (50232, 5023, 'Drive only at night, when roads are quiet', '', 0),
+ (50233, 5023, 'Mark the overhang clearly and allow for it when turning', '', 1),
+ (50234, 5023, 'Leave the rear doors open to support it', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5024, 54, 'You are driving a slow, wide abnormal load on a narrow road. Traffic is building up behind you. What should you do?', '', 'Pull in where it is safe and legal to let traffic pass. This reduces the risk of others taking chances to overtake. Your movement plan may name places where you can do this.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -956,7 +956,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
  (5027, 54, 'Which of these could show that your load has shifted?', '', 'A load that has moved can make the lorry lean or pull to one side, or feel unstable on bends. Stop somewhere safe and check it before you go any further.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (50271, 5027, 'The fuel gauge reading lower than expected', '', 0),
+ (50271, 5027, 'The fuel gauge reading lower than you expected for the distance', '', 0),
  (50272, 5027, 'The tachograph showing other work', '', 0),
  (50273, 5027, 'The lorry leaning to one side or feeling unstable on bends', '', 1),
  (50274, 5027, 'The engine taking longer to start', '', 0);

@@ -52,7 +52,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6008, 61, '
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (60081, 6008, 'It lets the other drivers know you have seen them', '', 0),
  (60082, 6008, 'The cab pillars and mirrors can hide a cyclist or pedestrian', '', 1),
- (60083, 6008, 'It helps you judge the height of overhead signs', '', 0),
+ (60083, 6008, 'It helps you judge the height of overhead signs and bridges', '', 0),
  (60084, 6008, 'It keeps you alert on a long journey', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6009, 61, 'Your rigid lorry has a nearside camera and a sensor that sounds when something is beside the cab. How should you use them?', '', 'Cameras and sensors are aids that help you find people in your blind spots. They do not replace careful, repeated use of all your mirrors.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -78,7 +78,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (60122, 6012, 'Cut-in', '', 1),
  (60123, 6012, 'Tail swing', '', 0),
  (60124, 6012, 'Jack-knifing', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6013, 62, 'What is tail swing on a lorry with a long rear overhang?', '', 'When the body extends well behind the rear axle, the back of the body swings outwards, the opposite way to the turn. When turning left the rear can swing out into the next lane or over the footway on the right.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6013, 62, 'What is tail swing on a lorry with a long rear overhang?', '', 'When the body extends well behind the rear axle, the back of the body swings outwards, the opposite way to the turn. When turning left the rear swings out to the right, into the next lane; when pulling out to the right from a kerb it can sweep over the footway.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (60131, 6013, 'The rear wheels following a tighter line than the front wheels', '', 0),
  (60132, 6013, 'The load moving backwards when you brake', '', 0),
@@ -124,7 +124,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6020, 63, '
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (60201, 6020, 'Anyone who is prepared to shout instructions', '', 0),
  (60202, 6020, 'A trained banksman who stays in view in your mirrors', '', 1),
- (60203, 6020, 'A passer-by standing directly behind the lorry', '', 0),
+ (60203, 6020, 'A passer-by who offers to stand directly behind the lorry', '', 0),
  (60204, 6020, 'A passenger sitting in the cab beside you', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6021, 63, 'You are reversing with the help of a banksman and lose sight of them in your mirrors. What should you do?', '', 'If you cannot see your banksman, you do not know where they are or what they are signalling. Stop at once and do not move until you can see them again.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -134,9 +134,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (60214, 6021, 'Carry on slowly, as they will shout if there is a problem', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6022, 63, 'Where should a banksman stand when guiding you backwards?', '', 'They should stand where they can see the area behind the vehicle and where you can see them in your mirrors, clear of the path of the vehicle.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (60221, 6022, 'Directly behind the lorry in its path', '', 0),
- (60222, 6022, 'On the rear step of the trailer', '', 0),
- (60223, 6022, 'In the cab, watching the camera screen', '', 0),
+ (60221, 6022, 'Directly behind the lorry, in its path', '', 0),
+ (60222, 6022, 'On the rear step of the trailer, holding on', '', 0),
+ (60223, 6022, 'In the cab beside you, watching the reversing camera screen', '', 0),
  (60224, 6022, 'Where you can see them, clear of the path of the lorry', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6023, 63, 'Your lorry has a reversing alarm. What should you still do before and while reversing?', '', 'People may not hear an alarm, may not understand it or may assume it is not meant for them. The alarm warns others; it does not tell you the way is clear.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -156,7 +156,7 @@ INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
  (71, 7, 'Motorways', 1),
  (72, 7, 'Weather and road surfaces', 2),
  (73, 7, 'Tunnels, bridges and road works', 3);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7001, 71, 'On a motorway with three or more lanes, which lane may a goods vehicle over 7.5 tonnes maximum authorised mass not normally use?', '', 'Goods vehicles over 7.5 tonnes, and vehicles towing trailers, must not use the right-hand lane of a motorway with three or more lanes. The exception is where signs direct traffic into it, for example because other lanes are closed at road works.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7001, 71, 'On a motorway with three or more lanes, which lane may a goods vehicle over 7.5 tonnes maximum authorised mass not normally use?', '', 'Goods vehicles over 7.5 tonnes, vehicles that must be fitted with a speed limiter and vehicles towing trailers must not use the right-hand lane of a motorway with three or more lanes. The exception is where signs direct traffic into it, for example because other lanes are closed at road works.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70011, 7001, 'The middle lane', '', 0),
  (70012, 7001, 'Any lane while overtaking another lorry', '', 0),
@@ -167,8 +167,8 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70021, 7002, 'Never, as lorries must keep to the left-hand lane', '', 0),
  (70022, 7002, 'Whenever traffic in the left-hand lane is slower than 56 mph', '', 0),
  (70023, 7002, 'Only when joining traffic is coming down a slip road', '', 0),
- (70024, 7002, 'To overtake, moving back to the left-hand lane as soon as it is safe', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7003, 71, 'At what speed is the speed limiter of a lorry over 3.5 tonnes set?', '', 'Speed limiters on goods vehicles over 3.5 tonnes are set to a maximum of 90 km/h, about 56 mph. The limiter restricts the speed, not the driver''s duty to keep to a lower limit where one applies.');
+ (70024, 7002, 'To overtake, moving back to the left as soon as it is safe', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7003, 71, 'At what speed is the speed limiter of a lorry over 3.5 tonnes set?', '', 'Speed limiters on goods vehicles over 3.5 tonnes are set to a maximum of 90 km/h, about 56 mph. The limiter caps your speed, but you must still keep to any lower limit that applies.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70031, 7003, '90 km/h (about 56 mph)', '', 1),
  (70032, 7003, '80 km/h (about 50 mph)', '', 0),
@@ -206,7 +206,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70084, 7008, 'On the central reservation', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7009, 71, 'What does a speed limit shown inside a red ring on an overhead gantry mean?', '', 'A speed limit in a red ring on a gantry or sign is mandatory. It is set to manage traffic or protect people ahead and must be obeyed even if you cannot see the reason.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70091, 7009, 'It applies only when the road is wet', '', 0),
+ (70091, 7009, 'It applies only when the road is wet or visibility is poor', '', 0),
  (70092, 7009, 'It is a minimum speed for that lane', '', 0),
  (70093, 7009, 'It is a mandatory limit that you must obey', '', 1),
  (70094, 7009, 'It is advice for cars only', '', 0);
@@ -234,12 +234,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70132, 7013, 'On roads with a speed limit of 30 mph', '', 0),
  (70133, 7013, 'On bridges and shaded stretches of road', '', 1),
  (70134, 7013, 'On roads that have been used by heavy traffic', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7014, 72, 'How much longer can stopping distances be on icy roads than on dry roads?', '', 'On ice your stopping distance can be up to ten times as long as on a dry road. Drive slowly, brake gently and leave a very much larger gap.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7014, 72, 'You need to move off on a road covered in snow. How can you reduce the risk of the drive wheels spinning?', '', 'On snow, high revs in a low gear make the drive wheels spin and lose what little grip there is. Move off in the highest gear that will pull away smoothly, using gentle acceleration and releasing the clutch slowly.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70141, 7014, 'Up to twice as long', '', 0),
- (70142, 7014, 'Up to three times longer', '', 0),
- (70143, 7014, 'About the same, if the tyres are new', '', 0),
- (70144, 7014, 'Up to ten times longer', '', 1);
+ (70141, 7014, 'Use first gear and high engine revs', '', 0),
+ (70142, 7014, 'Let the clutch up quickly to get the lorry rolling', '', 0),
+ (70143, 7014, 'Let some air out of the tyres on the drive axle', '', 0),
+ (70144, 7014, 'Use the highest suitable gear and accelerate gently', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7015, 72, 'You are driving in fog and you cannot see more than 100 metres ahead. What lights should you use?', '', 'When visibility is seriously reduced, generally to less than 100 metres, use dipped headlights and your fog lights. Switch fog lights off when visibility improves, as they can dazzle and hide your brake lights.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70151, 7015, 'Dipped headlights and fog lights', '', 1),
@@ -248,7 +248,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70154, 7015, 'Hazard warning lights while moving', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7016, 72, 'What is aquaplaning?', '', 'When water on the road is deeper than the tyre tread can clear, the tyres can ride up on a film of water and lose contact with the road. Steering and braking then have little or no effect.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70161, 7016, 'The brakes becoming wet after driving through a flood', '', 0),
+ (70161, 7016, 'The brakes becoming wet and weak after driving through a flood', '', 0),
  (70162, 7016, 'Tyres riding on a layer of water and losing grip on the road', '', 1),
  (70163, 7016, 'Water entering the air brake system', '', 0),
  (70164, 7016, 'Spray reducing your view of the road ahead', '', 0);
@@ -257,10 +257,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70171, 7017, 'Steer sharply towards the hard shoulder', '', 0),
  (70172, 7017, 'Change up a gear to keep moving', '', 0),
  (70173, 7017, 'Ease off the accelerator and let the lorry slow down', '', 1),
- (70174, 7017, 'Brake hard to stop as quickly as possible', '', 0);
+ (70174, 7017, 'Brake hard to stop as quickly as possible before it gets worse', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7018, 72, 'What is the purpose of the spray-suppression equipment fitted to a lorry?', '', 'Spray-suppression flaps and guards reduce the spray thrown up by the wheels, so that drivers behind and beside you can still see in wet weather. They must be in place and in good condition.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70181, 7018, 'To keep the brakes dry in heavy rain', '', 0),
+ (70181, 7018, 'To keep the brakes and wheels dry in heavy rain', '', 0),
  (70182, 7018, 'To stop stones damaging the fuel tank', '', 0),
  (70183, 7018, 'To improve the lorry''s fuel economy', '', 0),
  (70184, 7018, 'To reduce the spray thrown up by the wheels', '', 1);
@@ -284,28 +284,28 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70214, 7021, 'Drive on quickly before the barriers come down', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7022, 73, 'At a user-operated level crossing with a telephone, what should you do when driving a lorry?', '', 'A large or slow vehicle takes a long time to cross. Phone the signal operator for permission before you cross, and phone again once you are clear of the crossing.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70221, 7022, 'Cross as quickly as possible without phoning', '', 0),
- (70222, 7022, 'Phone only if you see a train approaching', '', 0),
- (70223, 7022, 'Open both gates and sound the horn before crossing', '', 0),
- (70224, 7022, 'Phone the signal operator before crossing, and again when you are clear', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7023, 73, 'Where must a goods vehicle more than 3 metres high show its height?', '', 'A lorry more than 3 metres high must show its travelling height on a notice in the cab where the driver can see it. Knowing your height helps you avoid low bridges and structures.');
+ (70221, 7022, 'Cross as quickly as possible without phoning anyone', '', 0),
+ (70222, 7022, 'Phone only if you can see or hear a train approaching', '', 0),
+ (70223, 7022, 'Open both gates and sound your horn before crossing', '', 0),
+ (70224, 7022, 'Phone the signal operator before you cross and again once clear', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7023, 73, 'You are approaching a level crossing. Traffic is queuing on the far side and there is not much room. What should you do?', '', 'A lorry needs a lot of room to clear the crossing completely. Wait before the crossing until there is space for the whole of your vehicle on the other side, so that you are never left stopped on the track.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70231, 7023, 'On a notice in the cab where the driver can see it', '', 1),
- (70232, 7023, 'On the rear of the trailer only', '', 0),
- (70233, 7023, 'On the operator licence disc', '', 0),
- (70234, 7023, 'On the vehicle registration certificate only', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7024, 73, 'A bridge ahead has a headroom of 4.4 metres. Your lorry is 4.6 metres high. What should you do?', '', 'Your lorry will not fit under the bridge. Stop well before it and find another route; ask for help if you need to reverse or turn.');
+ (70231, 7023, 'Wait until there is room for all of your lorry on the far side', '', 1),
+ (70232, 7023, 'Drive onto the crossing and wait there for the queue to move', '', 0),
+ (70233, 7023, 'Cross if the front of your lorry will reach the far side', '', 0),
+ (70234, 7023, 'Follow the car in front closely so that you cross together', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7024, 73, 'You are driving a low loader. A sign warns of a humpback bridge ahead. What is the particular danger to your vehicle?', '', 'A low loader has little ground clearance between its axles. On a humpback bridge, or a steeply raised level crossing, the middle of the trailer can ground and leave the vehicle stuck. Check the route in advance and find another if you are in doubt.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70241, 7024, 'Drive under quickly so that only the roof is scraped', '', 0),
- (70242, 7024, 'Find another route before you reach the bridge', '', 1),
- (70243, 7024, 'Drive under the bridge slowly in the middle of the road', '', 0),
- (70244, 7024, 'Let some air out of the tyres to lower the vehicle', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7025, 73, 'Mark two answers: Your lorry has struck a railway bridge. What should you do?', '', 'A bridge strike can damage the bridge and the railway track above it. Phone the railway operator on the number shown on the bridge plate straight away, so trains can be stopped, and report the collision to the police.');
+ (70241, 7024, 'The bridge may have a lower weight limit than other bridges', '', 0),
+ (70242, 7024, 'The trailer could ground on the hump and become stuck', '', 1),
+ (70243, 7024, 'Your load may become too high for the bridge parapet', '', 0),
+ (70244, 7024, 'The hump will make your speed limiter cut in', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7025, 73, 'Mark two answers: You are driving through a contraflow system at road works. What should you do?', '', 'In a contraflow the lanes are narrow and traffic runs close to you in the other direction, often with no hard shoulder. Choose your lane early, as lorries are often directed to a particular one, and keep a safe distance so that you have time to react.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (70251, 7025, 'Drive on if your vehicle is not badly damaged', '', 0),
- (70252, 7025, 'Wait until you return to the depot before telling anyone', '', 0),
- (70253, 7025, 'Phone the railway operator on the number shown on the bridge', '', 1),
- (70254, 7025, 'Report the collision to the police', '', 1);
+ (70251, 7025, 'Get into the lane you need in good time', '', 1),
+ (70252, 7025, 'Change lanes often to keep up with the traffic', '', 0),
+ (70253, 7025, 'Keep a safe distance from the vehicle in front', '', 1),
+ (70254, 7025, 'Drive close to the cones to leave more room for oncoming traffic', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7026, 73, 'Approaching road works, a sign tells lorries to use the left-hand lane. Why?', '', 'Lanes through road works are often narrower than usual and the right-hand lane may be too narrow for a wide vehicle. Move into the lane shown in good time.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (70261, 7026, 'Lorries must always use the left-hand lane at road works', '', 0),
@@ -327,9 +327,9 @@ INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
  (84, 8, 'After a collision', 4);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8001, 81, 'When may you use hazard warning lights while your lorry is moving?', '', 'On a motorway or unrestricted dual carriageway you may switch them on briefly to warn drivers behind of a hazard or queue ahead. Switch them off as soon as the warning has been seen.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (80011, 8001, 'When driving slowly uphill with a heavy load', '', 0),
- (80012, 8001, 'To thank another driver for letting you in', '', 0),
- (80013, 8001, 'Briefly on a motorway or unrestricted dual carriageway, to warn of a hazard ahead', '', 1),
+ (80011, 8001, 'When you are driving slowly uphill with a heavy load', '', 0),
+ (80012, 8001, 'To thank another driver who has let you pull out', '', 0),
+ (80013, 8001, 'On a motorway or unrestricted dual carriageway, to warn of a hazard', '', 1),
  (80014, 8001, 'When you are parked on double yellow lines to load', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8002, 81, 'Your lorry breaks down on a motorway. Where should you place a warning triangle?', '', 'Do not place a warning triangle on a motorway: walking along the hard shoulder or carriageway to set it out puts you in great danger. Use your hazard warning lights instead.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -347,7 +347,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8004, 81, '
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80041, 8004, 'Walk along the hard shoulder to find the fault', '', 0),
  (80042, 8004, 'Leave by the nearside door and wait well behind the safety barrier', '', 1),
- (80043, 8004, 'Stay in the cab with your seat belt undone', '', 0),
+ (80043, 8004, 'Stay in the cab with your seat belt undone until help arrives', '', 0),
  (80044, 8004, 'Stand in front of the lorry to guide traffic past', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8005, 81, 'Your breakdown on the hard shoulder has been repaired. How should you rejoin the motorway?', '', 'Build up speed on the hard shoulder and watch for a safe gap in the left-hand lane. Be aware that vehicles may be stopped further along the hard shoulder.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -365,7 +365,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8007, 81, '
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80071, 8007, 'Get everyone out and clear of the crossing', '', 1),
  (80072, 8007, 'Keep trying to start the engine', '', 0),
- (80073, 8007, 'Walk along the line to warn any trains', '', 0),
+ (80073, 8007, 'Walk along the line towards any trains to warn the drivers', '', 0),
  (80074, 8007, 'Phone your operator for advice', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8008, 82, 'You are first to arrive at a collision. What should you check first?', '', 'Danger comes first in DR ABC. Make sure you and others are not at risk from traffic, fire or spilt fuel; warn other traffic and switch off engines before you help casualties.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -397,12 +397,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80122, 8012, 'Call the emergency services', '', 1),
  (80123, 8012, 'Leave their helmet on unless removing it is essential', '', 1),
  (80124, 8012, 'Remove their helmet straight away', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8013, 82, 'How should you treat a burn at the scene of a collision?', '', 'Cool the burn with plenty of clean, cool water for at least 10 minutes. Do not remove anything that is stuck to the burn and do not burst blisters.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8013, 82, 'How should you treat a burn at the scene of a collision?', '', 'Cool the burn under clean, cool running water for 20 minutes, as current first-aid advice recommends; the Highway Code gives at least 10 minutes as the minimum. Do not remove anything that is stuck to the burn and do not burst blisters.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (80131, 8013, 'Peel off any clothing stuck to it', '', 0),
- (80132, 8013, 'Burst any blisters that form', '', 0),
- (80133, 8013, 'Cool it with clean, cool water for at least 10 minutes', '', 1),
- (80134, 8013, 'Cover it with butter or cream', '', 0);
+ (80131, 8013, 'Peel off any clothing that has stuck to it', '', 0),
+ (80132, 8013, 'Burst any blisters so that the burn can dry', '', 0),
+ (80133, 8013, 'Cool it under clean, cool running water for 20 minutes', '', 1),
+ (80134, 8013, 'Cover it with butter or a greasy cream', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8014, 82, 'Why should you avoid moving casualties who are still in their vehicles?', '', 'Moving a casualty can make injuries to the neck or spine much worse. Leave them where they are unless they are in further danger, such as from fire.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80141, 8014, 'Their insurance will not cover them if they are moved', '', 0),
@@ -412,9 +412,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8015, 83, 'A fire starts in the engine of your lorry while you are driving. What should you do?', '', 'Stop as quickly and safely as you can, switch off the engine, get out and get everyone well away from the vehicle, then call 999. Tackle the fire only if it is small and you can do so without risk.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80151, 8015, 'Stop, switch off the engine, get everyone out and call 999', '', 1),
- (80152, 8015, 'Keep driving to the nearest fire station', '', 0),
+ (80152, 8015, 'Keep driving until you reach the nearest fire station', '', 0),
  (80153, 8015, 'Tilt the cab fully to reach the fire', '', 0),
- (80154, 8015, 'Stay in the cab until help arrives', '', 0);
+ (80154, 8015, 'Stay in the cab with the doors shut until help arrives', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8016, 83, 'What should you never use to put out a fire involving fuel or electrics?', '', 'Water can spread a burning fuel fire and conducts electricity. Use a suitable extinguisher, such as dry powder, on a vehicle fire.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80161, 8016, 'A carbon dioxide (CO2) extinguisher', '', 0),
@@ -423,9 +423,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80164, 8016, 'A fire blanket', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8017, 83, 'Your lorry breaks down in a tunnel. What should you do?', '', 'Switch on your hazard warning lights and switch off the engine. Leave the vehicle and go to an emergency point to call for help, so that the tunnel operator can protect you.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (80171, 8017, 'Walk out of the tunnel along the carriageway', '', 0),
- (80172, 8017, 'Place a warning triangle and wait with the lorry', '', 0),
- (80173, 8017, 'Switch on hazard lights, switch off the engine and call for help from an emergency point', '', 1),
+ (80171, 8017, 'Walk out of the tunnel along the carriageway to get help', '', 0),
+ (80172, 8017, 'Place a warning triangle behind the lorry and wait beside it', '', 0),
+ (80173, 8017, 'Switch on hazards, switch off the engine and use an emergency point', '', 1),
  (80174, 8017, 'Stay in the cab with the engine running to keep warm', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8018, 83, 'Mark two answers: Your lorry catches fire in a tunnel. What should you do?', '', 'If the lorry can still be driven, drive it out of the tunnel. If it cannot, pull over, switch off the engine, leave it at once and use the tunnel''s emergency points and exits.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -435,16 +435,16 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80184, 8018, 'Drive out of the tunnel if you can do so safely', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8019, 83, 'A lorry displaying orange hazard warning plates has been in a collision and is leaking. What should you do?', '', 'Keep well away, upwind if you can, and call the emergency services. Tell them the information on the orange plates so they know which substance is involved.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (80191, 8019, 'Keep well away and give the emergency services the details from the plates', '', 1),
- (80192, 8019, 'Try to stop the leak with a cloth', '', 0),
- (80193, 8019, 'Move the casualties into the lorry''s cab', '', 0),
- (80194, 8019, 'Spread sand on the spill before calling for help', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8020, 84, 'You are involved in a collision in which someone is injured. You do not produce your insurance certificate at the scene. When must you report the collision to the police?', '', 'You must report it as soon as reasonably practicable and in any case within 24 hours. Produce your insurance certificate at the scene or when you report it.');
+ (80191, 8019, 'Keep well away and give the emergency services the plate details', '', 1),
+ (80192, 8019, 'Try to stop the leak with a cloth or your hands', '', 0),
+ (80193, 8019, 'Move any casualties into the cab of the leaking lorry', '', 0),
+ (80194, 8019, 'Spread sand on the spill before calling the emergency services', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8020, 84, 'You are involved in a collision in which someone is injured. You do not produce your insurance certificate at the scene. When must you report the collision to the police?', '', 'You must report it as soon as reasonably practicable and in any case within 24 hours. If you cannot produce your insurance certificate when you report it, you must produce it at a police station within 7 days.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (80201, 8020, 'Only if the other driver asks you to', '', 0),
+ (80201, 8020, 'Only if the other driver asks you to do so', '', 0),
  (80202, 8020, 'As soon as reasonably practicable, and within 24 hours', '', 1),
  (80203, 8020, 'Within 7 days', '', 0),
- (80204, 8020, 'Within 48 hours', '', 0);
+ (80204, 8020, 'Within 48 hours of the collision', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8021, 84, 'Mark two answers: You have been involved in a collision that damaged another vehicle. Which details must you give to anyone with good reason to ask for them?', '', 'You must stop and give your own name and address, the name and address of the vehicle''s owner, and the vehicle''s registration number. If you cannot do so at the scene, report the collision to the police.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (80211, 8021, 'Your tachograph card number', '', 0),
@@ -478,7 +478,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9003, 91, 'You find a defect during your walk-round check. What should you do?', '', 'Record the defect in writing and report it to the person responsible for repairs. Do not drive the vehicle if the defect makes it unsafe or unroadworthy.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90031, 9003, 'Report it in writing and do not drive if it makes the vehicle unsafe', '', 1),
- (90032, 9003, 'Drive the vehicle and report the defect when you get back', '', 0),
+ (90032, 9003, 'Drive the vehicle and report the defect when you get back to the yard', '', 0),
  (90033, 9003, 'Mention it to the next driver who uses the vehicle', '', 0),
  (90034, 9003, 'Ignore it if the vehicle passed its annual test recently', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9004, 91, 'What should you check on the lamps during a walk-round check?', '', 'Every lamp, indicator and reflector should work and be clean and undamaged, on both the lorry and any trailer. Get someone to help check brake lights, or use a reflection.');
@@ -489,7 +489,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90044, 9004, 'That the bulbs are the same brand', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9005, 91, 'Which of these should you check each day before you drive?', '', 'Daily checks include fluid levels such as engine oil, coolant and windscreen washer fluid, as well as fuel and AdBlue. Low levels can lead to engine damage or leave you unable to clear the screen.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (90051, 9005, 'The brake linings, by removing the wheels', '', 0),
+ (90051, 9005, 'The brake linings, by removing the wheels and drums', '', 0),
  (90052, 9005, 'The wear on the clutch plate', '', 0),
  (90053, 9005, 'Engine oil, coolant and windscreen washer levels', '', 1),
  (90054, 9005, 'The gearbox oil, by draining it', '', 0);
@@ -515,28 +515,28 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90084, 9008, 'Drive slowly to the next tyre depot', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9009, 92, 'Why should tyre pressures be checked when the tyres are cold?', '', 'Tyres warm up as they are driven and the pressure rises. A reading from a warm tyre will be higher than its cold pressure and can hide underinflation.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (90091, 9009, 'The tyre gauge does not work on warm tyres', '', 0),
- (90092, 9009, 'Tyres can be damaged by checking them when warm', '', 0),
- (90093, 9009, 'The pressure rises as tyres warm up, so a warm reading is misleading', '', 1),
- (90094, 9009, 'Cold tyres are easier to inflate', '', 0);
+ (90091, 9009, 'The tyre gauge does not work properly on warm tyres', '', 0),
+ (90092, 9009, 'Tyres can be damaged by checking them while warm', '', 0),
+ (90093, 9009, 'Pressure rises as tyres warm up, so a warm reading misleads', '', 1),
+ (90094, 9009, 'Cold tyres are quicker and easier to inflate', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9010, 92, 'What are wheel-nut indicators for?', '', 'Wheel-nut indicators are plastic pointers fitted to the nuts, lined up when the nuts are tightened. If a nut turns loose, its pointer moves out of line and can be seen at a glance.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (90101, 9010, 'Showing the tyre pressure', '', 0),
- (90102, 9010, 'Stopping the wheel nuts from rusting', '', 0),
+ (90101, 9010, 'Showing whether the tyre pressure is correct', '', 0),
+ (90102, 9010, 'Stopping the wheel nuts from rusting in wet weather', '', 0),
  (90103, 9010, 'Showing which way the wheel turns', '', 0),
  (90104, 9010, 'Showing at a glance whether a wheel nut has moved', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9011, 92, 'A wheel has just been refitted to your lorry. When should the wheel nuts be checked again?', '', 'Wheel nuts can settle after a wheel has been refitted, so they must be re-checked to the correct torque after a short time in use. Follow the guidance of the person who fitted the wheel.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90111, 9011, 'After a short period of running, as the fitter advises', '', 1),
- (90112, 9011, 'At the next annual test', '', 0),
- (90113, 9011, 'Only if the wheel starts to wobble', '', 0),
- (90114, 9011, 'After the next 10,000 miles', '', 0);
+ (90112, 9011, 'At the lorry''s next annual test', '', 0),
+ (90113, 9011, 'Only if the wheel starts to wobble or vibrate', '', 0),
+ (90114, 9011, 'After the next 10,000 miles of running', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9012, 92, 'Why should you check for objects trapped between twin rear wheels?', '', 'Stones or debris caught between twin tyres can damage the tyre walls and may be thrown out at speed, endangering other road users.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (90121, 9012, 'They stop the tachograph recording', '', 0),
+ (90121, 9012, 'They stop the tachograph from recording properly', '', 0),
  (90122, 9012, 'They can damage the tyres and may be thrown out at speed', '', 1),
- (90123, 9012, 'They improve grip in snow', '', 0),
- (90124, 9012, 'They cause the speed limiter to cut in', '', 0);
+ (90123, 9012, 'They improve the grip of the tyres in snow', '', 0),
+ (90124, 9012, 'They can make the speed limiter cut in early', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9013, 93, 'A red warning lamp lights up on the dashboard while you are driving. What should you do?', '', 'Red warning lamps usually show a serious fault, such as low oil pressure or low air pressure. Stop as soon as it is safe to do so and find out the cause before driving on.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90131, 9013, 'Switch the engine off and on again while moving', '', 0),
@@ -560,7 +560,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90161, 9016, 'Look at the dashboard warning lamps', '', 0),
  (90162, 9016, 'Gently try to pull forward with the trailer brakes on', '', 1),
  (90163, 9016, 'Reverse hard against the trailer', '', 0),
- (90164, 9016, 'Drive a short distance at speed and brake sharply', '', 0);
+ (90164, 9016, 'Drive a short distance at speed and then brake sharply', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (9017, 93, 'What should you look for when checking the air and electrical lines between a tractor unit and trailer?', '', 'The lines must be connected to the right couplings and free from leaks, damage and chafing. They must not be tangled or able to catch on the chassis as the vehicle turns.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (90171, 9017, 'That the red and yellow lines are swapped over on alternate days', '', 0),
@@ -599,32 +599,32 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100034, 10003, 'Never, if it has reflective markings', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10004, 101, 'When may a lorry over 7.5 tonnes maximum authorised mass be parked on a verge or footway?', '', 'Lorries over 7.5 tonnes must not park on a verge, footway or land between carriageways without police permission. The only exception is when it is essential for loading or unloading, and the lorry must not then be left unattended.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (100041, 10004, 'At any time outside built-up areas', '', 0),
- (100042, 10004, 'With police permission, or while loading or unloading if it is not left unattended', '', 1),
- (100043, 10004, 'Whenever there is no space in the road', '', 0),
+ (100041, 10004, 'At any time, as long as it is outside a built-up area', '', 0),
+ (100042, 10004, 'With police permission, or to load or unload while attended', '', 1),
+ (100043, 10004, 'Whenever there is no space left to park in the road', '', 0),
  (100044, 10004, 'Overnight, if its parking lights are switched on', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10005, 101, 'You are carrying a valuable load and need to stop overnight. Where is it safest to park?', '', 'A secure lorry park with fencing, lighting, CCTV and staff makes theft from or of your vehicle far less likely than a lay-by or an industrial estate road.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100051, 10005, 'On an unlit industrial estate road', '', 0),
  (100052, 10005, 'On the hard shoulder of a motorway', '', 0),
  (100053, 10005, 'In a secure, lit lorry park with security staff', '', 1),
- (100054, 10005, 'In a quiet lay-by away from other lorries', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10006, 101, 'You are uncoupling a semi-trailer. What should you do before you disconnect the air lines?', '', 'Apply the trailer parking brake first. Trailer brakes applied only by the loss of air in the red line can release as the trailer''s air leaks away, letting it roll.');
+ (100054, 10005, 'In a quiet lay-by away from other lorries and people', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10006, 101, 'You have uncoupled a semi-trailer and are about to drive the tractor unit away. What should you check first?', '', 'Driving away with an air line or electrical cable still connected can tear it off and damage both vehicles. Leave the trailer parking brake on and the landing legs down, so that the trailer stands safely on its own.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (100061, 10006, 'Raise the landing legs', '', 0),
- (100062, 10006, 'Release the tractor unit''s parking brake', '', 0),
- (100063, 10006, 'Open the fifth-wheel locking jaws while driving forward', '', 0),
- (100064, 10006, 'Apply the trailer parking brake', '', 1);
+ (100061, 10006, 'That the trailer parking brake has been released', '', 0),
+ (100062, 10006, 'That the landing legs have been wound fully up', '', 0),
+ (100063, 10006, 'That the air and electrical lines are disconnected and stowed', '', 1),
+ (100064, 10006, 'That the tachograph has been set to a break', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10007, 101, 'Why should you uncouple a trailer only on firm, level ground?', '', 'On soft or sloping ground the landing legs can sink or the trailer can move, so that it tips or rolls. Firm, level ground also makes re-coupling easier and safer.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (100071, 10007, 'On soft ground the landing legs may sink and the trailer may fall', '', 1),
+ (100071, 10007, 'On soft ground the landing legs may sink and the trailer fall', '', 1),
  (100072, 10007, 'The air lines will leak on a slope', '', 0),
  (100073, 10007, 'The trailer lights will not work on soft ground', '', 0),
  (100074, 10007, 'It is needed for the tachograph to record correctly', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10008, 102, 'What way of opening the driver''s door does the Highway Code suggest?', '', 'Use the hand on the opposite side to the door. Reaching across makes you turn your body and look behind, so you are more likely to see a cyclist or other traffic.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100081, 10008, 'Opening it only when you hear no traffic', '', 0),
- (100082, 10008, 'Using the hand on the opposite side to the door, so you turn and look behind', '', 1),
+ (100082, 10008, 'Using your hand on the far side from the door, so you look behind', '', 1),
  (100083, 10008, 'Pushing it open quickly so you spend little time in the road', '', 0),
  (100084, 10008, 'Opening it a little and waiting for traffic to stop', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10009, 102, 'How should you get down from the cab?', '', 'Climb down facing the cab, using the steps and grab handles and keeping three points of contact. Jumping down is a common cause of injury to lorry drivers, especially on wet or icy steps.');
@@ -636,7 +636,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10010, 102, 'You need to check your load during a journey. Where should you stop?', '', 'Stop somewhere safe and legal, such as a lay-by or services, where you can walk around the vehicle away from moving traffic. Never stop on the hard shoulder just to check a load.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100101, 10010, 'On the hard shoulder of a motorway', '', 0),
- (100102, 10010, 'On a bend where you can be seen', '', 0),
+ (100102, 10010, 'On a bend, where approaching traffic can see you clearly', '', 0),
  (100103, 10010, 'In a bus stop', '', 0),
  (100104, 10010, 'In a lay-by or services, away from moving traffic', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10011, 102, 'You are walking back to your lorry across a busy depot yard. What should you watch out for?', '', 'Lorries and forklifts in a yard often reverse and turn, and their drivers may not see you. Use marked walkways, wear high-visibility clothing and keep out of blind spots.');
@@ -656,7 +656,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100131, 10013, 'To see whether your fuel has been stolen', '', 0),
  (100132, 10013, 'To find out if your load has shifted', '', 0),
  (100133, 10013, 'People may have hidden in it to enter the UK illegally', '', 1),
- (100134, 10013, 'To make sure your tachograph is still recording', '', 0);
+ (100134, 10013, 'To make sure that your tachograph is still recording properly', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10014, 103, 'Mark two answers: How can you reduce the risk of people hiding in your lorry when driving to the UK?', '', 'Check the vehicle thoroughly after every stop, including the roof, underside and inside the load space, and use locks, seals and tilt cords that show tampering. Avoid parking near ports in unsecured places.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100141, 10014, 'Use locks, seals and tilt cords that show if they have been tampered with', '', 1),
@@ -685,7 +685,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (10018, 103,
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (100181, 10018, 'It breaks the drivers'' hours rules', '', 0),
  (100182, 10018, 'It may delay your delivery', '', 0),
- (100183, 10018, 'Other drivers may take your parking space', '', 0),
+ (100183, 10018, 'Other drivers may take the parking space you were planning to use', '', 0),
  (100184, 10018, 'Criminals may use the information to plan a theft', '', 1);
 
 -- Topic 11
@@ -703,14 +703,14 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11002, 111,
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110021, 11002, 'It shows how much fuel is left in the tank', '', 0),
  (110022, 11002, 'It tells you when to use the endurance brake', '', 0),
- (110023, 11002, 'It shows the speed at which the limiter will cut in', '', 0),
+ (110023, 11002, 'It shows the speed at which the limiter will cut in on the motorway', '', 0),
  (110024, 11002, 'It helps you keep the engine in its most efficient range', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11003, 111, 'What is block changing?', '', 'Block changing means missing out gears that are not needed, for example changing from third to fifth when the speed and load allow. Fewer gear changes save fuel and reduce wear.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (110031, 11003, 'Missing out gears that are not needed, such as changing from third to fifth', '', 1),
- (110032, 11003, 'Changing through every gear in turn', '', 0),
+ (110031, 11003, 'Missing out gears you do not need, such as third to fifth', '', 1),
+ (110032, 11003, 'Changing up or down through every gear in turn', '', 0),
  (110033, 11003, 'Holding a low gear to keep the revs high', '', 0),
- (110034, 11003, 'Changing gear without using the clutch', '', 0);
+ (110034, 11003, 'Changing gear without using the clutch pedal', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11004, 111, 'How do underinflated tyres affect your lorry?', '', 'Underinflated tyres have higher rolling resistance, so the engine burns more fuel. They also wear faster, overheat and are more likely to fail.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110041, 11004, 'They reduce the height of the vehicle so it is more stable', '', 0),
@@ -725,9 +725,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110054, 11005, 'It keeps rain off the windscreen', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11006, 111, 'Why should you not coast downhill with the gears in neutral?', '', 'Coasting in neutral takes away engine braking, so you have less control and rely heavily on the brakes, which can overheat and fade. With the lorry in gear and off the accelerator, most engines also use little or no fuel.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (110061, 11006, 'It uses more AdBlue', '', 0),
- (110062, 11006, 'The speed limiter stops working', '', 0),
- (110063, 11006, 'The tachograph records it as rest', '', 0),
+ (110061, 11006, 'It uses more AdBlue than driving in gear', '', 0),
+ (110062, 11006, 'The speed limiter stops working in neutral', '', 0),
+ (110063, 11006, 'The tachograph records it as a break', '', 0),
  (110064, 11006, 'You have less control and the brakes may overheat', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11007, 111, 'Why should you switch off the engine when you are parked and waiting?', '', 'Leaving the engine running while parked wastes fuel and pollutes the air, and it is an offence to leave an engine running unnecessarily when stationary on a public road.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -749,10 +749,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110094, 11009, 'The engine runs normally with no effect on emissions', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11010, 112, 'Why is it an offence to fit a device that stops the AdBlue system from working?', '', 'Emulators and other cheat devices let a lorry emit far more nitrogen oxides than the law allows. Vehicles found with them can be prohibited from being driven until the system is repaired.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (110101, 11010, 'It makes the lorry go faster than the speed limit', '', 0),
+ (110101, 11010, 'It makes the lorry go faster than its speed limiter allows', '', 0),
  (110102, 11010, 'It damages the tachograph', '', 0),
  (110103, 11010, 'It increases the lorry''s weight', '', 0),
- (110104, 11010, 'It lets the lorry give off far more harmful pollution than allowed', '', 1);
+ (110104, 11010, 'It lets the lorry give off far more pollution than allowed', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11011, 112, 'What does a diesel particulate filter do?', '', 'A diesel particulate filter traps soot from the exhaust and burns it off from time to time. It must not be removed, and warning lamps about it should be acted on.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110111, 11011, 'It traps soot from the exhaust', '', 1),
@@ -765,11 +765,11 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110122, 11012, 'The engine needs attention, as fuel is not burning fully', '', 1),
  (110123, 11012, 'The engine is running at its most efficient', '', 0),
  (110124, 11012, 'The AdBlue tank is nearly full', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11013, 112, 'Before a delivery in a city centre you find it has a Clean Air Zone or Low Emission Zone. Why does this matter?', '', 'Lorries that do not meet the emission standard for the zone may have to pay a daily charge to enter, and there may be penalties for not paying. Check before you travel.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11013, 112, 'Before a delivery in a city centre you find it has a Clean Air Zone or Low Emission Zone. Why does this matter?', '', 'The rules differ between zones. In England a lorry that does not meet the emission standard usually has to pay a daily charge to enter, while in the Low Emission Zones of Scottish cities such a lorry must not enter at all and is given a penalty charge if it does. Check before you travel.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110131, 11013, 'All lorries are banned from the zone', '', 0),
  (110132, 11013, 'You must switch off your engine while driving in the zone', '', 0),
- (110133, 11013, 'Lorries that do not meet its emission standard may have to pay to enter', '', 1),
+ (110133, 11013, 'Lorries below its emission standard may be charged or kept out', '', 1),
  (110134, 11013, 'Lorries may enter only at night', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11014, 113, 'Between which times must you not use your horn while moving in a built-up area, unless another road user poses a danger?', '', 'You must not use your horn while moving in a built-up area between 11.30 pm and 7 am, except to warn of danger. You must never use it while stationary, except when another vehicle poses a danger.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -807,12 +807,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110192, 11019, 'By driving empty lorries faster to save time', '', 0),
  (110193, 11019, 'By using older, lighter lorries for empty runs', '', 0),
  (110194, 11019, 'By making more deliveries at night only', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11020, 113, 'You are driving a tipper loaded with sand. Why should the load be sheeted?', '', 'A sheet stops sand and dust blowing off onto the road and other vehicles, where it can be a hazard and cause damage.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11020, 113, 'Where should you wash your lorry?', '', 'Water from washing a lorry carries oil, detergent and road dirt. It should go into drains that are meant to take it, such as those of a proper wash bay, and never into a surface water drain or a watercourse, where it pollutes rivers.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (110201, 11020, 'To hide the load from thieves', '', 0),
- (110202, 11020, 'To stop material blowing onto the road and other vehicles', '', 1),
- (110203, 11020, 'To keep the load dry so it weighs less for the weighbridge', '', 0),
- (110204, 11020, 'To make the lorry more stable in a crosswind', '', 0);
+ (110201, 11020, 'In the street, so that the rain washes the dirt away', '', 0),
+ (110202, 11020, 'In a wash bay with drains that are meant to take the dirty water', '', 1),
+ (110203, 11020, 'On the yard, beside a drain that takes rainwater from the roof', '', 0),
+ (110204, 11020, 'Beside a stream, so that clean water is easy to reach', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11021, 113, 'How should used engine oil be disposed of?', '', 'Used oil is harmful to water and wildlife. Take it to a proper collection point; never pour it into a drain or onto the ground.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (110211, 11021, 'Onto waste ground, away from buildings', '', 0),

@@ -187,8 +187,9 @@ public:
 
 
     // ---- lesson videos ----
-
-
+    QList<QVariantMap> getLessonTopicsByTestType(int testTypeId, int userId);
+    // topicId is the topics row's id, as a lesson topic's topicId gives it.
+    QList<QVariantMap> getLessonVideosByTopicID(int topicId, int userId);
 
 private:
     void ensureOpen() const;

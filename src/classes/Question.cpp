@@ -4,6 +4,7 @@
 #include "ObjectContext.h"
 #include "RandomPermutation.h"
 #include "RecordRow.h"
+#include "Topic.h"
 
 using namespace RecordRow;
 
@@ -41,6 +42,160 @@ void Question::setAnswers(const AnswerList &value)
         if (answer->isCorrect())
             ++numberOfCorrectAnswersRequired;
     emit propertyChange(QStringLiteral("answers"), QVariant::fromValue(old), QVariant::fromValue(m_answers));
+}
+
+QList<std::shared_ptr<Question>> Question::readArrayListFromSqlResult(const QList<QVariantMap> &rows, int limit)
+{
+    QList<std::shared_ptr<Question>> list;
+    const qsizetype count = qBound(qsizetype(0), qsizetype(limit), rows.size());
+    list.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        list.append(readFromDataRow(rows.at(i)));
+    return list;
+}
+
+namespace {
+QList<std::shared_ptr<Question>> allOf(const QList<QVariantMap> &rows)
+{
+    QList<std::shared_ptr<Question>> list;
+    list.reserve(rows.size());
+    for (const QVariantMap &row : rows)
+        list.append(Question::readFromDataRow(row));
+    return list;
+}
+} // namespace
+
+QList<std::shared_ptr<Question>> Question::getForModule(ObjectContext &ctx, int moduleId, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getQuestionsByModule(moduleId, userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForModuleTopUp(ObjectContext &ctx, int moduleId, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getTopUpQuestionsByModule(moduleId, userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForModuleStruggling(ObjectContext &ctx, int moduleId, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getStrugglingQuestionsByModule(moduleId, userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForModuleUnseen(ObjectContext &ctx, int moduleId, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getUnseenQuestionsByModule(moduleId, userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForModuleMyQuestions(ObjectContext &ctx, int moduleId, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getMyQuestionQuestionsByModule(moduleId, userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForTopic(ObjectContext &ctx, int topicId, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getQuestionsByTopic(topicId, userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForTopicTopUp(ObjectContext &ctx, int topicId, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getTopUpQuestionsByTopic(topicId, userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForTopicStruggling(ObjectContext &ctx, int topicId, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getStrugglingQuestionsByTopic(topicId, userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForTopicUnseen(ObjectContext &ctx, int topicId, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getUnseenQuestionsByTopic(topicId, userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForTopicMyQuestions(ObjectContext &ctx, int topicId, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getMyQuestionQuestionsByTopic(topicId, userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForAllTopUp(ObjectContext &ctx, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getTopUpQuestions(userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForAllStruggling(ObjectContext &ctx, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getStrugglingQuestions(userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForAllUnseen(ObjectContext &ctx, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getUnseenQuestions(userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForAllMyQuestions(ObjectContext &ctx, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getMyQuestionQuestions(userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForLessonVideo(ObjectContext &ctx, int lessonVideoId, int userId)
+{
+    return randomSortQuestions(allOf(ctx.dal->getQuestionsByLessonVideo(lessonVideoId, userId)));
+}
+
+QList<std::shared_ptr<Question>> Question::getForCaseStudy(ObjectContext &ctx, int caseStudyId, int userId)
+{
+    return allOf(ctx.dal->getQuestionsByCaseStudy(caseStudyId, userId));
+}
+
+QList<std::shared_ptr<Question>> Question::getForMockTestByTopic(ObjectContext &ctx, int topicId, int count, int userId)
+{
+    return allOf(ctx.dal->getQuestionsForMockTestByTopic(topicId, count, userId));
+}
+
+QList<std::shared_ptr<Question>> Question::getForMockTestWithTopicWeights(ObjectContext &ctx, int testTypeId,
+                                                                          int userId)
+{
+    QList<std::shared_ptr<Question>> drawn;
+    for (const auto &topic : Topic::getTopicsByTestType(ctx, testTypeId, userId))
+        drawn += getForMockTestByTopic(ctx, topic->id(), topic->mockTestQuestionCount(), userId);
+    QList<std::shared_ptr<Question>> test = randomSortQuestions(drawn);
+
+    const auto caseStudy = CaseStudy::getOldestUnseenByUserID(ctx, userId);
+    if (!caseStudy)
+        return test;
+    const auto caseStudyQuestions = getForCaseStudy(ctx, caseStudy->id(), userId);
+    // The case study's questions take the place of as many drawn ones as there are; a short
+    // draw gives way entirely rather than being popped past empty.
+    const qsizetype giveWay = qMin(caseStudyQuestions.size(), test.size());
+    test.resize(test.size() - giveWay);
+    for (const auto &question : caseStudyQuestions) {
+        question->setCaseStudy(caseStudy);
+        test.append(question);
+    }
+    return test;
+}
+
+QList<std::shared_ptr<Question>> Question::getForQuickTest(ObjectContext &ctx, int userId, int numberOfQuestions,
+                                                           bool includeMyQuestions)
+{
+    const int total = qMax(0, numberOfQuestions);
+    int mainShare = total;
+    if (includeMyQuestions)
+        mainShare = qMax(1, int(qint64(total) * 9 / 10));
+    const int myQuestionsShare = qMax(0, total - mainShare);
+
+    const auto myQuestions = readArrayListFromSqlResult(
+        ctx.dal->getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions(userId), myQuestionsShare);
+    const auto main = readArrayListFromSqlResult(ctx.dal->getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions(userId),
+                                                 total - int(myQuestions.size()));
+    return randomSortQuestions(main + myQuestions);
+}
+
+QList<std::shared_ptr<Question>> Question::randomSortQuestions(const QList<std::shared_ptr<Question>> &list)
+{
+    QList<std::shared_ptr<Question>> sorted;
+    sorted.reserve(list.size());
+    for (int position : generateRandomUniqueInts(int(list.size())))
+        sorted.append(list.at(position));
+    return sorted;
 }
 
 QList<int> Question::generateRandomUniqueInts(int n)

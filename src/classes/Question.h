@@ -22,6 +22,34 @@ class Question : public QObject
 public:
     static std::shared_ptr<Question> readFromDataRow(const QVariantMap &row);
 
+    // ---- test composition: each call builds new records, shuffled unless said ----
+    static QList<std::shared_ptr<Question>> getForModule(ObjectContext &ctx, int moduleId, int userId);
+    static QList<std::shared_ptr<Question>> getForModuleTopUp(ObjectContext &ctx, int moduleId, int userId);
+    static QList<std::shared_ptr<Question>> getForModuleStruggling(ObjectContext &ctx, int moduleId, int userId);
+    static QList<std::shared_ptr<Question>> getForModuleUnseen(ObjectContext &ctx, int moduleId, int userId);
+    static QList<std::shared_ptr<Question>> getForModuleMyQuestions(ObjectContext &ctx, int moduleId, int userId);
+    static QList<std::shared_ptr<Question>> getForTopic(ObjectContext &ctx, int topicId, int userId);
+    static QList<std::shared_ptr<Question>> getForTopicTopUp(ObjectContext &ctx, int topicId, int userId);
+    static QList<std::shared_ptr<Question>> getForTopicStruggling(ObjectContext &ctx, int topicId, int userId);
+    static QList<std::shared_ptr<Question>> getForTopicUnseen(ObjectContext &ctx, int topicId, int userId);
+    static QList<std::shared_ptr<Question>> getForTopicMyQuestions(ObjectContext &ctx, int topicId, int userId);
+    static QList<std::shared_ptr<Question>> getForAllTopUp(ObjectContext &ctx, int userId);
+    static QList<std::shared_ptr<Question>> getForAllStruggling(ObjectContext &ctx, int userId);
+    static QList<std::shared_ptr<Question>> getForAllUnseen(ObjectContext &ctx, int userId);
+    static QList<std::shared_ptr<Question>> getForAllMyQuestions(ObjectContext &ctx, int userId);
+    static QList<std::shared_ptr<Question>> getForLessonVideo(ObjectContext &ctx, int lessonVideoId, int userId);
+    // In ascending sequence number, with the case study's wording as text; not shuffled.
+    static QList<std::shared_ptr<Question>> getForCaseStudy(ObjectContext &ctx, int caseStudyId, int userId);
+    // Each topic's mockTestQuestionCount drawn at random and shuffled together, the last of
+    // them giving way to the learner's least recently seen case study, whose questions close
+    // the test in sequence order with their caseStudy set.
+    static QList<std::shared_ptr<Question>> getForMockTestWithTopicWeights(ObjectContext &ctx, int testTypeId,
+                                                                           int userId);
+    // Up to numberOfQuestions top-up questions; with includeMyQuestions, a tenth of them (at
+    // least one question stays for the main part) from the correctly answered My Questions.
+    static QList<std::shared_ptr<Question>> getForQuickTest(ObjectContext &ctx, int userId, int numberOfQuestions,
+                                                            bool includeMyQuestions);
+
     // ---- stored values (written back by the progress writes) ----
     int id() const;
     int moduleId() const;
@@ -73,8 +101,14 @@ signals:
     void propertyChange(const QString &name, const QVariant &oldValue, const QVariant &newValue);
 
 private:
+    static QList<std::shared_ptr<Question>> getForMockTestByTopic(ObjectContext &ctx, int topicId, int count,
+                                                                  int userId);
+    // A new list of the same records in a random order.
+    static QList<std::shared_ptr<Question>> randomSortQuestions(const QList<std::shared_ptr<Question>> &list);
     // 0 to n - 1 in a uniformly random order, drawn afresh on each call.
     static QList<int> generateRandomUniqueInts(int n);
+    // Records of the first rows, at most `limit` (none for a limit of 0 or less).
+    static QList<std::shared_ptr<Question>> readArrayListFromSqlResult(const QList<QVariantMap> &rows, int limit);
 
     AnswerList m_answers;
     std::shared_ptr<CaseStudy> m_caseStudy;

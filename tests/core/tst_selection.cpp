@@ -90,7 +90,7 @@ private:
 void TestSelection::initTestCase()
 {
     storage = std::make_unique<TestStorage>();
-    TestSupport::buildDatabase(storage->workingDatabase(), fixture());
+    TestSupport::buildDatabase(storage->workingDatabase(), "BEGIN;\n" + fixture() + "COMMIT;\n");
     ctx = std::make_unique<ObjectContext>();
 }
 

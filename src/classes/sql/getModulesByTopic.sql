@@ -1,3 +1,7 @@
+-- CROSS JOIN keeps the join order as written: from the scope to the learner's rows, rather
+-- than through every row of the learner.
+-- CROSS JOIN keeps the join order as written: from the scope to the learner's rows, rather
+-- than through every row of the learner.
 SELECT m.*,
        um.numberOfQuestionsCorrectlyAnswered AS numberOfQuestionsCorrectlyAnswered,
        um.numberOfQuestionsIncorrectlyAnswered AS numberOfQuestionsIncorrectlyAnswered,
@@ -5,6 +9,6 @@ SELECT m.*,
        um.numberOfQuestionsNeverSeen AS numberOfQuestionsNeverSeen,
        um.numberOfQuestionsInMyQuestionsList AS numberOfQuestionsInMyQuestionsList
 FROM main.modules m
-INNER JOIN main.userModules um ON um.moduleId = m.id AND um.userId = @userId
+CROSS JOIN main.userModules um ON um.moduleId = m.id AND um.userId = @userId
 WHERE m.topicId = @topicId
 ORDER BY m.sequenceNumber ASC

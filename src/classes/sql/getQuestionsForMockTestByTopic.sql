@@ -1,12 +1,18 @@
+-- The draw runs on the indexes alone (question ids and a random key); only the drawn
+-- questions are then read whole, in the order drawn.
 SELECT q.id AS id, q.moduleId AS moduleId, q.text AS text, q.image AS image, q.narrative AS narrative,
        uq.hasBeenSeen AS hasBeenSeen, uq.numTimesAnsweredCorrectly AS numTimesAnsweredCorrectly,
        uq.numTimesAnsweredIncorrectly AS numTimesAnsweredIncorrectly, uq.lastAnswerWasCorrect AS lastAnswerWasCorrect,
        uq.lastAttemptWasAssisted AS lastAttemptWasAssisted, uq.whenLastAttempted AS whenLastAttempted,
        uq.isInMyQuestionsList AS isInMyQuestionsList
-FROM main.topics t
-INNER JOIN main.modules m ON m.topicId = t.id
-INNER JOIN main.questions q ON q.moduleId = m.id
-INNER JOIN main.userQuestions uq ON uq.questionId = q.id AND uq.userId = @userId
-WHERE t.id = @topicId
-ORDER BY random()
-LIMIT @limit
+FROM (SELECT dq.id AS questionId, random() AS drawKey
+      FROM main.topics t
+      CROSS JOIN main.modules m ON m.topicId = t.id
+      CROSS JOIN main.questions dq ON dq.moduleId = m.id
+      CROSS JOIN main.userQuestions duq ON duq.questionId = dq.id AND duq.userId = @userId
+      WHERE t.id = @topicId
+      ORDER BY drawKey
+      LIMIT @limit) drawn
+CROSS JOIN main.questions q ON q.id = drawn.questionId
+CROSS JOIN main.userQuestions uq ON uq.questionId = q.id AND uq.userId = @userId
+ORDER BY drawn.drawKey

@@ -1,0 +1,412 @@
+// Composing a mock test and a quick test through the records, against the same selection SQL
+// run through the bare SQLite C API, on the shipped bank and on a generated bank of 5,000
+// questions. Prints both times and their ratio at the end.
+#include "DAL.h"
+#include "ObjectContext.h"
+#include "Question.h"
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int TEST_TYPE = 22;
+const int LEARNER = 1;
+const int LEARNERS = 5; // other learners' rows make the learner filter count
+const int QUICK_TEST_SIZE = 50;
+const int SCALED_QUESTIONS = 5000;
+
+void exec(sqlite3 *db, const std::string &sql)
+{
+    char *err = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const std::string message = err ? err : "unknown";
+        sqlite3_free(err);
+        throw std::runtime_error(message);
+    }
+}
+
+int scalar(sqlite3 *db, const std::string &sql)
+{
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    const int value = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    return value;
+}
+
+// Learners 1..LEARNERS with a mix of states: every class of question is present.
+void addLearners(sqlite3 *db)
+{
+    exec(db, "BEGIN");
+    for (int user = 1; user <= LEARNERS; ++user) {
+        const std::string u = std::to_string(user);
+        exec(db, "INSERT INTO users (id, username, testTypeId) VALUES (" + u + ", 'bench" + u + "', 22)");
+        exec(db, "INSERT INTO userQuestions (userId, questionId, hasBeenSeen, lastAnswerWasCorrect, "
+                 "lastAttemptWasAssisted, isInMyQuestionsList) "
+                 "SELECT " + u + ", q.id, (q.id + " + u + ") % 3 != 0, (q.id + " + u + ") % 3 = 1, q.id % 7 = 0, "
+                 "q.id % 5 = 0 FROM questions q JOIN modules m ON m.id = q.moduleId "
+                 "JOIN topics t ON t.id = m.topicId WHERE t.testTypeId = 22");
+        exec(db, "INSERT INTO userTopics (userId, topicId) SELECT " + u + ", id FROM topics WHERE testTypeId = 22");
+        exec(db, "INSERT INTO userModules (userId, moduleId) SELECT " + u + ", m.id FROM modules m "
+                 "JOIN topics t ON t.id = m.topicId WHERE t.testTypeId = 22");
+        exec(db, "INSERT INTO userCaseStudies (userId, caseStudyId) SELECT " + u + ", id FROM caseStudies "
+                 "WHERE testTypeId = 22");
+    }
+    exec(db, "COMMIT");
+}
+
+// Replaces the bank's content by SCALED_QUESTIONS questions over four modules per topic, with
+// twenty case studies of five questions; the topics (and their mock-test shares) stay.
+void scaleBank(sqlite3 *db)
+{
+    exec(db, "BEGIN");
+    for (const char *table : {"answers", "questions", "modules", "caseStudyQuestions", "caseStudies",
+                              "lessonVideoQuestions"})
+        exec(db, std::string("DELETE FROM ") + table);
+    if (scalar(db, "SELECT COUNT(*) FROM topics WHERE testTypeId = 22") == 0)
+        exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 14) "
+                 "INSERT INTO topics (id, testTypeId, name, mockTestQuestionCount) "
+                 "SELECT i, 22, 'Topic ' || i, CASE WHEN i <= 2 THEN 8 ELSE 7 END FROM n");
+    exec(db, "INSERT INTO modules (id, topicId, name, sequenceNumber) "
+             "SELECT t.id * 10 + s.n, t.id, 'Module ' || s.n, s.n FROM topics t, "
+             "(SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) s WHERE t.testTypeId = 22");
+    exec(db, "CREATE TEMP TABLE moduleOrder AS SELECT ROW_NUMBER() OVER (ORDER BY id) - 1 AS k, id FROM modules");
+    exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                 std::to_string(SCALED_QUESTIONS) + ") "
+                 "INSERT INTO questions (id, moduleId, text, image, narrative) "
+                 "SELECT i, (SELECT id FROM moduleOrder WHERE k = i % (SELECT COUNT(*) FROM moduleOrder)), "
+                 "'Question text ' || i, CASE WHEN i % 4 = 0 THEN 'q' || i || '.png' ELSE '' END, "
+                 "'Why the answer to question ' || i || ' is right.' FROM n");
+    exec(db, "DROP TABLE moduleOrder");
+    exec(db, "INSERT INTO answers (questionId, text, isCorrect) SELECT q.id, 'Answer ' || a.n, a.n = 1 "
+             "FROM questions q, (SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) a");
+    exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
+             "INSERT INTO caseStudies (id, testTypeId, text, sequenceNumber) SELECT i, 22, 'Case study ' || i, i FROM n");
+    exec(db, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99) "
+             "INSERT INTO caseStudyQuestions (caseStudyId, questionId, textOverride, sequenceNumber) "
+             "SELECT i / 5 + 1, (i * 37) % " + std::to_string(SCALED_QUESTIONS) + " + 1, 'Override ' || i, i % 5 + 1 FROM n");
+    exec(db, "UPDATE modules SET questionCount = (SELECT COUNT(*) FROM questions q WHERE q.moduleId = modules.id)");
+    exec(db, "COMMIT");
+}
+
+struct Bank
+{
+    std::string name;
+    QString folder; // the storage folder holding its PLVR.db
+    int questions = 0;
+};
+
+std::vector<Bank> banks;
+
+Bank makeBank(const QTemporaryDir &root, const std::string &name, bool scaled)
+{
+    Bank bank{name, QDir(root.path()).filePath(QString::fromStdString(name)), 0};
+    QDir().mkpath(bank.folder);
+    const QString file = QDir(bank.folder).filePath(QStringLiteral("PLVR.db"));
+    if (!QFile::copy(DAL::shippedDBFile(), file))
+        throw std::runtime_error("cannot copy the shipped bank; build the plvr_assets target first");
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(file).constData(), &db);
+    if (scaled)
+        scaleBank(db);
+    addLearners(db);
+    bank.questions = scalar(db, "SELECT COUNT(*) FROM questions");
+    sqlite3_close(db);
+    return bank;
+}
+
+// ---- the same composition on the bare C API ----
+
+QByteArray sqlText(const char *name)
+{
+    QFile file(QStringLiteral(":/sql/%1.sql").arg(QLatin1String(name)));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(std::string("no statement ") + name);
+    return file.readAll();
+}
+
+struct BareQuestion
+{
+    int id = 0, moduleId = 0;
+    std::string text, image, narrative;
+    int hasBeenSeen = 0, numTimesAnsweredCorrectly = 0, numTimesAnsweredIncorrectly = 0;
+    int lastAnswerWasCorrect = 0, lastAttemptWasAssisted = 0, whenLastAttempted = 0, isInMyQuestionsList = 0;
+    int caseStudyId = 0;
+};
+
+std::string columnText(sqlite3_stmt *st, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, column));
+    return text ? std::string(text, size_t(sqlite3_column_bytes(st, column))) : std::string();
+}
+
+BareQuestion readQuestion(sqlite3_stmt *st)
+{
+    BareQuestion q;
+    q.id = sqlite3_column_int(st, 0);
+    q.moduleId = sqlite3_column_int(st, 1);
+    q.text = columnText(st, 2);
+    q.image = columnText(st, 3);
+    q.narrative = columnText(st, 4);
+    q.hasBeenSeen = sqlite3_column_int(st, 5);
+    q.numTimesAnsweredCorrectly = sqlite3_column_int(st, 6);
+    q.numTimesAnsweredIncorrectly = sqlite3_column_int(st, 7);
+    q.lastAnswerWasCorrect = sqlite3_column_int(st, 8);
+    q.lastAttemptWasAssisted = sqlite3_column_int(st, 9);
+    q.whenLastAttempted = sqlite3_column_int(st, 10);
+    q.isInMyQuestionsList = sqlite3_column_int(st, 11);
+    return q;
+}
+
+class BareComposer
+{
+public:
+    explicit BareComposer(const QString &file)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open the bank");
+        for (const char *name : {"getTopicsByTestType", "getQuestionsForMockTestByTopic", "getCaseStudyByUserID",
+                                 "getQuestionsByCaseStudy", "getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions",
+                                 "getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions"}) {
+            sqlite3_stmt *st = nullptr;
+            const QByteArray text = sqlText(name);
+            if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
+                throw std::runtime_error(sqlite3_errmsg(db));
+            statements[name] = st;
+        }
+        sqlite3_stmt *topics = statements["getTopicsByTestType"];
+        for (int c = 0; c < sqlite3_column_count(topics); ++c) {
+            const std::string column = sqlite3_column_name(topics, c);
+            if (column == "id")
+                topicIdColumn = c;
+            else if (column == "mockTestQuestionCount")
+                topicCountColumn = c;
+        }
+    }
+    ~BareComposer()
+    {
+        for (auto &[name, st] : statements)
+            sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+
+    std::vector<BareQuestion> mockTest(int testTypeId, int userId)
+    {
+        std::vector<std::pair<int, int>> topics;
+        sqlite3_stmt *st = use("getTopicsByTestType");
+        bind(st, "@testTypeId", testTypeId);
+        bind(st, "@userId", userId);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            topics.emplace_back(sqlite3_column_int(st, topicIdColumn), sqlite3_column_int(st, topicCountColumn));
+
+        std::vector<BareQuestion> test;
+        st = use("getQuestionsForMockTestByTopic");
+        for (const auto &[topicId, count] : topics) {
+            sqlite3_reset(st);
+            bind(st, "@topicId", topicId);
+            bind(st, "@limit", std::max(0, count));
+            bind(st, "@userId", userId);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                test.push_back(readQuestion(st));
+        }
+        shuffle(test);
+
+        st = use("getCaseStudyByUserID");
+        bind(st, "@userId", userId);
+        if (sqlite3_step(st) != SQLITE_ROW)
+            return test;
+        const int caseStudyId = sqlite3_column_int(st, 0);
+        std::vector<BareQuestion> caseStudy;
+        st = use("getQuestionsByCaseStudy");
+        bind(st, "@caseStudyId", caseStudyId);
+        bind(st, "@userId", userId);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            caseStudy.push_back(readQuestion(st));
+            caseStudy.back().caseStudyId = caseStudyId;
+        }
+        test.resize(test.size() - std::min(test.size(), caseStudy.size()));
+        test.insert(test.end(), caseStudy.begin(), caseStudy.end());
+        return test;
+    }
+
+    std::vector<BareQuestion> quickTest(int userId, int size, bool includeMyQuestions)
+    {
+        const int total = std::max(0, size);
+        const int mainShare = includeMyQuestions ? std::max(1, total * 9 / 10) : total;
+        const int myShare = std::max(0, total - mainShare);
+        std::vector<BareQuestion> mine = firstRows("getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions", userId, myShare);
+        std::vector<BareQuestion> test =
+            firstRows("getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions", userId, total - int(mine.size()));
+        test.insert(test.end(), mine.begin(), mine.end());
+        shuffle(test);
+        return test;
+    }
+
+private:
+    sqlite3_stmt *use(const char *name)
+    {
+        sqlite3_stmt *st = statements[name];
+        sqlite3_reset(st);
+        return st;
+    }
+    static void bind(sqlite3_stmt *st, const char *name, int value)
+    {
+        sqlite3_bind_int(st, sqlite3_bind_parameter_index(st, name), value);
+    }
+    // Runs the pool's query to its end, as the records do, and keeps the first rows.
+    std::vector<BareQuestion> firstRows(const char *name, int userId, int limit)
+    {
+        std::vector<BareQuestion> rows;
+        sqlite3_stmt *st = use(name);
+        bind(st, "@userId", userId);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            if (int(rows.size()) < limit)
+                rows.push_back(readQuestion(st));
+        return rows;
+    }
+    void shuffle(std::vector<BareQuestion> &list)
+    {
+        for (size_t i = list.size(); i > 1; --i)
+            std::swap(list[i - 1], list[std::uniform_int_distribution<size_t>(0, i - 1)(random)]);
+    }
+
+    sqlite3 *db = nullptr;
+    std::map<std::string, sqlite3_stmt *> statements;
+    int topicIdColumn = 0, topicCountColumn = 0;
+    std::mt19937_64 random{12345};
+};
+
+// ---- benchmarks ----
+
+void useBank(const Bank &bank)
+{
+    Paths::setStorageFolder(bank.folder);
+}
+
+void mockTestRecords(benchmark::State &state, const Bank &bank)
+{
+    useBank(bank);
+    ObjectContext ctx;
+    size_t length = 0;
+    for (auto _ : state) {
+        auto test = Question::getForMockTestWithTopicWeights(ctx, TEST_TYPE, LEARNER);
+        length = size_t(test.size());
+        benchmark::DoNotOptimize(test);
+    }
+    state.counters["questions"] = double(length);
+}
+
+void mockTestBare(benchmark::State &state, const Bank &bank)
+{
+    BareComposer composer(QDir(bank.folder).filePath(QStringLiteral("PLVR.db")));
+    size_t length = 0;
+    for (auto _ : state) {
+        auto test = composer.mockTest(TEST_TYPE, LEARNER);
+        length = test.size();
+        benchmark::DoNotOptimize(test);
+    }
+    state.counters["questions"] = double(length);
+}
+
+void quickTestRecords(benchmark::State &state, const Bank &bank)
+{
+    useBank(bank);
+    ObjectContext ctx;
+    size_t length = 0;
+    for (auto _ : state) {
+        auto test = Question::getForQuickTest(ctx, LEARNER, QUICK_TEST_SIZE, true);
+        length = size_t(test.size());
+        benchmark::DoNotOptimize(test);
+    }
+    state.counters["questions"] = double(length);
+}
+
+void quickTestBare(benchmark::State &state, const Bank &bank)
+{
+    BareComposer composer(QDir(bank.folder).filePath(QStringLiteral("PLVR.db")));
+    size_t length = 0;
+    for (auto _ : state) {
+        auto test = composer.quickTest(LEARNER, QUICK_TEST_SIZE, true);
+        length = test.size();
+        benchmark::DoNotOptimize(test);
+    }
+    state.counters["questions"] = double(length);
+}
+
+// Keeps every run's time per iteration, to print the ratios after the usual table.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printRatios() const
+    {
+        std::printf("\n%-30s %14s %14s %8s\n", "composition/bank", "records (us)", "bare C (us)", "ratio");
+        for (const char *composition : {"mockTest", "quickTest"}) {
+            for (const Bank &bank : banks) {
+                const std::string key = std::string(composition) + "/" + bank.name;
+                const auto records = times.find(key + "/records");
+                const auto bare = times.find(key + "/bare");
+                if (records == times.end() || bare == times.end())
+                    continue;
+                std::printf("%-30s %14.1f %14.1f %8.2f\n", (key + " (" + std::to_string(bank.questions) + " q)").c_str(),
+                            records->second, bare->second, records->second / bare->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir root;
+    try {
+        banks.push_back(makeBank(root, "shipped", false));
+        banks.push_back(makeBank(root, "scaled", true));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    for (const Bank &bank : banks) {
+        benchmark::RegisterBenchmark(("mockTest/" + bank.name + "/records").c_str(), mockTestRecords, bank)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("mockTest/" + bank.name + "/bare").c_str(), mockTestBare, bank)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("quickTest/" + bank.name + "/records").c_str(), quickTestRecords, bank)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("quickTest/" + bank.name + "/bare").c_str(), quickTestBare, bank)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

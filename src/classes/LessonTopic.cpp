@@ -1,0 +1,40 @@
+#include "LessonTopic.h"
+
+#include "ObjectContext.h"
+#include "RecordRow.h"
+
+using namespace RecordRow;
+
+std::shared_ptr<LessonTopic> LessonTopic::readFromDataRow(const QVariantMap &row)
+{
+    auto record = std::make_shared<LessonTopic>();
+    record->data = row;
+    return record;
+}
+
+QList<std::shared_ptr<LessonTopic>> LessonTopic::getLessonTopicsByTestType(ObjectContext &ctx, int testTypeId,
+                                                                           int userId)
+{
+    QList<std::shared_ptr<LessonTopic>> list;
+    for (QVariantMap row : ctx.dal->getLessonTopicsByTestType(testTypeId, userId)) {
+        row.insert(QStringLiteral("itemIndex"), int(list.size()));
+        list.append(readFromDataRow(row));
+    }
+    return list;
+}
+
+int LessonTopic::itemIndex() const { return toInt(data, QStringLiteral("itemIndex")); }
+int LessonTopic::id() const { return toInt(data, QStringLiteral("id")); }
+int LessonTopic::topicId() const { return toInt(data, QStringLiteral("topicId")); }
+QString LessonTopic::name() const { return toText(data, QStringLiteral("name")); }
+int LessonTopic::numberOfLessonVideosInTopic() const { return toInt(data, QStringLiteral("numberOfLessonVideosInTopic")); }
+int LessonTopic::numberOfLessonVideosSeen() const { return toInt(data, QStringLiteral("numberOfLessonVideosSeen")); }
+int LessonTopic::numberOfLessonVideosNeverSeen() const
+{
+    return toInt(data, QStringLiteral("numberOfLessonVideosNeverSeen"));
+}
+
+QString LessonTopic::toString() const
+{
+    return QString::number(id()) + QLatin1Char(' ') + name();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <memory>
+
+class ObjectContext;
+
+// A topic of the bank that has lesson videos, with the learner's seen and never-seen counts.
+class LessonTopic : public QObject
+{
+    Q_OBJECT
+public:
+    static std::shared_ptr<LessonTopic> readFromDataRow(const QVariantMap &row);
+    // The test type's lesson topics the learner has rows for, by topic name, numbered from 0.
+    static QList<std::shared_ptr<LessonTopic>> getLessonTopicsByTestType(ObjectContext &ctx, int testTypeId,
+                                                                         int userId);
+
+    int itemIndex() const;
+    int id() const;
+    int topicId() const;
+    QString name() const;
+    int numberOfLessonVideosInTopic() const;
+    int numberOfLessonVideosSeen() const;
+    int numberOfLessonVideosNeverSeen() const;
+
+    QString toString() const;
+
+    QVariantMap data;
+
+signals:
+    void propertyChange(const QString &name, const QVariant &oldValue, const QVariant &newValue);
+};

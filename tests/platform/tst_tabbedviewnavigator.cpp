@@ -1,0 +1,193 @@
+#include "TabBar.h"
+#include "TabbedViewNavigator.h"
+#include "TabbedViewNavigatorSkin.h"
+#include "View.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+QStringList g_log;
+
+class RecordingView : public View
+{
+public:
+    explicit RecordingView(const QString &name, bool tabBar = true)
+        : m_name(name)
+    {
+        setTitle(name);
+        setTabBarVisible(tabBar);
+    }
+    ~RecordingView() override { g_log << m_name + QStringLiteral(":destroyed"); }
+
+protected:
+    void viewCreated() override { g_log << m_name + QStringLiteral(":created"); }
+    void viewActivated() override { g_log << m_name + QStringLiteral(":activated"); }
+    void viewDeactivated() override { g_log << m_name + QStringLiteral(":deactivated"); }
+
+private:
+    QString m_name;
+};
+
+ViewFactory screen(const QString &name, bool tabBar = true)
+{
+    return [name, tabBar] { return new RecordingView(name, tabBar); };
+}
+
+QStringList takeLog()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList out = g_log;
+    g_log.clear();
+    return out;
+}
+} // namespace
+
+class TestTabbedViewNavigator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstTabIsSelectedAndOthersWait();
+    void switchingKeepsEachTabsScreens();
+    void clearDestroysEveryScreen();
+    void tapOnTheBarSelects();
+    void screenWithoutTabBarTakesTheWholeHeight();
+    void stateFollowsAspectAndOverlay();
+
+private:
+    std::unique_ptr<TabbedViewNavigator> m_tabs;
+};
+
+void TestTabbedViewNavigator::init()
+{
+    ViewNavigator::setTransitionsEnabled(false);
+    m_tabs = std::make_unique<TabbedViewNavigator>();
+    m_tabs->resize(320, 480);
+    m_tabs->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tabs.get()));
+    g_log.clear();
+}
+
+void TestTabbedViewNavigator::cleanup()
+{
+    m_tabs.reset();
+    takeLog();
+}
+
+void TestTabbedViewNavigator::firstTabIsSelectedAndOthersWait()
+{
+    QSignalSpy changes(m_tabs.get(), &TabbedViewNavigator::selectedIndexChanged);
+    m_tabs->addTab(QStringLiteral("Home"), screen(QStringLiteral("Home")));
+    m_tabs->addTab(QStringLiteral("Login"), screen(QStringLiteral("Login")));
+    QCOMPARE(takeLog(), QStringList({"Home:created", "Home:activated"}));
+    QCOMPARE(m_tabs->selectedIndex(), 0);
+    QCOMPARE(m_tabs->tabBar()->selectedIndex(), 0);
+    QCOMPARE(m_tabs->tabBar()->count(), 2);
+    QCOMPARE(m_tabs->tabBar()->label(1), QStringLiteral("Login"));
+    QCOMPARE(m_tabs->activeView()->title(), QStringLiteral("Home"));
+    QVERIFY(!m_tabs->navigatorAt(1)->activeView());
+    QCOMPARE(changes.count(), 0);
+}
+
+void TestTabbedViewNavigator::switchingKeepsEachTabsScreens()
+{
+    m_tabs->addTab(QStringLiteral("Home"), screen(QStringLiteral("Home")));
+    m_tabs->addTab(QStringLiteral("Login"), screen(QStringLiteral("Login")));
+    QSignalSpy changes(m_tabs.get(), &TabbedViewNavigator::selectedIndexChanged);
+    QPointer<View> home = m_tabs->activeView();
+    m_tabs->selectedNavigator()->pushView(screen(QStringLiteral("Help")));
+    takeLog();
+    m_tabs->setSelectedIndex(1);
+    QCOMPARE(takeLog(), QStringList({"Help:deactivated", "Login:created", "Login:activated"}));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).toInt(), 0);
+    QCOMPARE(changes.at(0).at(1).toInt(), 1);
+    QCOMPARE(m_tabs->activeView()->title(), QStringLiteral("Login"));
+    QPointer<View> login = m_tabs->activeView();
+    m_tabs->setSelectedIndex(0);
+    QCOMPARE(takeLog(), QStringList({"Login:deactivated", "Help:activated"}));
+    m_tabs->selectedNavigator()->popView();
+    QCOMPARE(takeLog(), QStringList({"Help:deactivated", "Home:activated", "Help:destroyed"}));
+    QCOMPARE(m_tabs->activeView(), home.data());
+    QVERIFY(!login.isNull());
+    // Selecting the selected tab, or one that does not exist, changes nothing.
+    m_tabs->setSelectedIndex(0);
+    m_tabs->setSelectedIndex(5);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(takeLog(), QStringList());
+}
+
+void TestTabbedViewNavigator::clearDestroysEveryScreen()
+{
+    m_tabs->addTab(QStringLiteral("Home"), screen(QStringLiteral("Home")));
+    m_tabs->addTab(QStringLiteral("Login"), screen(QStringLiteral("Login")));
+    m_tabs->setSelectedIndex(1);
+    m_tabs->setSelectedIndex(0);
+    QSignalSpy changes(m_tabs.get(), &TabbedViewNavigator::selectedIndexChanged);
+    takeLog();
+    m_tabs->clear();
+    QCOMPARE(takeLog(), QStringList({"Home:deactivated", "Home:destroyed", "Login:destroyed"}));
+    QCOMPARE(m_tabs->selectedIndex(), -1);
+    QCOMPARE(m_tabs->length(), 0);
+    QCOMPARE(m_tabs->tabBar()->count(), 0);
+    QVERIFY(!m_tabs->activeView());
+    // A new set starts afresh, its first tab selected.
+    m_tabs->addTab(QStringLiteral("Progress"), screen(QStringLiteral("Progress")));
+    QCOMPARE(takeLog(), QStringList({"Progress:created", "Progress:activated"}));
+    QCOMPARE(m_tabs->selectedIndex(), 0);
+    QCOMPARE(changes.count(), 0);
+}
+
+void TestTabbedViewNavigator::tapOnTheBarSelects()
+{
+    m_tabs->addTab(QStringLiteral("Home"), screen(QStringLiteral("Home")));
+    m_tabs->addTab(QStringLiteral("Login"), screen(QStringLiteral("Login")));
+    QSignalSpy changes(m_tabs.get(), &TabbedViewNavigator::selectedIndexChanged);
+    QTest::mouseClick(m_tabs->tabBar()->button(1), Qt::LeftButton);
+    QCOMPARE(m_tabs->selectedIndex(), 1);
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(m_tabs->tabBar()->button(1)->isChecked());
+    QVERIFY(!m_tabs->tabBar()->button(0)->isChecked());
+    // A tap on the selected tab keeps it selected.
+    QTest::mouseClick(m_tabs->tabBar()->button(1), Qt::LeftButton);
+    QVERIFY(m_tabs->tabBar()->button(1)->isChecked());
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestTabbedViewNavigator::screenWithoutTabBarTakesTheWholeHeight()
+{
+    m_tabs->addTab(QStringLiteral("Home"), screen(QStringLiteral("Home")));
+    const int bar = TabBar::BAR_HEIGHT;
+    QCOMPARE(m_tabs->tabBar()->geometry(), QRect(0, 480 - bar, 320, bar));
+    QCOMPARE(m_tabs->contentGroup()->geometry(), QRect(0, 0, 320, 480 - bar));
+    m_tabs->selectedNavigator()->pushView(screen(QStringLiteral("Console"), false));
+    QVERIFY(!m_tabs->tabBar()->isVisibleTo(m_tabs.get()));
+    QCOMPARE(m_tabs->contentGroup()->geometry(), QRect(0, 0, 320, 480));
+    QCOMPARE(m_tabs->selectedNavigator()->geometry(), QRect(0, 0, 320, 480));
+    m_tabs->selectedNavigator()->popView();
+    QVERIFY(m_tabs->tabBar()->isVisibleTo(m_tabs.get()));
+    QCOMPARE(m_tabs->contentGroup()->geometry(), QRect(0, 0, 320, 480 - bar));
+}
+
+void TestTabbedViewNavigator::stateFollowsAspectAndOverlay()
+{
+    m_tabs->addTab(QStringLiteral("Home"), screen(QStringLiteral("Home")));
+    QCOMPARE(m_tabs->currentState(), QStringLiteral("portrait"));
+    QCOMPARE(m_tabs->skin()->currentState(), QStringLiteral("portrait"));
+    m_tabs->setOverlayControls(true);
+    QCOMPARE(m_tabs->skin()->currentState(), QStringLiteral("portraitAndOverlay"));
+    QCOMPARE(m_tabs->contentGroup()->height(), 480);
+    QCOMPARE(m_tabs->tabBar()->backgroundAlpha(), 0.75);
+    m_tabs->resize(480, 320);
+    QCOMPARE(m_tabs->skin()->currentState(), QStringLiteral("landscapeAndOverlay"));
+    m_tabs->setOverlayControls(false);
+    QCOMPARE(m_tabs->skin()->currentState(), QStringLiteral("landscape"));
+    QCOMPARE(m_tabs->tabBar()->backgroundAlpha(), 1.0);
+    QCOMPARE(m_tabs->contentGroup()->height(), 320 - TabBar::BAR_HEIGHT);
+}
+
+QTEST_MAIN(TestTabbedViewNavigator)
+#include "tst_tabbedviewnavigator.moc"

@@ -1,0 +1,251 @@
+#include "ActionBar.h"
+#include "View.h"
+#include "ViewNavigator.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+QStringList g_log;
+
+// Writes its lifecycle into the shared log as "name:event".
+class RecordingView : public View
+{
+public:
+    explicit RecordingView(const QString &name)
+        : m_name(name)
+    {
+        setTitle(name);
+    }
+    ~RecordingView() override { g_log << m_name + QStringLiteral(":destroyed"); }
+
+protected:
+    void viewCreated() override { g_log << m_name + QStringLiteral(":created"); }
+    void viewActivated() override { g_log << m_name + QStringLiteral(":activated"); }
+    void viewDeactivated() override { g_log << m_name + QStringLiteral(":deactivated"); }
+
+private:
+    QString m_name;
+};
+
+ViewFactory screen(const QString &name)
+{
+    return [name] { return new RecordingView(name); };
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList takeLog()
+{
+    flushDeletes();
+    QStringList out = g_log;
+    g_log.clear();
+    return out;
+}
+} // namespace
+
+class TestViewNavigator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void pushCoversAndKeepsOnlyTheFirstScreen();
+    void popMakesTheCoveredScreenAgainWithItsData();
+    void replaceTakesThePlace();
+    void replacingTheFirstScreen();
+    void popToFirstView();
+    void popOnTheFirstScreenDoesNothing();
+    void inactiveStackActivatesNothing();
+    void slideEndsInActivation();
+    void actionBarFollowsTheActiveScreen();
+    void globalPaddingTopReachesEveryBar();
+
+private:
+    std::unique_ptr<ViewNavigator> m_nav;
+};
+
+void TestViewNavigator::init()
+{
+    ViewNavigator::setTransitionsEnabled(false);
+    m_nav.reset();
+    flushDeletes();
+    g_log.clear();
+    m_nav = std::make_unique<ViewNavigator>(QStringLiteral("Tab"), screen(QStringLiteral("A")));
+    m_nav->resize(320, 480);
+    m_nav->activate();
+}
+
+void TestViewNavigator::pushCoversAndKeepsOnlyTheFirstScreen()
+{
+    QCOMPARE(takeLog(), QStringList({"A:created", "A:activated"}));
+    View *a = m_nav->activeView();
+    m_nav->pushView(screen(QStringLiteral("B")));
+    QCOMPARE(takeLog(), QStringList({"A:deactivated", "B:created", "B:activated"}));
+    QCOMPARE(m_nav->firstView(), a);
+    QVERIFY(!a->isVisible() || a->isHidden());
+    m_nav->pushView(screen(QStringLiteral("C")));
+    QCOMPARE(takeLog(), QStringList({"B:deactivated", "C:created", "C:activated", "B:destroyed"}));
+    QCOMPARE(m_nav->length(), 3);
+    QCOMPARE(m_nav->activeView()->title(), QStringLiteral("C"));
+    QVERIFY(m_nav->activeView()->isActive());
+    QVERIFY(!a->isActive());
+}
+
+void TestViewNavigator::popMakesTheCoveredScreenAgainWithItsData()
+{
+    m_nav->pushView(screen(QStringLiteral("B")), 42);
+    QCOMPARE(m_nav->activeView()->data().toInt(), 42);
+    // What the screen holds in its data when it is covered comes back with it.
+    m_nav->activeView()->setData(43);
+    m_nav->pushView(screen(QStringLiteral("C")), QStringLiteral("c"));
+    takeLog();
+    m_nav->popView();
+    QCOMPARE(takeLog(), QStringList({"C:deactivated", "B:created", "B:activated", "C:destroyed"}));
+    QCOMPARE(m_nav->activeView()->data().toInt(), 43);
+    QCOMPARE(m_nav->activeView()->navigator(), m_nav.get());
+    m_nav->popView();
+    QCOMPARE(takeLog(), QStringList({"B:deactivated", "A:activated", "B:destroyed"}));
+    QCOMPARE(m_nav->length(), 1);
+}
+
+void TestViewNavigator::replaceTakesThePlace()
+{
+    m_nav->pushView(screen(QStringLiteral("B")));
+    takeLog();
+    m_nav->replaceView(screen(QStringLiteral("D")), 7);
+    QCOMPARE(takeLog(), QStringList({"B:deactivated", "D:created", "D:activated", "B:destroyed"}));
+    QCOMPARE(m_nav->length(), 2);
+    QCOMPARE(m_nav->activeView()->data().toInt(), 7);
+    m_nav->popView();
+    QCOMPARE(takeLog(), QStringList({"D:deactivated", "A:activated", "D:destroyed"}));
+}
+
+void TestViewNavigator::replacingTheFirstScreen()
+{
+    takeLog();
+    QPointer<View> a = m_nav->activeView();
+    m_nav->replaceView(screen(QStringLiteral("E")));
+    QCOMPARE(takeLog(), QStringList({"A:deactivated", "E:created", "E:activated", "A:destroyed"}));
+    QVERIFY(a.isNull());
+    QCOMPARE(m_nav->firstView(), m_nav->activeView());
+    m_nav->pushView(screen(QStringLiteral("F")));
+    m_nav->popView();
+    QCOMPARE(takeLog(), QStringList({"E:deactivated", "F:created", "F:activated", "F:deactivated", "E:activated",
+                                     "F:destroyed"}));
+}
+
+void TestViewNavigator::popToFirstView()
+{
+    View *a = m_nav->activeView();
+    m_nav->pushView(screen(QStringLiteral("B")));
+    m_nav->pushView(screen(QStringLiteral("C")));
+    m_nav->pushView(screen(QStringLiteral("D")));
+    takeLog();
+    m_nav->popToFirstView();
+    QCOMPARE(takeLog(), QStringList({"D:deactivated", "A:activated", "D:destroyed"}));
+    QCOMPARE(m_nav->activeView(), a);
+    QCOMPARE(m_nav->length(), 1);
+    QVERIFY(a->isVisibleTo(m_nav.get()));
+}
+
+void TestViewNavigator::popOnTheFirstScreenDoesNothing()
+{
+    takeLog();
+    m_nav->popView();
+    m_nav->popToFirstView();
+    QCOMPARE(takeLog(), QStringList());
+    QVERIFY(m_nav->activeView()->isActive());
+}
+
+void TestViewNavigator::inactiveStackActivatesNothing()
+{
+    m_nav->deactivate();
+    takeLog();
+    m_nav->pushView(screen(QStringLiteral("B")));
+    QCOMPARE(takeLog(), QStringList({"B:created"}));
+    m_nav->activate();
+    QCOMPARE(takeLog(), QStringList({"B:activated"}));
+    // A stack is made lazily: its first screen waits for the first activation.
+    ViewNavigator later(QStringLiteral("Later"), screen(QStringLiteral("L")));
+    QVERIFY(!later.activeView());
+    QCOMPARE(takeLog(), QStringList());
+    later.activate();
+    QCOMPARE(takeLog(), QStringList({"L:created", "L:activated"}));
+}
+
+void TestViewNavigator::slideEndsInActivation()
+{
+    ViewNavigator::setTransitionsEnabled(true);
+    ViewNavigator::setTransitionDuration(60);
+    m_nav->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+    takeLog();
+    m_nav->pushView(screen(QStringLiteral("B")));
+    QVERIFY(m_nav->isTransitioning());
+    QCOMPARE(takeLog(), QStringList({"A:deactivated", "B:created"}));
+    QTRY_VERIFY(!m_nav->isTransitioning());
+    QCOMPARE(takeLog(), QStringList({"B:activated"}));
+    QCOMPARE(m_nav->activeView()->pos(), QPoint(0, 0));
+    // A new move during a slide finishes the running one first.
+    m_nav->pushView(screen(QStringLiteral("C")));
+    m_nav->popView(ViewTransition::SlideRight);
+    QCOMPARE(takeLog(), QStringList({"B:deactivated", "C:created", "C:activated", "C:deactivated", "B:created",
+                                     "B:destroyed"}));
+    QTRY_VERIFY(!m_nav->isTransitioning());
+    QCOMPARE(takeLog(), QStringList({"B:activated", "C:destroyed"}));
+    m_nav->popView(ViewTransition::None);
+    QVERIFY(!m_nav->isTransitioning());
+    ViewNavigator::setTransitionsEnabled(false);
+    ViewNavigator::setTransitionDuration(250);
+}
+
+void TestViewNavigator::actionBarFollowsTheActiveScreen()
+{
+    auto *help = new QPushButton(QStringLiteral("?"));
+    m_nav->activeView()->setRightContent({help});
+    QCOMPARE(m_nav->actionBar()->title(), QStringLiteral("A"));
+    QCOMPARE(m_nav->actionBar()->rightContent(), QList<QWidget *>{help});
+    QPointer<QPushButton> guard = help;
+    m_nav->pushView(screen(QStringLiteral("B")));
+    QCOMPARE(m_nav->actionBar()->title(), QStringLiteral("B"));
+    QVERIFY(m_nav->actionBar()->rightContent().isEmpty());
+    // Handed back to its screen, hidden, not lost.
+    QCOMPARE(help->parentWidget(), m_nav->firstView());
+    QVERIFY(help->isHidden());
+    m_nav->activeView()->setTitle(QStringLiteral("B2"));
+    QCOMPARE(m_nav->actionBar()->title(), QStringLiteral("B2"));
+    m_nav->activeView()->setActionBarVisible(false);
+    QVERIFY(m_nav->actionBar()->isHidden());
+    QCOMPARE(m_nav->activeView()->geometry(), QRect(0, 0, 320, 480));
+    m_nav->popView();
+    QCOMPARE(m_nav->actionBar()->rightContent(), QList<QWidget *>{help});
+    QVERIFY(!m_nav->actionBar()->isHidden());
+    QCOMPARE(m_nav->activeView()->height(), 480 - ActionBar::BAR_HEIGHT);
+    m_nav->clear();
+    flushDeletes();
+    QVERIFY(guard.isNull());
+    // A stack that goes while a screen's control sits in its bar takes the control with it once.
+    init();
+    guard = new QPushButton(QStringLiteral("?"));
+    m_nav->activeView()->setLeftContent({guard.data()});
+    QCOMPARE(m_nav->actionBar()->leftContent().size(), 1);
+    m_nav.reset();
+    QVERIFY(guard.isNull());
+}
+
+void TestViewNavigator::globalPaddingTopReachesEveryBar()
+{
+    ActionBar other;
+    ActionBar::setGlobalPaddingTop(40);
+    QCOMPARE(other.sizeHint().height(), ActionBar::BAR_HEIGHT + 40);
+    QCOMPARE(m_nav->activeView()->height(), 480 - ActionBar::BAR_HEIGHT - 40);
+    ActionBar::setGlobalPaddingTop(0);
+    QCOMPARE(other.sizeHint().height(), ActionBar::BAR_HEIGHT);
+}
+
+QTEST_MAIN(TestViewNavigator)
+#include "tst_viewnavigator.moc"
