@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -315,6 +316,7 @@ private slots:
     void shippedChainsReachTheRequiredVersion_data();
     void shippedChainsReachTheRequiredVersion();
     void learnerTotalsMatchARecountAfterTheShippedChain();
+    void everyShippedCorrectionChangesARow();
     void upgradedBankKeepsTheBankRules_data();
     void upgradedBankKeepsTheBankRules();
     void postUpgradeReconcilesLearnerRows();
@@ -556,6 +558,24 @@ void TestUpgrades::learnerTotalsMatchARecountAfterTheShippedChain()
     }
     QVERIFY(scalar(dal, "SELECT numberOfTopicTestsPassed FROM users WHERE id = 5").toInt() >= 1);
     QCOMPARE(scalar(dal, "SELECT numberOfQuestionsCorrectlyAnswered FROM users WHERE id = 6"), QString("0"));
+}
+
+void TestUpgrades::everyShippedCorrectionChangesARow()
+{
+    // A correction whose row the bank no longer holds would silently do nothing.
+    TestStorage storage;
+    TestSupport::installShippedDatabase(storage);
+    DAL dal;
+    static const QRegularExpression change(QStringLiteral("^\\s*(UPDATE|DELETE)\\b"), QRegularExpression::MultilineOption);
+    for (const QString &name : numberedScripts(22, 39)) {
+        DALTransaction tx(dal);
+        for (const QString &statement : shippedScript(name).split(QStringLiteral("\n---\n"))) {
+            const qint64 changed = dal.executeUnnamed(statement).rowsAffected;
+            if (change.match(statement).hasMatch())
+                QVERIFY2(changed > 0, qPrintable(name + ": " + statement.trimmed()));
+        }
+        tx.commit();
+    }
 }
 
 void TestUpgrades::upgradedBankKeepsTheBankRules_data()
