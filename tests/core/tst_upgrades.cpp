@@ -317,6 +317,8 @@ private slots:
     void shippedChainsReachTheRequiredVersion();
     void learnerTotalsMatchARecountAfterTheShippedChain();
     void everyShippedCorrectionChangesARow();
+    void correctionsStillFitTheShippedBank_data();
+    void correctionsStillFitTheShippedBank();
     void upgradedBankKeepsTheBankRules_data();
     void upgradedBankKeepsTheBankRules();
     void postUpgradeReconcilesLearnerRows();
@@ -576,6 +578,35 @@ void TestUpgrades::everyShippedCorrectionChangesARow()
         }
         tx.commit();
     }
+}
+
+void TestUpgrades::correctionsStillFitTheShippedBank_data()
+{
+    // The questions that scripts delete or move, as the shipped bank must still hold them:
+    // the bank is edited apart from the scripts, and an id can come to hold another question.
+    QTest::addColumn<int>("questionId");
+    QTest::addColumn<int>("moduleId");
+    QTest::addColumn<QString>("textLike");
+    QTest::newRow("24 deletes") << 14005 << 141 << "%reach 45%how often%renew%";
+    QTest::newRow("25 deletes") << 14022 << 144 << "%plate fitted to a lorry%";
+    QTest::newRow("26 moves") << 8019 << 83 << "%orange hazard warning plates%leaking%";
+    QTest::newRow("27 moves") << 7008 << 71 << "%without a permanent hard shoulder%";
+    QTest::newRow("33 makes two answers") << 4011 << 42 << "Which of these can help to keep you alert%";
+    QTest::newRow("36 moves") << 12901 << 121 << "%pass horse riders%";
+    QTest::newRow("37 moves") << 14900 << 141 << "%card proves%Driver CPC%";
+}
+
+void TestUpgrades::correctionsStillFitTheShippedBank()
+{
+    QFETCH(int, questionId);
+    QFETCH(int, moduleId);
+    QFETCH(QString, textLike);
+    TestStorage storage;
+    TestSupport::installShippedDatabase(storage);
+    DAL dal;
+    QCOMPARE(scalar(dal, "SELECT moduleId FROM questions WHERE id = @id AND text LIKE @like",
+                    {{"@id", questionId}, {"@like", textLike}}),
+             QString::number(moduleId));
 }
 
 void TestUpgrades::upgradedBankKeepsTheBankRules_data()
