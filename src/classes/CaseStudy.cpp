@@ -1,5 +1,6 @@
 #include "CaseStudy.h"
 
+#include "DateUtils.h"
 #include "ObjectContext.h"
 #include "RecordRow.h"
 
@@ -27,4 +28,9 @@ int CaseStudy::dateLastSeen() const { return toInt(data, QStringLiteral("dateLas
 QString CaseStudy::toString() const
 {
     return QString::number(id()) + QStringLiteral(", ") + text();
+}
+
+void CaseStudy::updateDateLastSeen(ObjectContext &ctx, int userId) const
+{
+    ctx.dal->updateCaseStudyDateLastSeen(userId, id(), DateUtils::nowTime());
 }

@@ -24,6 +24,8 @@ public:
     int dateLastSeen() const;
 
     // ---- progress writes (updateDateLastSeen) ----
+    // Stamps the case study as seen now by the learner, which sends it to the back of the rotation.
+    void updateDateLastSeen(ObjectContext &ctx, int userId) const;
 
     QString toString() const;
 

@@ -52,7 +52,8 @@ bool OfflineCredential::isHashed(const QString &stored)
 
 bool OfflineCredential::matches(const QString &stored, const QString &password)
 {
-    if (stored.isEmpty())
+    // Neither side may be empty: an empty value would let anyone in offline.
+    if (stored.isEmpty() || password.isEmpty())
         return false;
     if (!isHashed(stored))
         return equalInConstantTime(stored.toUtf8(), password.toUtf8());

@@ -19,7 +19,8 @@ public:
     static QString hash(const QString &password);
     static QString hash(const QString &password, const QByteArray &salt, int iterations);
 
-    // Constant-time comparison for both forms. An empty or malformed stored value matches nothing.
+    // Constant-time comparison for both forms. An empty password, or an empty or malformed stored
+    // value, matches nothing.
     static bool matches(const QString &stored, const QString &password);
     static bool isHashed(const QString &stored);
 };

@@ -1,6 +1,7 @@
 #include "Question.h"
 
 #include "CaseStudy.h"
+#include "DateUtils.h"
 #include "ObjectContext.h"
 #include "RandomPermutation.h"
 #include "RecordRow.h"
@@ -249,4 +250,19 @@ void Question::checkAnswers()
     isComplete = numberOfAnswersSelected == numberOfCorrectAnswersRequired;
     isAnsweredCorrectly = numberOfCorrectAnswersSelected == numberOfCorrectAnswersRequired
         && numberOfAnswersSelected == numberOfCorrectAnswersRequired && !usedAssistance;
+}
+
+void Question::update(ObjectContext &ctx, int userId) const
+{
+    ctx.dal->updateQuestion(userId, id(), hasBeenSeen(), isAnsweredCorrectly, usedAssistance, DateUtils::nowTime());
+}
+
+void Question::updateHistory(ObjectContext &ctx, int userId) const
+{
+    ctx.dal->addQuestionsHistory(userId, id());
+}
+
+void Question::updateOnlyIsInMyQuestionsList(ObjectContext &ctx, int userId) const
+{
+    ctx.dal->updateQuestionIsInMyQuestionsList(userId, id(), isInMyQuestionsList(), DateUtils::nowTime());
 }

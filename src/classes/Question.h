@@ -94,6 +94,13 @@ public:
     bool hasInMyQuestionsListBeenToggled = false;
 
     // ---- progress writes (update, updateHistory, updateOnlyIsInMyQuestionsList) ----
+    // The attempt as the last checkAnswers judged it, at the current time. Each write is one
+    // statement; the caller holds the transaction.
+    void update(ObjectContext &ctx, int userId) const;
+    // A history row copied from the stored row, so it runs after update.
+    void updateHistory(ObjectContext &ctx, int userId) const;
+    // The in-memory My Questions flag, dated now.
+    void updateOnlyIsInMyQuestionsList(ObjectContext &ctx, int userId) const;
 
     QVariantMap data;
 

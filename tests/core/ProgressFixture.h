@@ -3,6 +3,7 @@
 // A small bank for the progress tests. Test type 22: topic 1 "Braking" (modules 11 with 10
 // questions and 12 with 20), topic 2 "Loads" (module 21 with 10 questions, module 22 with
 // none), topic 3 "Empty" (no modules); case studies 202 (sequence 2), 201 (1), 203 (3).
+// Four answers a question (every fifth needs two); case studies 201 to 203 hold a few questions.
 // Test type 30: topic 9 with module 91 (3 questions) and case study 901.
 // Counts are filled in by the shipped bank's own count script.
 
@@ -27,6 +28,12 @@ SELECT 1100 + i, 11, 'Air brake question ' || i FROM n WHERE i <= 10
 UNION ALL SELECT 1200 + i, 12, 'Stopping question ' || i FROM n
 UNION ALL SELECT 2100 + i, 21, 'Securing question ' || i FROM n WHERE i <= 10
 UNION ALL SELECT 9100 + i, 91, 'Boarding question ' || i FROM n WHERE i <= 3;
+-- Four answers a question; every fifth question needs two of them.
+INSERT INTO answers (id, questionId, text, isCorrect)
+SELECT q.id * 10 + k.k, q.id, 'Answer ' || k.k, CASE WHEN k.k = 1 OR (k.k = 2 AND q.id % 5 = 0) THEN 1 ELSE 0 END
+FROM questions q, (SELECT 1 AS k UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) k;
+INSERT INTO caseStudyQuestions (caseStudyId, questionId, textOverride, sequenceNumber) VALUES
+ (201, 2108, 'In the first scenario, question 8', 1), (201, 2109, '', 2), (202, 2110, '', 1), (203, 1210, '', 1);
 INSERT INTO caseStudies (id, testTypeId, text, sequenceNumber) VALUES
  (202, 22, 'Second scenario', 2), (201, 22, 'First scenario', 1), (203, 22, 'Third scenario', 3),
  (901, 30, 'Bus scenario', 1);

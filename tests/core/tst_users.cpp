@@ -116,6 +116,7 @@ void TestUsers::credentialMatches_data()
     QTest::newRow("legacy, prefix") << "Secret-1" << "Secret" << false;
     QTest::newRow("legacy, longer") << "Secret" << "Secret-1" << false;
     QTest::newRow("empty stored, empty typed") << "" << "" << false;
+    QTest::newRow("hash of the empty password") << OfflineCredential::hash("", salt, 10) << "" << false;
 }
 
 void TestUsers::credentialMatches()

@@ -1,5 +1,6 @@
+-- CROSS JOIN fixes the join order: the module's questions first, then the learner's row of each by its unique key.
 UPDATE main.userModules SET numberOfQuestionsCorrectlyAnswered =
   (SELECT COUNT(*) FROM main.questions q
-   JOIN main.userQuestions uq ON uq.questionId = q.id AND uq.userId = @userId
+   CROSS JOIN main.userQuestions uq ON uq.questionId = q.id AND uq.userId = @userId
    WHERE q.moduleId = userModules.moduleId AND uq.lastAnswerWasCorrect = 1)
 WHERE userId = @userId

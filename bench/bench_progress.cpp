@@ -1,0 +1,596 @@
+// The learner's progress through the data layer, each beside the same SQL through the bare
+// SQLite C API in the same run: user creation, one totals refresh, storing a 100-question mock
+// test, and the rebuild after merging 10,000 received history rows; on the shipped bank and
+// on one scaled to 5,000 questions. Both sides run with synchronous = OFF, so the figures are
+// the work of the code and the engine, not of the disk.
+#include "Answer.h"
+#include "DAL.h"
+#include "DateUtils.h"
+#include "ObjectContext.h"
+#include "OfflineCredential.h"
+#include "Question.h"
+#include "User.h"
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+QTemporaryDir *g_root = nullptr;
+int g_runs = 0;
+
+[[noreturn]] void die(const std::string &what)
+{
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
+}
+
+// ---- the bare SQLite side: the same statement texts, prepared once and cached by name ----
+
+class Bare
+{
+public:
+    explicit Bare(const QString &file)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            die("cannot open " + file.toStdString());
+        exec("PRAGMA synchronous = OFF");
+    }
+    ~Bare()
+    {
+        for (auto &entry : cache)
+            sqlite3_finalize(entry.second);
+        sqlite3_close(db);
+    }
+    void exec(const char *sql)
+    {
+        char *err = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK)
+            die(std::string(sql) + ": " + (err ? err : ""));
+    }
+    sqlite3_stmt *named(const char *name)
+    {
+        auto found = cache.find(name);
+        if (found != cache.end())
+            return found->second;
+        QFile file(QStringLiteral(":/sql/") + QString::fromLatin1(name) + QStringLiteral(".sql"));
+        if (!file.open(QIODevice::ReadOnly))
+            die(std::string("no statement ") + name);
+        sqlite3_stmt *stmt = prepare(file.readAll().toStdString());
+        cache.emplace(name, stmt);
+        return stmt;
+    }
+    sqlite3_stmt *prepare(const std::string &sql)
+    {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+            die(sqlite3_errmsg(db));
+        return stmt;
+    }
+    static void bind(sqlite3_stmt *stmt, const char *name, qint64 value)
+    {
+        sqlite3_bind_int64(stmt, sqlite3_bind_parameter_index(stmt, name), value);
+    }
+    static void bind(sqlite3_stmt *stmt, const char *name, const QString &value)
+    {
+        const QByteArray utf8 = value.toUtf8();
+        sqlite3_bind_text(stmt, sqlite3_bind_parameter_index(stmt, name), utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    // Runs to the end; the rows are left to `row`.
+    template <typename F>
+    void run(sqlite3_stmt *stmt, F &&row)
+    {
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            row(stmt);
+        if (rc != SQLITE_DONE)
+            die(sqlite3_errmsg(db));
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+    void run(sqlite3_stmt *stmt)
+    {
+        run(stmt, [](sqlite3_stmt *) {});
+    }
+
+    sqlite3 *db = nullptr;
+
+private:
+    std::map<std::string, sqlite3_stmt *> cache;
+};
+
+// The five statements of a user's creation (as DAL::addUser runs them, prepared afresh).
+const std::array<const char *, 5> ADD_USER = {
+    R"(INSERT INTO main.users (id, displayName, username, password, testTypeId,
+                        numberOfQuestionsInAllTopics, numberOfQuestionsNeverSeen, numberOfTopicTestsAvailable)
+SELECT @id, @displayName, @username, @password, t.id, t.questionCount, t.questionCount, t.topicCount
+FROM main.testTypes t WHERE t.id = @testTypeId)",
+    R"(INSERT INTO main.userQuestions (userId, questionId, hasBeenSeen, lastAnswerWasCorrect, isInMyQuestionsList)
+SELECT u.id, q.id, 0, 0, 0 FROM main.users u JOIN main.topics t ON t.testTypeId = u.testTypeId
+JOIN main.modules m ON m.topicId = t.id JOIN main.questions q ON q.moduleId = m.id WHERE u.id = @id)",
+    R"(INSERT INTO main.userTopics (userId, topicId, numberOfQuestionsInTopic, numberOfQuestionsNeverSeen,
+  numberOfQuestionsCorrectlyAnswered, numberOfQuestionsCorrectlyAnsweredPercentage, numberOfQuestionsIncorrectlyAnswered,
+  numberOfQuestionsIncorrectlyAnsweredOrWasAssisted, numberOfQuestionsInMyQuestionsList)
+SELECT u.id, t.id, t.questionCount, t.questionCount, 0, 0, 0, 0, 0
+FROM main.users u JOIN main.topics t ON t.testTypeId = u.testTypeId WHERE u.id = @id)",
+    R"(INSERT INTO main.userModules (userId, moduleId, numberOfQuestionsInModule, numberOfQuestionsNeverSeen,
+  numberOfQuestionsCorrectlyAnswered, numberOfQuestionsCorrectlyAnsweredPercentage, numberOfQuestionsIncorrectlyAnswered,
+  numberOfQuestionsIncorrectlyAnsweredOrWasAssisted, numberOfQuestionsInMyQuestionsList)
+SELECT u.id, m.id, m.questionCount, m.questionCount, 0, 0, 0, 0, 0
+FROM main.users u JOIN main.topics t ON t.testTypeId = u.testTypeId JOIN main.modules m ON m.topicId = t.id WHERE u.id = @id)",
+    R"(INSERT INTO main.userCaseStudies (userId, caseStudyId, dateLastSeen)
+SELECT u.id, c.id, 0 FROM main.users u JOIN main.caseStudies c ON c.testTypeId = u.testTypeId WHERE u.id = @id)",
+};
+
+const std::array<const char *, 20> REFRESH = {
+    "refreshUserScoreAggregates_main.userModules_numberOfQuestionsCorrectlyAnswered",
+    "refreshUserScoreAggregates_main.userModules_numberOfQuestionsCorrectlyAnsweredPercentage",
+    "refreshUserScoreAggregates_main.userModules_numberOfQuestionsIncorrectlyAnswered",
+    "refreshUserScoreAggregates_main.userModules_numberOfQuestionsIncorrectlyAnsweredOrWasAssisted",
+    "refreshUserScoreAggregates_main.userModules_numberOfQuestionsInMyQuestionsList",
+    "refreshUserScoreAggregates_main.userModules_numberOfQuestionsNeverSeen",
+    "refreshUserScoreAggregates_main.userTopics_numberOfQuestionsCorrectlyAnswered",
+    "refreshUserScoreAggregates_main.userTopics_numberOfQuestionsCorrectlyAnsweredPercentage",
+    "refreshUserScoreAggregates_main.userTopics_numberOfQuestionsIncorrectlyAnswered",
+    "refreshUserScoreAggregates_main.userTopics_numberOfQuestionsIncorrectlyAnsweredOrWasAssisted",
+    "refreshUserScoreAggregates_main.userTopics_numberOfQuestionsInMyQuestionsList",
+    "refreshUserScoreAggregates_main.userTopics_numberOfQuestionsNeverSeen",
+    "refreshUserScoreAggregates_main.users_numberOfQuestionsNeverSeen",
+    "refreshUserScoreAggregates_main.users_numberOfQuestionsCorrectlyAnswered",
+    "refreshUserScoreAggregates_main.users_numberOfQuestionsIncorrectlyAnswered",
+    "refreshUserScoreAggregates_main.users_numberOfQuestionsIncorrectlyAnsweredOrWasAssisted",
+    "refreshUserScoreAggregates_main.users_numberOfQuestionsInMyQuestionsList",
+    "refreshUserScoreAggregates_main.users_numberOfTopicTestsPassed",
+    "refreshUserScoreAggregates_main.users_numberOfMockTestsTaken",
+    "refreshUserScoreAggregates_main.users_numberOfMockTestsPassed",
+};
+
+void bareRefresh(Bare &bare, int userId)
+{
+    for (const char *name : REFRESH) {
+        sqlite3_stmt *stmt = bare.named(name);
+        Bare::bind(stmt, "@userId", userId);
+        bare.run(stmt);
+    }
+}
+
+// ---- banks ----
+
+struct BankFiles
+{
+    QString shipped;
+    QString scaled;
+};
+BankFiles g_banks;
+
+void buildScaledBank(const QString &from, const QString &to, int questionCount)
+{
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        die("cannot copy the shipped bank");
+    QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Bare bare(to);
+    bare.exec("BEGIN");
+    const std::string more = std::to_string(questionCount) + " - (SELECT COUNT(*) FROM questions)";
+    // Spread the extra questions over the bank's modules, four answers each, then recount.
+    bare.exec(("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + more + "), "
+               "m AS (SELECT id, ROW_NUMBER() OVER (ORDER BY id) - 1 AS k, (SELECT COUNT(*) FROM modules) AS c FROM modules) "
+               "INSERT INTO questions (id, moduleId, text) "
+               "SELECT 1000000 + n.i, m.id, 'Scaled question ' || n.i FROM n JOIN m ON m.k = n.i % m.c")
+                  .c_str());
+    bare.exec("INSERT INTO answers (questionId, text, isCorrect) SELECT q.id, 'Answer ' || k.k, k.k = 1 "
+              "FROM questions q, (SELECT 1 AS k UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) k "
+              "WHERE q.id >= 1000000");
+    bare.exec("UPDATE modules SET questionCount = (SELECT COUNT(*) FROM questions q WHERE q.moduleId = modules.id)");
+    bare.exec("UPDATE topics SET questionCount = (SELECT COALESCE(SUM(m.questionCount), 0) FROM modules m WHERE m.topicId = topics.id)");
+    bare.exec("UPDATE testTypes SET questionCount = (SELECT COALESCE(SUM(t.questionCount), 0) FROM topics t WHERE t.testTypeId = testTypes.id)");
+    bare.exec("COMMIT");
+}
+
+// A fresh working database from the bank, in a storage folder of its own.
+QString freshWorkingCopy(const QString &bank)
+{
+    const QString folder = QDir(g_root->path()).filePath(QStringLiteral("run%1").arg(++g_runs));
+    QDir().mkpath(folder);
+    Paths::setStorageFolder(folder);
+    const QString working = QDir(folder).filePath(QStringLiteral("PLVR.db"));
+    if (!QFile::copy(bank, working))
+        die("cannot copy the bank");
+    QFile::setPermissions(working, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return working;
+}
+
+std::unique_ptr<ObjectContext> openContext()
+{
+    auto ctx = std::make_unique<ObjectContext>();
+    ctx->dal->executeUnnamed(QStringLiteral("PRAGMA synchronous = OFF"));
+    return ctx;
+}
+
+// A learner with a test's worth of answers behind them: every third question seen, some right.
+void giveProgress(ObjectContext &ctx, int userId)
+{
+    DALTransaction transaction(*ctx.dal);
+    ctx.dal->executeUnnamed(QStringLiteral("UPDATE userQuestions SET hasBeenSeen = 1, lastAnswerWasCorrect = (questionId % 2), "
+                                           "isInMyQuestionsList = (questionId % 7 = 0) WHERE userId = @u AND questionId % 3 = 0"),
+                            {{QStringLiteral("@u"), userId}});
+    ctx.dal->refreshUserScoreAggregates(userId);
+    transaction.commit();
+}
+
+// ---- user creation ----
+
+void BM_createUser_DAL(benchmark::State &state, const QString &bank)
+{
+    freshWorkingCopy(bank);
+    auto ctx = openContext();
+    int id = 1000;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(User::create(*ctx, ++id, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("Secret-1"), 22));
+}
+
+void BM_createUser_bare(benchmark::State &state, const QString &bank)
+{
+    Bare bare(freshWorkingCopy(bank));
+    int id = 1000;
+    for (auto _ : state) {
+        ++id;
+        const QString credential = OfflineCredential::hash(QStringLiteral("Secret-1"));
+        bare.exec("BEGIN");
+        for (size_t i = 0; i < ADD_USER.size(); ++i) {
+            sqlite3_stmt *stmt = bare.prepare(ADD_USER[i]);
+            Bare::bind(stmt, "@id", id);
+            if (i == 0) {
+                Bare::bind(stmt, "@displayName", QStringLiteral("Amy"));
+                Bare::bind(stmt, "@username", QStringLiteral("amy"));
+                Bare::bind(stmt, "@password", credential);
+                Bare::bind(stmt, "@testTypeId", 22);
+            }
+            bare.run(stmt);
+            sqlite3_finalize(stmt);
+        }
+        bare.exec("COMMIT");
+        sqlite3_stmt *read = bare.named("getUser");
+        Bare::bind(read, "@id", id);
+        qint64 seen = 0;
+        bare.run(read, [&](sqlite3_stmt *s) { seen += sqlite3_column_int64(s, 0); });
+        benchmark::DoNotOptimize(seen);
+    }
+}
+
+// ---- one totals refresh, in its transaction ----
+
+void BM_refresh_DAL(benchmark::State &state, const QString &bank)
+{
+    freshWorkingCopy(bank);
+    auto ctx = openContext();
+    const UserPtr user = User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
+    giveProgress(*ctx, 7);
+    for (auto _ : state) {
+        DALTransaction transaction(*ctx->dal);
+        user->refreshScoreAggregates(*ctx);
+        transaction.commit();
+    }
+}
+
+void BM_refresh_bare(benchmark::State &state, const QString &bank)
+{
+    const QString working = freshWorkingCopy(bank);
+    {
+        auto ctx = openContext();
+        User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
+        giveProgress(*ctx, 7);
+    }
+    Bare bare(working);
+    for (auto _ : state) {
+        bare.exec("BEGIN");
+        bareRefresh(bare, 7);
+        bare.exec("COMMIT");
+    }
+}
+
+// ---- storing a finished 100-question mock test ----
+
+// The first 100 questions of the learner, answered: two in three right, every tenth toggled.
+QList<std::shared_ptr<Question>> answeredMockTest(ObjectContext &ctx, int userId)
+{
+    QList<std::shared_ptr<Question>> questions;
+    const auto rows = ctx.dal->executeUnnamed(
+        QStringLiteral("SELECT q.id AS id, q.moduleId AS moduleId, uq.hasBeenSeen AS hasBeenSeen, "
+                       "uq.isInMyQuestionsList AS isInMyQuestionsList FROM questions q "
+                       "JOIN userQuestions uq ON uq.questionId = q.id AND uq.userId = @u ORDER BY q.id LIMIT 100"),
+        {{QStringLiteral("@u"), userId}});
+    int i = 0;
+    for (const QVariantMap &row : rows.data) {
+        auto q = Question::readFromDataRow(row);
+        q->setAnswers(Answer::getByQuestionID(ctx, q->id()));
+        const bool right = i % 3 != 2;
+        for (const auto &a : q->answers())
+            a->setIsSelected(right ? a->isCorrect() : !a->isCorrect());
+        if (i % 10 == 0) {
+            q->setIsInMyQuestionsList(!q->isInMyQuestionsList());
+            q->hasInMyQuestionsListBeenToggled = true;
+        }
+        q->checkAnswers();
+        questions << q;
+        ++i;
+    }
+    if (questions.size() != 100)
+        die("the bank holds fewer than 100 questions");
+    return questions;
+}
+
+struct Tally
+{
+    int correct = 0;
+    int complete = 0;
+};
+
+Tally tally(const QList<std::shared_ptr<Question>> &questions)
+{
+    Tally t;
+    for (const auto &q : questions) {
+        t.correct += q->isAnsweredCorrectly ? 1 : 0;
+        t.complete += q->isComplete ? 1 : 0;
+    }
+    return t;
+}
+
+void BM_saveMockTest_DAL(benchmark::State &state, const QString &bank)
+{
+    freshWorkingCopy(bank);
+    auto ctx = openContext();
+    const UserPtr user = User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
+    const auto questions = answeredMockTest(*ctx, 7);
+    for (auto _ : state) {
+        const Tally t = tally(questions);
+        DALTransaction transaction(*ctx->dal);
+        for (const auto &q : questions) {
+            if (q->isComplete) {
+                q->update(*ctx, 7);
+                q->updateHistory(*ctx, 7);
+            }
+            if (q->hasInMyQuestionsListBeenToggled)
+                q->updateOnlyIsInMyQuestionsList(*ctx, 7);
+        }
+        ctx->dal->addMockTest(7, DateUtils::nowTime(), 100, t.correct, t.complete - t.correct, 100 - t.complete, t.correct >= 85);
+        user->refreshScoreAggregates(*ctx);
+        transaction.commit();
+    }
+}
+
+void BM_saveMockTest_bare(benchmark::State &state, const QString &bank)
+{
+    const QString working = freshWorkingCopy(bank);
+    QList<std::shared_ptr<Question>> questions;
+    {
+        auto ctx = openContext();
+        User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
+        questions = answeredMockTest(*ctx, 7);
+    }
+    Bare bare(working);
+    for (auto _ : state) {
+        const Tally t = tally(questions);
+        bare.exec("BEGIN");
+        for (const auto &q : questions) {
+            const qint64 now = DateUtils::nowTime();
+            if (q->isComplete) {
+                sqlite3_stmt *update = bare.named(q->isAnsweredCorrectly ? "updateQuestion_lastAnswerWasCorrect"
+                                                                          : "updateQuestion_lastAnswerWasNotCorrect");
+                Bare::bind(update, "@userId", 7);
+                Bare::bind(update, "@questionId", q->id());
+                Bare::bind(update, "@hasBeenSeen", q->hasBeenSeen() ? 1 : 0);
+                Bare::bind(update, "@lastAnswerWasCorrect", q->isAnsweredCorrectly ? 1 : 0);
+                Bare::bind(update, "@lastAttemptWasAssisted", q->usedAssistance ? 1 : 0);
+                Bare::bind(update, "@whenLastAttempted", now);
+                bare.run(update);
+                sqlite3_stmt *history = bare.named("addQuestionsHistory");
+                Bare::bind(history, "@userId", 7);
+                Bare::bind(history, "@questionId", q->id());
+                bare.run(history);
+            }
+            if (q->hasInMyQuestionsListBeenToggled) {
+                sqlite3_stmt *flag = bare.named(q->isInMyQuestionsList() ? "updateQuestionIsInMyQuestionsList_isInMyQuestionsList"
+                                                                         : "updateQuestionIsInMyQuestionsList_isNotInMyQuestionsList");
+                Bare::bind(flag, "@userId", 7);
+                Bare::bind(flag, "@questionId", q->id());
+                Bare::bind(flag, "@when", now);
+                bare.run(flag);
+            }
+        }
+        sqlite3_stmt *mock = bare.named("addMockTest");
+        Bare::bind(mock, "@userId", 7);
+        Bare::bind(mock, "@dateTaken", DateUtils::nowTime());
+        Bare::bind(mock, "@numberOfQuestionsInMockTest", 100);
+        Bare::bind(mock, "@numberOfQuestionsCorrectlyAnswered", t.correct);
+        Bare::bind(mock, "@numberOfQuestionsIncorrectlyAnswered", t.complete - t.correct);
+        Bare::bind(mock, "@numberOfQuestionsNotAnswered", 100 - t.complete);
+        Bare::bind(mock, "@isPassed", t.correct >= 85 ? 1 : 0);
+        bare.run(mock);
+        bareRefresh(bare, 7);
+        bare.exec("COMMIT");
+    }
+}
+
+// ---- the rebuild after merging 10,000 received history rows ----
+
+void mergeReceivedHistory(ObjectContext &ctx, int userId, int rows)
+{
+    QRandomGenerator random(42);
+    QList<int> questionIds;
+    for (const QVariantMap &row : ctx.dal->getMyQuestionsToUpload(userId))
+        questionIds << row.value(QStringLiteral("questionId")).toInt();
+    DALTransaction transaction(*ctx.dal);
+    for (int i = 0; i < rows; ++i)
+        ctx.dal->addQuestionsHistoryAsDownloadFromServer(userId, questionIds.at(int(random.bounded(quint32(questionIds.size())))),
+                                                         random.bounded(2u) == 1, random.bounded(5u) == 0,
+                                                         1600000000 + i, 10000 + i);
+    transaction.commit();
+}
+
+void BM_rebuild_DAL(benchmark::State &state, const QString &bank)
+{
+    freshWorkingCopy(bank);
+    auto ctx = openContext();
+    User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
+    mergeReceivedHistory(*ctx, 7, 10000);
+    for (auto _ : state) {
+        DALTransaction transaction(*ctx->dal);
+        ctx->dal->refreshQuestionsAfterDownloadFromServer(7);
+        transaction.commit();
+    }
+}
+
+void BM_rebuild_bare(benchmark::State &state, const QString &bank)
+{
+    const QString working = freshWorkingCopy(bank);
+    {
+        auto ctx = openContext();
+        User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
+        mergeReceivedHistory(*ctx, 7, 10000);
+    }
+    Bare bare(working);
+    for (auto _ : state) {
+        bare.exec("BEGIN");
+        std::vector<qint64> questionIds;
+        sqlite3_stmt *select = bare.named("refreshQuestionsAfterDownloadFromServer_questionId");
+        Bare::bind(select, "@userId", 7);
+        bare.run(select, [&](sqlite3_stmt *s) { questionIds.push_back(sqlite3_column_int64(s, 0)); });
+        for (qint64 questionId : questionIds) {
+            sqlite3_stmt *latest = bare.named("getLatestQuestionsHistory");
+            Bare::bind(latest, "@userId", 7);
+            Bare::bind(latest, "@questionId", questionId);
+            bool found = false;
+            qint64 isCorrect = 0, wasAssisted = 0, when = 0;
+            bare.run(latest, [&](sqlite3_stmt *s) {
+                found = true;
+                isCorrect = sqlite3_column_int64(s, 0);
+                wasAssisted = sqlite3_column_int64(s, 1);
+                when = sqlite3_column_int64(s, 2);
+            });
+            if (!found)
+                continue;
+            sqlite3_stmt *update = bare.named("refreshQuestionsAfterDownloadFromServer_main.userQuestions_hasBeenSeen");
+            Bare::bind(update, "@userId", 7);
+            Bare::bind(update, "@questionId", questionId);
+            Bare::bind(update, "@isCorrect", isCorrect);
+            Bare::bind(update, "@wasAssisted", wasAssisted);
+            Bare::bind(update, "@whenLastAttempted", when);
+            bare.run(update);
+        }
+        for (const char *name : {"refreshQuestionsAfterDownloadFromServer_main.userQuestions_numTimesAnsweredCorrectly",
+                                 "refreshQuestionsAfterDownloadFromServer_main.userQuestions_numTimesAnsweredIncorrectly"}) {
+            sqlite3_stmt *stmt = bare.named(name);
+            Bare::bind(stmt, "@userId", 7);
+            bare.run(stmt);
+        }
+        bare.exec("COMMIT");
+    }
+}
+
+// ---- one offline credential check ----
+
+void BM_credentialCheck(benchmark::State &state)
+{
+    const QString stored = OfflineCredential::hash(QStringLiteral("Secret-1"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OfflineCredential::matches(stored, QStringLiteral("Secret-1")));
+}
+
+// Keeps every run's time so that the ratios can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        // With --benchmark_repetitions the median stands for the operation.
+        for (const Run &run : runs) {
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                times[name] = run.GetAdjustedRealTime();
+        }
+    }
+    double time(const std::string &name) const
+    {
+        const auto median = medians.find(name);
+        if (median != medians.end())
+            return median->second;
+        const auto found = times.find(name);
+        return found == times.end() ? -1 : found->second;
+    }
+    std::map<std::string, double> times;
+    std::map<std::string, double> medians;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir root;
+    g_root = &root;
+    g_banks.shipped = QDir(root.path()).filePath(QStringLiteral("shipped.db"));
+    g_banks.scaled = QDir(root.path()).filePath(QStringLiteral("scaled.db"));
+    if (!QFile::copy(DAL::shippedDBFile(), g_banks.shipped))
+        die("cannot find the shipped bank at " + DAL::shippedDBFile().toStdString());
+    QFile::setPermissions(g_banks.shipped, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    buildScaledBank(g_banks.shipped, g_banks.scaled, 5000);
+
+    using Fn = void (*)(benchmark::State &, const QString &);
+    const std::vector<std::pair<std::string, std::pair<Fn, Fn>>> operations{
+        {"createUser", {BM_createUser_DAL, BM_createUser_bare}},
+        {"refresh", {BM_refresh_DAL, BM_refresh_bare}},
+        {"saveMockTest100", {BM_saveMockTest_DAL, BM_saveMockTest_bare}},
+        {"rebuildAfter10000History", {BM_rebuild_DAL, BM_rebuild_bare}},
+    };
+    const std::vector<std::pair<std::string, QString>> banks{{"shipped", g_banks.shipped}, {"scaled5000", g_banks.scaled}};
+    for (const auto &op : operations)
+        for (const auto &bank : banks)
+            for (const bool dal : {true, false}) {
+                const std::string name = op.first + "/" + bank.first + "/" + (dal ? "DAL" : "bare");
+                const Fn fn = dal ? op.second.first : op.second.second;
+                const QString file = bank.second;
+                benchmark::RegisterBenchmark(name.c_str(), [fn, file](benchmark::State &state) { fn(state, file); })
+                    ->Unit(benchmark::kMillisecond);
+            }
+    benchmark::RegisterBenchmark("credentialCheck", BM_credentialCheck)->Unit(benchmark::kMillisecond);
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n%-28s %-11s %12s %12s %8s\n", "operation", "bank", "DAL ms", "bare ms", "ratio");
+    for (const auto &op : operations)
+        for (const auto &bank : banks) {
+            const std::string prefix = op.first + "/" + bank.first + "/";
+            const double dal = reporter.time(prefix + "DAL");
+            const double bare = reporter.time(prefix + "bare");
+            if (dal < 0 || bare <= 0)
+                continue;
+            std::printf("%-28s %-11s %12.3f %12.3f %8.2f\n", op.first.c_str(), bank.first.c_str(), dal, bare, dal / bare);
+        }
+    const double check = reporter.time("credentialCheck");
+    if (check >= 0)
+        std::printf("\ncredential check: %d PBKDF2-HMAC-SHA256 iterations, %.1f ms\n", OfflineCredential::ITERATIONS, check);
+    Paths::setStorageFolder(QString());
+    return 0;
+}

@@ -1,0 +1,209 @@
+#pragma once
+
+#include "ApplicationSettings.h"
+#include "ObjectContext.h"
+#include "platform/DensityImage.h"
+#include "platform/OrientationController.h"
+#include "platform/ViewNavigator.h"
+#include "platform/WebRequest.h"
+#include "popups/Dialogs.h"
+#include "popups/PopupHost.h"
+
+#include <QList>
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class LessonTopic;
+class Module;
+class TabbedViewNavigator;
+class TestParameters;
+class TestType;
+class Topic;
+class User;
+class VideoDownloadQueue;
+
+// A screen that runs a mock test's countdown and stops it when the application goes to the
+// background (the question console and the test summary).
+class MockTestPausable
+{
+public:
+    virtual ~MockTestPausable() = default;
+    virtual void pauseMockTest() = 0;
+};
+
+// The application object: the window with its tab sets, the state the screens share, the
+// persisted settings, the dialogs and the synchronisation. Reached through app().
+class PLVRMultipleChoiceQuestions : public QWidget, public PopupHost
+{
+    Q_OBJECT
+public:
+    // Edition.
+    static constexpr qint32 TEST_GROUP_ID = 22;
+    static inline const QString TEST_GROUP_ALIAS = QStringLiteral("LORRY");
+    static inline const QString TEST_GROUP_NAME = QStringLiteral("LGV");
+    static constexpr qint32 DATABASE_VERSION = 39;
+    static constexpr bool SHOW_MODULE_SELECTOR = true;
+    static constexpr bool SHOW_LESSON_VIDEOS = false;
+    static inline const QString FOLDER_ASSETS = QStringLiteral("assets/data");
+    // The web site's host is an edition setting (a build option).
+    static QString webSiteHost();
+    QString WEB_SERVICE_BASE_URL;
+    QString VIDEO_SERVICE_BASE_URL;
+    QString WEB_SITE_GO_URL;
+
+    static constexpr quint32 BAR_CHART_COLOR_NEUTRAL = 0xE0E0E0;
+    static constexpr quint32 BAR_CHART_COLOR_RED = 0xFF0000;
+    static constexpr quint32 BAR_CHART_COLOR_GREEN = 0x33CC33;
+    static constexpr quint32 BAR_CHART_COLOR_AMBER = 0xFFFF00;
+    static constexpr quint32 BAR_CHART_COLOR_PURPLE = 0xCC00CC;
+
+    PLVRMultipleChoiceQuestions();
+    ~PLVRMultipleChoiceQuestions() override;
+
+    // Null until creation has completed.
+    static PLVRMultipleChoiceQuestions *app();
+
+    // The start-up events in the order the shell reports them; start() runs all three.
+    void start();
+    void preinitialize();
+    void contentCreationComplete();
+    void creationComplete();
+    // The application went to the background.
+    void applicationDeactivated();
+
+    // Tab sets.
+    void showPublicTabs();
+    void showPrivateTabs();
+    void showTopicTestsTab();
+    void showWelcomeMessages();
+    TabbedViewNavigator *navigator() const { return m_navigator; }
+
+    QString getAppVersion() const;
+    void incrementRateBoxEventCounter() {}
+    void showRateBoxUI() {}
+
+    // Platform and navigation flags.
+    bool isANDROID = false;
+    bool isIOS = false;
+    bool isLEGACY_NAVIGATION = true;
+
+    // Tab icons.
+    DensityImage iconHome, iconHomeSelected, iconLogin, iconLoginSelected, iconSignUp, iconSignUpSelected,
+        iconOtherApps, iconOtherAppsSelected, iconSAHome, iconSAHomeSelected, iconSALearn, iconSALearnSelected,
+        iconSATopicTests, iconSATopicTestsSelected, iconSAMockTests, iconSAMockTestsSelected;
+
+    // Shared handles, made on first read. ctx() throws what opening the database throws and
+    // holds nothing then, so the next read tries again.
+    ObjectContext &ctx();
+    VideoDownloadQueue &downloadQueue();
+    double scaleFactor();
+
+    // The signed-in user; setting it gives the record the password typed at sign-in.
+    std::shared_ptr<User> currentUser() const { return m_currentUser; }
+    void setCurrentUser(const std::shared_ptr<User> &user);
+
+    std::shared_ptr<TestType> currentTestType() const { return m_currentTestType; }
+    void setCurrentTestType(const std::shared_ptr<TestType> &value);
+    std::shared_ptr<Topic> currentTopic() const { return m_currentTopic; }
+    void setCurrentTopic(const std::shared_ptr<Topic> &value);
+    std::shared_ptr<Module> currentModule() const { return m_currentModule; }
+    void setCurrentModule(const std::shared_ptr<Module> &value);
+    std::shared_ptr<LessonTopic> currentLessonTopic() const { return m_currentLessonTopic; }
+    void setCurrentLessonTopic(const std::shared_ptr<LessonTopic> &value);
+    std::shared_ptr<TestParameters> currentTestParameters() const { return m_currentTestParameters; }
+    void setCurrentTestParameters(const std::shared_ptr<TestParameters> &value);
+
+    // Sign-in and web-service fields. The password lives in memory only.
+    QString username;
+    QString password;
+    bool rememberUsername = false;
+    bool syncEnabled = true;
+    bool syncOnLogin = false;
+
+    bool refreshProgressTabOnNextView = false;
+    bool refreshPracticeTabOnNextView = false;
+    bool refreshLearnTabOnNextView = false;
+
+    // Mirror of the persisted settings.
+    bool showNarrativeFirstUseMessage = true;
+    bool showFiftyFiftyFirstUseMessage = true;
+    bool showRevealFirstUseMessage = true;
+    qint32 quickTestNumberOfQuestions() const { return m_quickTestNumberOfQuestions; }
+    void setQuickTestNumberOfQuestions(qint32 value);
+    bool quickTestIncludeMyQuestions() const { return m_quickTestIncludeMyQuestions; }
+    void setQuickTestIncludeMyQuestions(bool value);
+    bool onlyShowOfflineLessonVideos = false;
+
+    // The pairs that open every web-service request.
+    WebParameters getParameters() const;
+
+    void savePersistedData();
+
+    // Synchronises the learner's progress with the web service; one callback at the end.
+    void startSync(std::function<void()> onSuccess = {}, std::function<void(const QString &)> onError = {});
+
+    // Dialogs: one open at a time.
+    void alert(const QString &message, const QString &buttonText = QStringLiteral("OK"), PopupCallback callback = {});
+    void confirm(const QString &message, PopupCallback callbackYes = {}, PopupCallback callbackNo = {});
+    void query(const QString &message, const QString &option1Text, const QString &option2Text,
+               PopupCallback callbackOption1, PopupCallback callbackOption2);
+    void showBusyIndicator(const QString &message, const QString &buttonText = QString(), PopupCallback callback = {});
+    void hideBusyIndicator();
+    void closeAllPopups();
+    Dialogs &dialogs() { return m_dialogs; }
+
+    // Orientation and the notched-iPhone test.
+    bool isIphoneWithNotch() const;
+    qint32 iPhoneNotchActionBarPaddingTop() const;
+    void forceLandscapeOrientation();
+    void allowAnyOrientation();
+    OrientationController &orientation() { return m_orientation; }
+
+    // PopupHost
+    QWidget *popupWindow() const override { return const_cast<PLVRMultipleChoiceQuestions *>(this); }
+    QWidget *activeView() const override;
+    int actionBarHeightFor(QWidget *view, bool onlyWhenVisible) const override;
+    void setApplicationFilters(const QList<ColorMatrix> &filters) override;
+    qreal layoutScale() const override;
+
+signals:
+    void propertyChange(const QString &name, const QVariant &oldValue, const QVariant &newValue);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void loadPersistedData();
+    void clearTabs();
+    void addTab(const QString &label, ViewFactory firstView, const DensityImage &icon = DensityImage(),
+                const DensityImage &selectedIcon = DensityImage());
+    void tabbedNavigator_changeHandler(int oldIndex, int newIndex);
+    void createTabIcons();
+    template<typename T>
+    void announce(const char *name, std::shared_ptr<T> &field, const std::shared_ptr<T> &value);
+
+    static PLVRMultipleChoiceQuestions *s_app;
+
+    TabbedViewNavigator *m_navigator;
+    OrientationController m_orientation;
+    Dialogs m_dialogs;
+    std::unique_ptr<ObjectContext> m_ctx;
+    std::unique_ptr<VideoDownloadQueue> m_downloadQueue;
+    double m_scaleFactor = -1;
+
+    std::shared_ptr<User> m_currentUser;
+    std::shared_ptr<TestType> m_currentTestType;
+    std::shared_ptr<Topic> m_currentTopic;
+    std::shared_ptr<Module> m_currentModule;
+    std::shared_ptr<LessonTopic> m_currentLessonTopic;
+    std::shared_ptr<TestParameters> m_currentTestParameters;
+    qint32 m_quickTestNumberOfQuestions = 10;
+    bool m_quickTestIncludeMyQuestions = false;
+
+    QList<DensityImage> iconsNormal;
+    QList<DensityImage> iconsSelected;
+};

@@ -1,0 +1,15 @@
+#include "PLVRMultipleChoiceQuestions.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("plvr-lgv"));
+    QApplication::setApplicationVersion(QStringLiteral(PLVR_APP_VERSION));
+    PLVRMultipleChoiceQuestions app;
+    app.resize(360, 640); // a phone-shaped window
+    app.show();
+    app.start();
+    return application.exec();
+}

@@ -1,0 +1,7 @@
+#include "LoginView.h"
+
+LoginView::LoginView(QWidget *parent)
+    : View(parent)
+{
+    setTitle(QStringLiteral("Login"));
+}

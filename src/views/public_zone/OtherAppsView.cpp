@@ -1,0 +1,7 @@
+#include "OtherAppsView.h"
+
+OtherAppsView::OtherAppsView(QWidget *parent)
+    : View(parent)
+{
+    setTitle(QStringLiteral("Other Apps"));
+}

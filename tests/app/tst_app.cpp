@@ -1,0 +1,296 @@
+#include "PLVRMultipleChoiceQuestions.h"
+#include "Module.h"
+#include "SchemaUpgrades.h"
+#include "TestSupport.h"
+#include "User.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Paths.h"
+#include "platform/RuntimeDPI.h"
+#include "platform/SettingsStore.h"
+#include "platform/TabbedViewNavigator.h"
+#include "platform/TabBar.h"
+#include "popups/Dialogs.h"
+#include "views/public_zone/HomeView.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// A screen that runs a countdown, as the question console does.
+class PausableView : public View, public MockTestPausable
+{
+public:
+    int pauses = 0;
+    void pauseMockTest() override { ++pauses; }
+};
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void singletonAfterCreation();
+    void publicTabsByPlatform_data();
+    void publicTabsByPlatform();
+    void tabIconsFollowTheSelection();
+    void privateTabsAndPracticeTab();
+    void deactivationPausesOnlyACountdown();
+    void requestParameters();
+    void contextIsRetriedAfterAFailure();
+    void selectionNotices();
+    void settingsRoundTrip();
+    void homeViewChecksTheVersion_data();
+    void homeViewChecksTheVersion();
+    void screenshots();
+
+private:
+    std::unique_ptr<TestStorage> storage;
+    std::unique_ptr<PLVRMultipleChoiceQuestions> app;
+    void makeApp(const QString &runtimeVersion = QStringLiteral("LNX 6,4,2"));
+};
+
+void TestApp::initTestCase()
+{
+    ViewNavigator::setTransitionsEnabled(false);
+    ModalPopup::setFadeDuration(0);
+    RuntimeDPI::setRuntimeDPI(160);
+}
+
+void TestApp::init()
+{
+    storage = std::make_unique<TestStorage>();
+    SettingsStore::setFile(storage->path() + "/settings.ini");
+}
+
+void TestApp::cleanup()
+{
+    app.reset();
+    storage.reset();
+    SettingsStore::setFile(QString());
+    DeviceInfo::resetCurrent();
+}
+
+void TestApp::makeApp(const QString &runtimeVersion)
+{
+    DeviceInfo device = DeviceInfo::current();
+    device.version = runtimeVersion;
+    DeviceInfo::setCurrent(device);
+    TestSupport::buildDatabase(storage->workingDatabase(), "INSERT INTO versionNumber VALUES (39);"
+                                                           "INSERT INTO testTypes (id, alias, name) VALUES (22, 'LORRY', 'LGV');");
+    app = std::make_unique<PLVRMultipleChoiceQuestions>();
+    app->resize(320, 568);
+    app->show();
+    app->start();
+}
+
+void TestApp::singletonAfterCreation()
+{
+    QVERIFY(!PLVRMultipleChoiceQuestions::app());
+    auto early = std::make_unique<PLVRMultipleChoiceQuestions>();
+    early->preinitialize();
+    early->contentCreationComplete();
+    QVERIFY(!PLVRMultipleChoiceQuestions::app());
+    early->creationComplete();
+    QCOMPARE(PLVRMultipleChoiceQuestions::app(), early.get());
+    QCOMPARE(PLVRMultipleChoiceQuestions::app(), early.get());
+}
+
+void TestApp::publicTabsByPlatform_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("android") << "AND 33" << QStringList{"Home", "Login", "Sign Up", "Other Apps"};
+    QTest::newRow("ios") << "IOS 17" << QStringList{"Home", "Login"};
+    QTest::newRow("desktop") << "LNX 6,4,2" << QStringList{"Home", "Login"};
+}
+
+void TestApp::publicTabsByPlatform()
+{
+    QFETCH(QString, version);
+    QFETCH(QStringList, labels);
+    makeApp(version);
+    QStringList shown;
+    for (int i = 0; i < app->navigator()->length(); ++i)
+        shown << app->navigator()->navigatorAt(i)->label();
+    QCOMPARE(shown, labels);
+    QCOMPARE(app->navigator()->selectedIndex(), 0);
+    QCOMPARE(app->isANDROID, version.startsWith("AND"));
+    QCOMPARE(app->isIOS, version.startsWith("IOS"));
+}
+
+void TestApp::tabIconsFollowTheSelection()
+{
+    makeApp("AND 33");
+    TabBar *bar = app->navigator()->tabBar();
+    QCOMPARE(bar->icon(0), app->iconHomeSelected);
+    QCOMPARE(bar->icon(1), app->iconLogin);
+    app->navigator()->setSelectedIndex(2);
+    QCOMPARE(bar->icon(0), app->iconHome);
+    QCOMPARE(bar->icon(2), app->iconSignUpSelected);
+    QCOMPARE(bar->icon(1), app->iconLogin);
+    QCOMPARE(bar->icon(3), app->iconOtherApps);
+}
+
+void TestApp::privateTabsAndPracticeTab()
+{
+    makeApp();
+    QPointer<View> home = app->navigator()->activeView();
+    QVERIFY(home);
+    app->showPrivateTabs();
+    QTRY_VERIFY(!home); // every screen of the old set is discarded
+    QStringList shown;
+    for (int i = 0; i < app->navigator()->length(); ++i)
+        shown << app->navigator()->navigatorAt(i)->label();
+    QCOMPARE(shown, (QStringList{"Progress", "Practice", "Mock Tests"}));
+    QCOMPARE(app->navigator()->tabBar()->icon(0), app->iconSAHomeSelected);
+    app->showTopicTestsTab();
+    QCOMPARE(app->navigator()->selectedIndex(), 1);
+    QCOMPARE(app->navigator()->tabBar()->icon(1), app->iconSATopicTestsSelected);
+    QCOMPARE(app->navigator()->tabBar()->icon(0), app->iconSAHome);
+}
+
+void TestApp::deactivationPausesOnlyACountdown()
+{
+    makeApp();
+    ViewNavigator *tab = app->navigator()->selectedNavigator();
+    app->applicationDeactivated(); // Home: nothing happens
+    QVERIFY(!app->dialogs().alertPopup());
+    PausableView *console = nullptr;
+    tab->pushView([&] { return console = new PausableView; });
+    QTRY_COMPARE(app->navigator()->activeView(), console);
+    app->applicationDeactivated();
+    QCOMPARE(console->pauses, 1);
+}
+
+void TestApp::requestParameters()
+{
+    makeApp();
+    WebParameters p = app->getParameters();
+    QCOMPARE(p.size(), 4);
+    QCOMPARE(p.at(0), (QPair<QString, QString>{"username", ""}));
+    QCOMPARE(p.at(1), (QPair<QString, QString>{"password", ""}));
+    QCOMPARE(p.at(2), (QPair<QString, QString>{"userDeviceId", "-1"}));
+    QCOMPARE(p.at(3).first, QString("t"));
+    QVERIFY(qAbs(p.at(3).second.toLongLong() - QDateTime::currentMSecsSinceEpoch()) < 5000);
+
+    app->username = "amy";
+    app->password = "se+cret";
+    auto user = User::readFromDataRow({{"id", 5}, {"deviceId", 57}});
+    app->setCurrentUser(user);
+    QCOMPARE(user->password(), QString("se+cret"));
+    p = app->getParameters();
+    QCOMPARE(p.at(2).second, QString("57"));
+    p.append(qMakePair(QString("extra"), QString("1")));
+    QCOMPARE(app->getParameters().size(), 4);
+
+    app->setCurrentUser(nullptr);
+    QCOMPARE(app->getParameters().at(2).second, QString("-1"));
+    QCOMPARE(app->getParameters().at(0).second, QString("amy"));
+}
+
+void TestApp::contextIsRetriedAfterAFailure()
+{
+    makeApp();
+    QFile::remove(storage->workingDatabase());
+    QTemporaryDir emptyInstall;
+    Paths::setInstallFolder(emptyInstall.path());
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, app->ctx());
+    Paths::setInstallFolder(QString());
+    ObjectContext &ctx = app->ctx();
+    QVERIFY(ctx.dal);
+    QCOMPARE(&app->ctx(), &ctx);
+}
+
+void TestApp::selectionNotices()
+{
+    makeApp();
+    QSignalSpy notices(app.get(), &PLVRMultipleChoiceQuestions::propertyChange);
+    auto module = std::make_shared<Module>();
+    app->setCurrentModule(module);
+    app->setCurrentModule(module);
+    QCOMPARE(notices.count(), 1);
+    app->setCurrentModule(std::make_shared<Module>()); // another object describing the same module
+    QCOMPARE(notices.count(), 2);
+    QCOMPARE(notices.last().at(0).toString(), QString("currentModule"));
+    app->setQuickTestNumberOfQuestions(10);
+    QCOMPARE(notices.count(), 2);
+    app->setQuickTestNumberOfQuestions(25);
+    QCOMPARE(notices.last().at(2).toInt(), 25);
+}
+
+void TestApp::settingsRoundTrip()
+{
+    makeApp();
+    QCOMPARE(app->username, QString());
+    QVERIFY(!app->rememberUsername);
+    app->username = "amy";
+    app->password = "never stored";
+    app->rememberUsername = true;
+    app->showFiftyFiftyFirstUseMessage = false;
+    app->savePersistedData();
+    app.reset();
+    makeApp();
+    QCOMPARE(app->username, QString("amy"));
+    QVERIFY(app->rememberUsername);
+    QVERIFY(!app->showFiftyFiftyFirstUseMessage);
+    QVERIFY(app->showRevealFirstUseMessage);
+    QVERIFY(!TestSupport::readText(SettingsStore::file()).contains("never stored"));
+
+    app->rememberUsername = false;
+    app->savePersistedData();
+    app.reset();
+    makeApp();
+    QCOMPARE(app->username, QString());
+    QVERIFY(!app->rememberUsername);
+}
+
+void TestApp::homeViewChecksTheVersion_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("current") << 39 << false;
+    QTest::newRow("missing scripts") << 50 << true;
+}
+
+void TestApp::homeViewChecksTheVersion()
+{
+    QFETCH(int, version);
+    QFETCH(bool, fails);
+    makeApp();
+    // A Home screen over a database of the given version, with no upgrade scripts to run.
+    QTemporaryDir emptyInstall;
+    Paths::setInstallFolder(emptyInstall.path());
+    auto restore = qScopeGuard([] { Paths::setInstallFolder(QString()); });
+    app.reset();
+    TestSupport::buildDatabase(storage->workingDatabase(), QString("INSERT INTO versionNumber VALUES (%1);").arg(version));
+    app = std::make_unique<PLVRMultipleChoiceQuestions>();
+    app->resize(320, 568);
+    app->show();
+    app->start();
+    auto *home = qobject_cast<HomeView *>(app->navigator()->activeView());
+    QVERIFY(home);
+    if (!fails) {
+        QVERIFY(!app->dialogs().alertPopup());
+        QVERIFY(home->tabBarVisible());
+        return;
+    }
+    QTRY_VERIFY(app->dialogs().alertPopup());
+    QCOMPARE(app->dialogs().alertPopup()->message(), HomeView::UPGRADE_FAILED_MESSAGE);
+    QVERIFY(!home->tabBarVisible());
+    // Later activations start nothing new.
+    home->upgradeDatabase();
+    QVERIFY(home->schemaUpgrades()->upgradeHasBeenAttempted);
+}
+
+void TestApp::screenshots()
+{
+    makeApp();
+    const QString dir = QCoreApplication::applicationDirPath();
+    QVERIFY(app->grab().save(dir + "/app-home.png"));
+    app->alert("Could not login.\n\nPlease check your username and password, then try again.");
+    QVERIFY(app->grab().save(dir + "/app-alert.png"));
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"
