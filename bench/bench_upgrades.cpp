@@ -28,16 +28,7 @@ void addLearners(DAL &dal, int count)
     for (int id = 1; id <= count; ++id) {
         const QVariantMap p{{"@id", id}};
         DALTransaction tx(dal);
-        dal.executeUnnamed("INSERT INTO users (id, displayName, username, password, testTypeId, numberOfQuestionsInAllTopics, "
-                           "numberOfQuestionsNeverSeen, numberOfTopicTestsAvailable) "
-                           "SELECT @id, 'Learner', 'learner' || @id, 'x', id, questionCount, questionCount, topicCount FROM testTypes WHERE id = 22", p);
-        dal.executeUnnamed("INSERT INTO userQuestions (userId, questionId) SELECT @id, q.id FROM questions q "
-                           "JOIN modules m ON m.id = q.moduleId JOIN topics t ON t.id = m.topicId WHERE t.testTypeId = 22", p);
-        dal.executeUnnamed("INSERT INTO userTopics (userId, topicId, numberOfQuestionsInTopic, numberOfQuestionsNeverSeen) "
-                           "SELECT @id, id, questionCount, questionCount FROM topics WHERE testTypeId = 22", p);
-        dal.executeUnnamed("INSERT INTO userModules (userId, moduleId, numberOfQuestionsInModule, numberOfQuestionsNeverSeen) "
-                           "SELECT @id, m.id, m.questionCount, m.questionCount FROM modules m JOIN topics t ON t.id = m.topicId WHERE t.testTypeId = 22", p);
-        dal.executeUnnamed("INSERT INTO userCaseStudies (userId, caseStudyId) SELECT @id, id FROM caseStudies WHERE testTypeId = 22", p);
+        dal.addUser(id, "Learner", "learner" + QString::number(id), "secret", 22);
         // Learners further on have seen more of the bank.
         dal.executeUnnamed("UPDATE userQuestions SET hasBeenSeen = 1, lastAnswerWasCorrect = (questionId % 3 <> 0), "
                            "lastAttemptWasAssisted = (questionId % 7 = 0), isInMyQuestionsList = (questionId % 5 = 0) "

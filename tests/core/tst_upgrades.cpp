@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -315,6 +316,9 @@ private slots:
     void shippedChainsReachTheRequiredVersion_data();
     void shippedChainsReachTheRequiredVersion();
     void learnerTotalsMatchARecountAfterTheShippedChain();
+    void everyShippedCorrectionChangesARow();
+    void correctionsStillFitTheShippedBank_data();
+    void correctionsStillFitTheShippedBank();
     void upgradedBankKeepsTheBankRules_data();
     void upgradedBankKeepsTheBankRules();
     void postUpgradeReconcilesLearnerRows();
@@ -525,6 +529,9 @@ void TestUpgrades::learnerTotalsMatchARecountAfterTheShippedChain()
         addProgress(dal, 5);
         addLearner(dal, 6); // fresh
     }
+    // The application's shared connection stays open, idle, while the chain runs.
+    DAL shared;
+    QCOMPARE(scalar(shared, "SELECT COUNT(*) FROM users"), QString("2"));
     const ChainRun run = runChain();
     QCOMPARE(run.successes, 1);
     QCOMPARE(run.failures, 0);
@@ -553,6 +560,53 @@ void TestUpgrades::learnerTotalsMatchARecountAfterTheShippedChain()
     }
     QVERIFY(scalar(dal, "SELECT numberOfTopicTestsPassed FROM users WHERE id = 5").toInt() >= 1);
     QCOMPARE(scalar(dal, "SELECT numberOfQuestionsCorrectlyAnswered FROM users WHERE id = 6"), QString("0"));
+}
+
+void TestUpgrades::everyShippedCorrectionChangesARow()
+{
+    // A correction whose row the bank no longer holds would silently do nothing.
+    TestStorage storage;
+    TestSupport::installShippedDatabase(storage);
+    DAL dal;
+    static const QRegularExpression change(QStringLiteral("^\\s*(UPDATE|DELETE)\\b"), QRegularExpression::MultilineOption);
+    for (const QString &name : numberedScripts(22, 39)) {
+        DALTransaction tx(dal);
+        for (const QString &statement : shippedScript(name).split(QStringLiteral("\n---\n"))) {
+            const qint64 changed = dal.executeUnnamed(statement).rowsAffected;
+            if (change.match(statement).hasMatch())
+                QVERIFY2(changed > 0, qPrintable(name + ": " + statement.trimmed()));
+        }
+        tx.commit();
+    }
+}
+
+void TestUpgrades::correctionsStillFitTheShippedBank_data()
+{
+    // The questions that scripts delete or move, as the shipped bank must still hold them:
+    // the bank is edited apart from the scripts, and an id can come to hold another question.
+    QTest::addColumn<int>("questionId");
+    QTest::addColumn<int>("moduleId");
+    QTest::addColumn<QString>("textLike");
+    QTest::newRow("24 deletes") << 14005 << 141 << "%reach 45%how often%renew%";
+    QTest::newRow("25 deletes") << 14022 << 144 << "%plate fitted to a lorry%";
+    QTest::newRow("26 moves") << 8019 << 83 << "%orange hazard warning plates%leaking%";
+    QTest::newRow("27 moves") << 7008 << 71 << "%without a permanent hard shoulder%";
+    QTest::newRow("33 makes two answers") << 4011 << 42 << "Which of these can help to keep you alert%";
+    QTest::newRow("36 moves") << 12901 << 121 << "%pass horse riders%";
+    QTest::newRow("37 moves") << 14900 << 141 << "%card proves%Driver CPC%";
+}
+
+void TestUpgrades::correctionsStillFitTheShippedBank()
+{
+    QFETCH(int, questionId);
+    QFETCH(int, moduleId);
+    QFETCH(QString, textLike);
+    TestStorage storage;
+    TestSupport::installShippedDatabase(storage);
+    DAL dal;
+    QCOMPARE(scalar(dal, "SELECT moduleId FROM questions WHERE id = @id AND text LIKE @like",
+                    {{"@id", questionId}, {"@like", textLike}}),
+             QString::number(moduleId));
 }
 
 void TestUpgrades::upgradedBankKeepsTheBankRules_data()
