@@ -1,3 +1,4 @@
+#include "BankRules.h"
 #include "DAL.h"
 #include "SchemaUpgrades.h"
 #include "TestSupport.h"
@@ -612,37 +613,8 @@ void TestUpgrades::correctionsStillFitTheShippedBank()
 void TestUpgrades::upgradedBankKeepsTheBankRules_data()
 {
     QTest::addColumn<QString>("sql");
-    // Each query gives the ids of the rows that break its rule.
-    QTest::newRow("question without 1 to 6 answers") << R"(
-        SELECT q.id FROM questions q LEFT JOIN answers a ON a.questionId = q.id
-        GROUP BY q.id HAVING COUNT(a.id) NOT BETWEEN 1 AND 6)";
-    QTest::newRow("question without a correct answer") << R"(
-        SELECT q.id FROM questions q LEFT JOIN answers a ON a.questionId = q.id AND a.isCorrect = 1
-        GROUP BY q.id HAVING COUNT(a.id) = 0)";
-    QTest::newRow("two correct answers not announced, or announced wrongly") << R"(
-        SELECT q.id FROM questions q JOIN answers a ON a.questionId = q.id GROUP BY q.id
-        HAVING (SUM(a.isCorrect = 1) = 2) <> (q.text LIKE '%Mark two answers%'))";
-    QTest::newRow("same answer twice in a question") << R"(
-        SELECT questionId FROM answers WHERE text <> '' GROUP BY questionId, text HAVING COUNT(*) > 1)";
-    QTest::newRow("answer of a missing question") << R"(
-        SELECT a.id FROM answers a LEFT JOIN questions q ON q.id = a.questionId WHERE q.id IS NULL)";
-    QTest::newRow("question in a missing module") << R"(
-        SELECT q.id FROM questions q LEFT JOIN modules m ON m.id = q.moduleId WHERE m.id IS NULL)";
-    QTest::newRow("case-study question that is not in the bank") << R"(
-        SELECT c.id FROM caseStudyQuestions c LEFT JOIN questions q ON q.id = c.questionId WHERE q.id IS NULL)";
-    QTest::newRow("lesson video question that is not in the bank") << R"(
-        SELECT v.lessonVideoId FROM lessonVideoQuestions v LEFT JOIN questions q ON q.id = v.questionId WHERE q.id IS NULL)";
-    QTest::newRow("module without questions") << "SELECT id FROM modules WHERE questionCount = 0";
-    QTest::newRow("module name longer than 50 characters") << "SELECT id FROM modules WHERE length(name) > 50";
-    QTest::newRow("topic weight above its question count") << "SELECT id FROM topics WHERE questionCount > 0 AND mockTestQuestionCount > questionCount";
-    QTest::newRow("text with outer spaces or a doubled quote") << R"(
-        SELECT id FROM questions WHERE text <> trim(text) OR narrative <> trim(narrative) OR text = '' OR narrative = ''
-           OR instr(text || narrative, '''''') > 0
-        UNION SELECT id FROM answers WHERE text <> trim(text) OR instr(text, '''''') > 0
-        UNION SELECT id FROM topics WHERE name <> trim(name) OR name = ''
-        UNION SELECT id FROM modules WHERE name <> trim(name) OR name = ''
-        UNION SELECT id FROM caseStudies WHERE text <> trim(text) OR text = '' OR instr(text, '''''') > 0
-        UNION SELECT id FROM caseStudyQuestions WHERE textOverride <> trim(textOverride) OR instr(textOverride, '''''') > 0)";
+    for (const auto &rule : BankRules::all())
+        QTest::newRow(qPrintable(rule.first)) << rule.second;
 }
 
 void TestUpgrades::upgradedBankKeepsTheBankRules()
@@ -663,9 +635,7 @@ void TestUpgrades::upgradedBankKeepsTheBankRules()
     QVERIFY(QFile::copy(upgraded, storage.workingDatabase()));
     QFile::setPermissions(storage.workingDatabase(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     DAL dal;
-    QStringList broken;
-    for (const auto &row : dal.executeUnnamed(sql).data)
-        broken << row.first().toString();
+    const QStringList broken = BankRules::brokenIds(dal, sql);
     QVERIFY2(broken.isEmpty(), qPrintable("ids: " + broken.join(", ")));
 }
 
