@@ -50,7 +50,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120072, 12007, 'To hold up traffic on purpose', '', 0),
  (120073, 12007, 'Because they are lost', '', 0),
  (120074, 12007, 'To be seen more easily and to stop unsafe overtaking', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12008, 122, 'You are driving along a country lane with no pavement and people are walking in the road ahead. How should you pass them?', '', 'Pass people walking in the road slowly, leaving at least 2 metres, or wait until there is room. On a bend they may be walking on your side of the road to be seen, so be ready to stop.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12008, 122, 'You are driving along a country lane with no pavement and people are walking in the road ahead. How should you pass them?', '', 'Pass people walking in the road slowly, leaving at least 2 metres, or wait until there is room. They should walk facing oncoming traffic, but may cross over before a sharp bend so that they can be seen, so expect them on either side and be ready to stop.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120081, 12008, 'At your normal speed, close to the verge', '', 0),
  (120082, 12008, 'After sounding your horn so they step onto the verge', '', 0),
@@ -74,7 +74,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120112, 12011, 'Keep to your speed and sound your horn', '', 0),
  (120113, 12011, 'Flash your headlights to warn them', '', 0),
  (120114, 12011, 'Slow down and be ready to stop', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12012, 122, 'A school crossing patrol steps into the road and shows a stop sign. What must you do?', '', 'You must stop when a school crossing patrol shows the stop sign. This is the law, not advice, and you must stay stopped until the patrol has returned to the pavement.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12012, 122, 'A school crossing patrol steps into the road and shows a stop sign. What must you do?', '', 'You must stop when a school crossing patrol shows the stop sign. This is the law, not advice, and you must stay stopped while the sign is shown and the patrol is in the road.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120121, 12012, 'Slow down and carry on if no children are in the road', '', 0),
  (120122, 12012, 'Sound your horn to let them know you are there', '', 0),
@@ -180,7 +180,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130034, 13003, 'The bridge ahead is 18 metres long', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13004, 131, 'What does this sign mean?', 'sign-max-height-4-4m.png', 'Arrowheads pointing at the figure from above and below show a height, and the red circle makes it a ban on vehicles taller than that. Know the height of your vehicle, including its load, before you set out.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130041, 13004, 'Headroom of 4.4 metres under a bridge ahead', '', 0),
+ (130041, 13004, 'No vehicles over 4.4 metres long', '', 0),
  (130042, 13004, 'The next junction is 4.4 miles ahead', '', 0),
  (130043, 13004, 'No vehicles over 4.4 metres high', '', 1),
  (130044, 13004, 'No vehicles over 4.4 metres wide', '', 0);

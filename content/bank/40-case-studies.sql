@@ -43,7 +43,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (119002, 11900, 'Leave it, as the rain will wash it away', '', 0),
  (119003, 11900, 'Carry on, as quarry traffic is exempt', '', 0),
  (119004, 11900, 'Use the wheel wash and make sure any mud on the road is cleared', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (2900, 21, 'At the start of your working day you insert your driver card into the digital tachograph. What must you enter?', '', 'When you insert your card at the start of the day you must confirm any activities since it was last removed and enter the country where your working day begins. In the UK you may also be asked for the region.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (2900, 21, 'At the start of your working day you insert your driver card into the digital tachograph. What must you enter?', '', 'When you insert your card at the start of the day you must confirm any activities since it was last removed and enter the country where your working day begins.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (29001, 2900, 'The registration numbers of other vehicles at the depot', '', 0),
  (29002, 2900, 'The weight of your load', '', 0),
@@ -91,7 +91,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (139022, 13902, 'Stop safely before the bridge and check the height notice in the cab', '', 1),
  (139023, 13902, 'Drive in the middle of the road under the bridge', '', 0),
  (139024, 13902, 'Follow the vehicle in front', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8900, 81, 'A lorry ahead of you has hit a low bridge and debris is lying across the road. What should you do first?', '', 'Your first job is to stop other traffic running into the debris or the crashed vehicle. Stop safely, switch on your hazard warning lights and warn traffic, then call the emergency services.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8900, 81, 'A lorry ahead of you has hit a low bridge and debris is lying across the road. What should you do first?', '', 'Your first job is to stop other traffic running into the debris or the crashed vehicle. Stop safely, switch on your hazard warning lights and warn traffic, then call the emergency services. If a railway bridge has been struck, call the number on its identification plate as well, so that trains can be stopped.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (89001, 8900, 'Move the debris before you stop your engine', '', 0),
  (89002, 8900, 'Drive round the debris and carry on', '', 0),
@@ -103,7 +103,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (39002, 3900, 'It only affects fuel use', '', 0),
  (39003, 3900, 'The heat can set the tyre on fire', '', 1),
  (39004, 3900, 'It makes the tachograph record too much speed', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8901, 81, 'You have stopped on the hard shoulder at night with a fault. Which lights should you leave on?', '', 'At night or in poor visibility, leave your sidelights and hazard warning lights on so that other traffic can see your vehicle. Then wait behind the barrier, well away from it.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8901, 81, 'You have stopped on the hard shoulder at night with a fault. Which lights should you leave on?', '', 'At night or in poor visibility, leave your sidelights and hazard warning lights on so that other traffic can see your vehicle. Then wait well away from your vehicle, behind the safety barrier if there is one.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (89011, 8901, 'No lights, to save the battery', '', 0),
  (89012, 8901, 'Front fog lights only', '', 0),
@@ -169,7 +169,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (29012, 2901, '45 minutes', '', 0),
  (29013, 2901, '15 minutes', '', 0),
  (29014, 2901, 'None, as you have already had a break', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (2902, 21, 'Within what period must you take each daily rest under the GB drivers'' hours rules?', '', 'A new daily rest must be completed within 24 hours of the end of your previous daily or weekly rest. A long working day therefore shortens the time you have left to fit the rest in.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (2902, 21, 'Under the EU drivers'' hours rules, within what period must you take each daily rest?', '', 'A new daily rest must be completed within 24 hours of the end of your previous daily or weekly rest. A long working day therefore shortens the time you have left to fit the rest in.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (29021, 2902, 'Within 24 hours of the end of your previous daily or weekly rest', '', 1),
  (29022, 2902, 'Within 48 hours of starting work', '', 0),
@@ -203,13 +203,13 @@ INSERT INTO caseStudyQuestions (id, caseStudyId, questionId, textOverride, seque
  (304, 3, 8900, 'Further on, a lorry ahead of you has hit a railway bridge and debris is lying across the road. What should you do first?', 4);
 
 -- Case study 4
-INSERT INTO caseStudies (id, testTypeId, text, sequenceNumber) VALUES (4, 22, 'You are driving an articulated lorry through the night on the M1, carrying electrical goods. At about 02:00 you smell burning and see smoke coming from a trailer wheel, so you stop on the hard shoulder and call for help. A mechanic finds a binding brake and frees it. You then drive on to a lorry park to take your daily rest before the morning delivery.', 4);
+INSERT INTO caseStudies (id, testTypeId, text, sequenceNumber) VALUES (4, 22, 'You are driving an articulated lorry through the night on the M1, carrying electrical goods. At about 02:00 you smell burning and see smoke coming from a trailer wheel, so you stop on the hard shoulder and call for help. A mechanic finds a binding brake and frees it, and once the hot wheel and its tyre have been dealt with you drive on to a lorry park to take your daily rest before the morning delivery.', 4);
 INSERT INTO caseStudyQuestions (id, caseStudyId, questionId, textOverride, sequenceNumber) VALUES
  (401, 4, 3900, 'The mechanic finds that a trailer brake was binding. Why is this dangerous?', 1),
  (402, 4, 8901, 'While you wait on the hard shoulder at night, which lights should you leave on?', 2),
- (403, 4, 9900, 'One of the trailer tyres got very hot. What should you do before it is used again?', 3),
+ (403, 4, 9900, 'The tyre on the wheel with the binding brake got very hot. What should be done before it is used again?', 3),
  (404, 4, 10900, 'You will sleep in the cab at a lorry park. What should you do about security?', 4),
- (405, 4, 2902, 'You stop at the lorry park for your daily rest. Within what period must that rest be taken?', 5);
+ (405, 4, 2902, 'You stop at the lorry park for your daily rest. Under the EU rules, within what period must that rest be taken?', 5);
 
 -- Case study 5
 INSERT INTO caseStudies (id, testTypeId, text, sequenceNumber) VALUES (5, 22, 'You have just started work for a food distribution company, driving a lorry with a refrigerated trailer on multi-drop rounds. The company uses telematics to see how its drivers brake and how much fuel they use. The trailer was loaded with chilled pallets overnight, and at your first drop you wait half an hour before you can unload.', 5);
