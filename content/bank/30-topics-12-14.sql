@@ -304,12 +304,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130242, 13024, 'Go on only if you are turning left', '', 0),
  (130243, 13024, 'Prepare to stop, as red will follow', '', 0),
  (130244, 13024, 'Go on if the way is clear', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13025, 134, 'This signal is shown above your lane on a motorway. What does it mean?', 'signal-red-cross.png', 'A red X means the lane is closed beyond the signal, perhaps for an incident or for people at work. Driving on in that lane is an offence and cameras may record it. Move into an open lane when it is safe.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13025, 134, 'You are driving a loaded lorry towards traffic lights when they change from green to amber. What must you do?', '', 'Amber means stop at the stop line. You may go on only if you have already crossed the line or are so close to it that pulling up might cause a collision. A loaded lorry needs far more room to stop than a car, so when the lights have been green for some time, be ready for them to change.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130251, 13025, 'The hard shoulder is open to traffic', '', 0),
- (130252, 13025, 'Do not drive beyond the signal in this lane', '', 1),
- (130253, 13025, 'The lane is for lorries only', '', 0),
- (130254, 13025, 'Reduce speed to 40 mph', '', 0);
+ (130251, 13025, 'Speed up so that you clear the junction before red', '', 0),
+ (130252, 13025, 'Stop, unless you are too close to stop safely', '', 1),
+ (130253, 13025, 'Carry on, as amber means the same as green', '', 0),
+ (130254, 13025, 'Stop at once, even if you are over the line', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13026, 134, 'A police officer facing you holds up one arm with the palm towards you. What should you do?', '', 'A raised arm with the palm facing you is the signal to stop. Signals by police officers and other authorised people must be obeyed, even when traffic lights show green.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130261, 13026, 'Go straight on', '', 0),
@@ -373,12 +373,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140042, 14004, 'The V5C registration certificate', '', 0),
  (140043, 14004, 'The annual test certificate', '', 0),
  (140044, 14004, 'The D4 medical examination report', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14005, 141, 'Once you reach 45, how often must you renew your lorry entitlement?', '', 'Lorry entitlement is renewed at 45 and then every five years until 65, each time with a new medical report. From 65 it must be renewed every year.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14005, 141, 'A new employer wants to see the entitlements and penalty points on your driving record. How can you share them?', '', 'The paper counterpart that once listed endorsements was abolished in 2015, and neither the photocard nor the Driver Qualification Card shows points. Use DVLA''s online service to create a check code, which lets the employer view your record for a limited time.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140051, 14005, 'Every 5 years until 65, then every year', '', 1),
- (140052, 14005, 'Only once, at 70', '', 0),
- (140053, 14005, 'Every 10 years', '', 0),
- (140054, 14005, 'Every year from 45', '', 0);
+ (140051, 14005, 'The paper counterpart that lists your penalty points', '', 0),
+ (140052, 14005, 'A check code from DVLA''s online licence service', '', 1),
+ (140053, 14005, 'The back of your Driver Qualification Card', '', 0),
+ (140054, 14005, 'A printout from your tachograph driver card', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14006, 141, 'Which form do you use to apply for provisional lorry entitlement?', '', 'You apply on form D2, sending with it a D4 medical report completed by a doctor. You must already hold a full car licence.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140061, 14006, 'The operator''s licence application', '', 0),
@@ -475,24 +475,24 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140212, 14021, 'One year after it was first registered', '', 1),
  (140213, 14021, 'Never, while it is under warranty', '', 0),
  (140214, 14021, 'Five years after it was first registered', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14022, 144, 'What does the plate fitted to a lorry by the Department for Transport show?', '', 'The plate and its plating certificate give the weights permitted in Great Britain: the gross weight, the train weight and the weight on each axle. Going over any of them is an offence.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14022, 144, 'At a roadside check, a DVSA examiner finds a serious defect on your lorry. What can the examiner do?', '', 'DVSA examiners can stop and inspect goods vehicles at the roadside. A serious defect can lead to a prohibition, which may take effect at once and bans the use of the vehicle until it has been repaired and the prohibition lifted. The operator''s record with the traffic commissioner suffers too.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140221, 14022, 'The maximum permitted weights, including the axle weights', '', 1),
- (140222, 14022, 'The vehicle''s fuel consumption', '', 0),
- (140223, 14022, 'The owner''s name and address', '', 0),
- (140224, 14022, 'The date of the next service', '', 0);
+ (140221, 14022, 'Take away your driving licence on the spot', '', 0),
+ (140222, 14022, 'Give advice only, as examiners have no powers', '', 0),
+ (140223, 14022, 'Issue a prohibition until the defect is repaired', '', 1),
+ (140224, 14022, 'Put penalty points on your Driver Qualification Card', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14023, 144, 'Where does a lorry take its annual test?', '', 'Lorries are tested by DVSA examiners at authorised testing facilities or DVSA sites, not at the garages that test cars.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140231, 14023, 'At an authorised testing facility, by a DVSA examiner', '', 1),
  (140232, 14023, 'At a police station', '', 0),
  (140233, 14023, 'At any car MOT garage', '', 0),
  (140234, 14023, 'At a DVLA office', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14024, 144, 'Mark two answers: Where can you find the permitted weights for a lorry?', '', 'The permitted gross, train and axle weights are shown on the plate fixed to the vehicle and on its plating certificate. Check them against your load before you set off.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14024, 144, 'Mark two answers: Which of these does a lorry''s annual test check?', '', 'The annual test is about roadworthiness: brakes, steering, suspension, lights, tyres, emissions and much more. It says nothing about the driver''s papers or about how economically the lorry has been run.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140241, 14024, 'On the driver''s licence', '', 0),
- (140242, 14024, 'On the plate fitted to the vehicle', '', 1),
- (140243, 14024, 'On the plating certificate', '', 1),
- (140244, 14024, 'On the insurance certificate', '', 0);
+ (140241, 14024, 'The driver''s licence and Driver CPC card', '', 0),
+ (140242, 14024, 'The brakes, including a brake performance test', '', 1),
+ (140243, 14024, 'The steering, lights and tyres', '', 1),
+ (140244, 14024, 'The lorry''s fuel consumption over the year', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14025, 144, 'What does the V5C vehicle registration certificate show?', '', 'The V5C records the registered keeper of the vehicle, which is not always the same as its legal owner. It does not show that the vehicle has passed its test or is insured.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140251, 14025, 'That the vehicle is insured', '', 0),
