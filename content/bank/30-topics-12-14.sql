@@ -20,7 +20,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120022, 12002, 'At least 0.5 metres', '', 0),
  (120023, 12002, 'At least 1 metre', '', 0),
  (120024, 12002, 'At least 1.5 metres', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12003, 121, 'What does this sign warn you of?', 'sign-cyclists-warning.png', 'A red triangle gives a warning. This one tells you that a cycle route joins or crosses the road ahead, so expect cyclists and be ready to slow down or give way. A cycle in a blue circle would mean a route for cycles only, and in a red circle it would mean no cycling.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12003, 121, 'What does this triangular sign with a cycle warn you of?', 'sign-cyclists-warning.png', 'A red triangle gives a warning. This one tells you that a cycle route joins or crosses the road ahead, so expect cyclists and be ready to slow down or give way. A cycle in a blue circle would mean a route for cycles only, and in a red circle it would mean no cycling.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120031, 12003, 'Cyclists may be joining or crossing the road ahead', '', 1),
  (120032, 12003, 'The road ahead is for cycles only', '', 0),
@@ -160,13 +160,13 @@ INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
  (132, 13, 'Warning and order signs', 2),
  (133, 13, 'Road markings', 3),
  (134, 13, 'Signals and traffic lights', 4);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13001, 131, 'What does this sign mean?', 'sign-max-weight-7-5t.png', 'A red circle forbids. A weight figure inside it bans vehicles whose maximum gross weight is more than the figure shown, in tonnes.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13001, 131, 'What does this circular sign showing 7.5T mean?', 'sign-max-weight-7-5t.png', 'A red circle forbids. A weight figure inside it bans vehicles whose maximum gross weight is more than the figure shown, in tonnes.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130011, 13001, 'No vehicles over 7.5 tonnes maximum gross weight', '', 1),
  (130012, 13001, 'No vehicles with an axle weight over 7.5 tonnes', '', 0),
  (130013, 13001, 'Vehicles of at least 7.5 tonnes only', '', 0),
  (130014, 13001, 'Maximum speed 75 km/h', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13002, 131, 'What does this sign mean?', 'sign-no-goods-over-7-5t.png', 'The lorry symbol in a red circle restricts goods vehicles, and the plate below gives the weight limit. A further plate saying ''Except for loading'' often lets you enter to deliver or collect within the area.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13002, 131, 'What does this circular sign with a lorry and a 7.5T plate mean?', 'sign-no-goods-over-7-5t.png', 'The lorry symbol in a red circle restricts goods vehicles, and the plate below gives the weight limit. A further plate saying ''Except for loading'' often lets you enter to deliver or collect within the area.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130021, 13002, 'Parking for goods vehicles up to 7.5 tonnes', '', 0),
  (130022, 13002, 'Goods vehicles must keep 7.5 metres apart', '', 0),
@@ -178,25 +178,25 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130032, 13003, 'You may cross if no other vehicle is on the bridge', '', 0),
  (130033, 13003, 'You must not cross the bridge ahead', '', 1),
  (130034, 13003, 'The bridge ahead is 18 metres long', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13004, 131, 'What does this sign mean?', 'sign-max-height-4-4m.png', 'Arrowheads pointing at the figure from above and below show a height, and the red circle makes it a ban on vehicles taller than that. Know the height of your vehicle, including its load, before you set out.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13004, 131, 'What does this circular sign showing 4.4 m mean?', 'sign-max-height-4-4m.png', 'Arrowheads pointing at the figure from above and below show a height, and the red circle makes it a ban on vehicles taller than that. Know the height of your vehicle, including its load, before you set out.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130041, 13004, 'No vehicles over 4.4 metres long', '', 0),
  (130042, 13004, 'The next junction is 4.4 miles ahead', '', 0),
  (130043, 13004, 'No vehicles over 4.4 metres high', '', 1),
  (130044, 13004, 'No vehicles over 4.4 metres wide', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13005, 131, 'What does this sign mean?', 'sign-max-width-2-0m.png', 'Arrowheads pointing inwards from the sides show a width limit, and the red circle bans vehicles wider than the figure. Most lorries are about 2.5 metres wide without their mirrors, so the road is closed to you.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13005, 131, 'What does this circular sign showing 2.0 m mean?', 'sign-max-width-2-0m.png', 'Arrowheads pointing inwards from the sides show a width limit, and the red circle bans vehicles wider than the figure. Most lorries are about 2.5 metres wide without their mirrors, so the road is closed to you.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130051, 13005, 'The lane ahead narrows by 2 metres', '', 0),
  (130052, 13005, 'No vehicles wider than 2.0 metres', '', 1),
  (130053, 13005, 'Keep a 2 metre gap to the vehicle ahead', '', 0),
  (130054, 13005, 'No vehicles longer than 2.0 metres', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13006, 131, 'What does this sign warn you of?', 'sign-headroom-warning-4-0m.png', 'A triangle warns rather than bans. This one gives the headroom available under a bridge or other structure ahead. If your vehicle is taller, stop in a safe place and find another route before you reach it.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13006, 131, 'What does this triangular sign showing 4.0 m warn you of?', 'sign-headroom-warning-4-0m.png', 'A triangle warns rather than bans. This one gives the headroom available under a bridge or other structure ahead. If your vehicle is taller, stop in a safe place and find another route before you reach it.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130061, 13006, 'There is a steep hill 4 miles ahead', '', 0),
  (130062, 13006, 'The headroom under a structure ahead is 4.0 metres', '', 1),
  (130063, 13006, 'Vehicles must keep 4 metres apart', '', 0),
  (130064, 13006, 'The road ahead narrows to 4.0 metres', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13007, 131, 'What does this sign mean?', 'sign-unsuitable-hgv.png', 'This sign gives advice rather than a legal ban: the road may be narrow, steep or have tight bends. Take heed of it, as a satellite navigation system may not know that the road is unsuitable for a large vehicle.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13007, 131, 'What does this rectangular sign with a crossed-out lorry mean?', 'sign-unsuitable-hgv.png', 'This sign gives advice rather than a legal ban: the road may be narrow, steep or have tight bends. Take heed of it, as a satellite navigation system may not know that the road is unsuitable for a large vehicle.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130071, 13007, 'Heavy goods vehicles are banned by law beyond the sign', '', 0),
  (130072, 13007, 'The road ahead is not suitable for heavy goods vehicles', '', 1),
@@ -214,7 +214,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130092, 13009, 'A temporary diversion', '', 0),
  (130093, 13009, 'A route for goods vehicles', '', 0),
  (130094, 13009, 'A road works area', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13010, 132, 'What does this sign mean?', 'sign-give-way.png', 'This is the only sign with an upside-down triangle, so it can be recognised even when it is covered in snow. You need not stop if the way is clear, but you must give way to traffic on the major road.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13010, 132, 'What does this triangular sign at a junction mean?', 'sign-give-way.png', 'This is the only sign with an upside-down triangle, so it can be recognised even when it is covered in snow. You need not stop if the way is clear, but you must give way to traffic on the major road.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130101, 13010, 'You have priority over oncoming traffic', '', 0),
  (130102, 13010, 'No entry for vehicles', '', 0),
@@ -226,13 +226,13 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130112, 13011, 'Stop only if traffic is coming', '', 0),
  (130113, 13011, 'Sound your horn before you pull out', '', 0),
  (130114, 13011, 'Give way to traffic on the major road before you move off', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13012, 132, 'What does this sign mean?', 'sign-turn-left.png', 'A blue circle gives a positive order. An arrow that bends to the left means that you must turn left ahead.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13012, 132, 'What does this blue circular sign with a bent arrow mean?', 'sign-turn-left.png', 'A blue circle gives a positive order. An arrow that bends to the left means that you must turn left ahead.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130121, 13012, 'You must turn left ahead', '', 1),
  (130122, 13012, 'One-way traffic to the left only', '', 0),
  (130123, 13012, 'No left turn ahead', '', 0),
  (130124, 13012, 'Lorries are advised to turn left', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13013, 132, 'What does this sign mean?', 'sign-keep-left.png', 'A blue circle tells you what you must do. An arrow pointing down to the left means keep to the left of the sign, usually at a traffic island or the end of a central reservation.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13013, 132, 'What does this blue circular sign with a slanting arrow mean?', 'sign-keep-left.png', 'A blue circle tells you what you must do. An arrow pointing down to the left means keep to the left of the sign, usually at a traffic island or the end of a central reservation.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130131, 13013, 'Lorries must turn left', '', 0),
  (130132, 13013, 'The road bends to the left', '', 0),
@@ -250,7 +250,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130152, 13015, '50 mph', '', 1),
  (130153, 13015, '40 mph', '', 0),
  (130154, 13015, '60 mph', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13016, 132, 'What does this sign mean?', 'sign-no-entry.png', 'The white bar on a red disc means no entry for vehicles. It is often seen at the exit end of a one-way street.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13016, 132, 'What does this red circular sign with a white bar mean?', 'sign-no-entry.png', 'The white bar on a red disc means no entry for vehicles. It is often seen at the exit end of a one-way street.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130161, 13016, 'No through road', '', 0),
  (130162, 13016, 'No waiting', '', 0),
