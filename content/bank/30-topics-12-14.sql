@@ -10,10 +10,10 @@ INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
  (124, 12, 'Buses, trams and other vehicles', 4);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12001, 121, 'Under the Highway Code''s hierarchy of road users, who has the greatest responsibility to reduce the danger they pose to others?', '', 'The hierarchy puts those who could cause the greatest harm in a collision at the top. A lorry driver can do far more damage than any other road user, so carries the greatest duty to look out for others and reduce danger.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (120011, 12001, 'The driver of a large goods vehicle', '', 1),
- (120012, 12001, 'A horse rider', '', 0),
- (120013, 12001, 'A cyclist', '', 0),
- (120014, 12001, 'A pedestrian', '', 0);
+ (120011, 12001, 'The driver of a large lorry', '', 1),
+ (120012, 12001, 'A horse rider on a busy road', '', 0),
+ (120013, 12001, 'A cyclist riding in a group', '', 0),
+ (120014, 12001, 'A pedestrian on a crossing', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12002, 121, 'You are overtaking a cyclist on a road where traffic moves at up to 30 mph. What is the least space you should leave?', '', 'Leave at least 1.5 metres at speeds up to 30 mph and more at higher speeds. The air pushed aside by a lorry can unbalance a rider, so give extra room where you can, and stay behind when there is not enough space to pass.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120021, 12002, 'No set space if the cyclist is in a cycle lane', '', 0),
@@ -22,14 +22,14 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120024, 12002, 'At least 1.5 metres', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12003, 121, 'What does this triangular sign with a cycle warn you of?', 'sign-cyclists-warning.png', 'A red triangle gives a warning. This one tells you that a cycle route joins or crosses the road ahead, so expect cyclists and be ready to slow down or give way. A cycle in a blue circle would mean a route for cycles only, and in a red circle it would mean no cycling.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (120031, 12003, 'Cyclists may be joining or crossing the road ahead', '', 1),
- (120032, 12003, 'The road ahead is for cycles only', '', 0),
- (120033, 12003, 'There is cycle parking ahead', '', 0),
- (120034, 12003, 'Cycling is not allowed ahead', '', 0);
+ (120031, 12003, 'A cycle route joins or crosses the road ahead', '', 1),
+ (120032, 12003, 'The road ahead is for the use of cycles only', '', 0),
+ (120033, 12003, 'There is a cycle parking area ahead', '', 0),
+ (120034, 12003, 'Cycling is not allowed on the road ahead', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12004, 121, 'What does a solid white line along the edge of a cycle lane mean?', '', 'You must not drive or park in a cycle lane marked by a solid white line during its times of operation. Where the line is broken, do not drive or park in the lane unless it cannot be avoided.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120041, 12004, 'Only lorries may use the lane outside rush hours', '', 0),
- (120042, 12004, 'You must not drive or park in the lane during its times of operation', '', 1),
+ (120042, 12004, 'You must not drive or park in it while it operates', '', 1),
  (120043, 12004, 'You may use the lane to pass traffic turning right', '', 0),
  (120044, 12004, 'You may park in the lane to load', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12005, 121, 'Mark two answers: Why can motorcyclists be hard to see from a lorry cab?', '', 'A motorcycle has a narrow outline that is easy to miss, and it can sit in a blind spot beside the cab or behind a mirror or pillar. Look carefully, and look again, before you pull out or change lanes.');
@@ -40,16 +40,16 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120054, 12005, 'They are small compared with most other vehicles', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12006, 121, 'Mark two answers: You are in a slow-moving queue and motorcyclists are filtering between the lanes. What should you do?', '', 'Filtering riders can appear beside the cab with little warning. Check your mirrors, including the close-proximity ones, before changing lane or moving off, and signal in good time so riders know what you intend to do.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (120061, 12006, 'Assume they will wait behind your lorry', '', 0),
+ (120061, 12006, 'Assume they will stay behind your lorry in the queue', '', 0),
  (120062, 12006, 'Signal in good time before you move to either side', '', 1),
  (120063, 12006, 'Move across to stop them passing you', '', 0),
  (120064, 12006, 'Check your mirrors before you change lane or move off', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12007, 121, 'Why might a cyclist ride in the middle of the lane rather than close to the kerb?', '', 'The Highway Code advises cyclists to ride in the centre of the lane on quiet roads, in slow traffic and at the approach to junctions, so that they can be seen and to stop others overtaking where it is unsafe. Be patient and wait for a safe place to pass with plenty of room.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (120071, 12007, 'Because they are about to stop', '', 0),
- (120072, 12007, 'To hold up traffic on purpose', '', 0),
- (120073, 12007, 'Because they are lost', '', 0),
- (120074, 12007, 'To be seen more easily and to stop unsafe overtaking', '', 1);
+ (120071, 12007, 'Because they are about to stop and get off', '', 0),
+ (120072, 12007, 'To hold up the traffic behind on purpose', '', 0),
+ (120073, 12007, 'Because they are lost and looking for a sign', '', 0),
+ (120074, 12007, 'To be seen and to stop unsafe overtaking', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12008, 122, 'You are driving along a country lane with no pavement and people are walking in the road ahead. How should you pass them?', '', 'Pass people walking in the road slowly, leaving at least 2 metres, or wait until there is room. They should walk facing oncoming traffic, but may cross over before a sharp bend so that they can be seen, so expect them on either side and be ready to stop.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120081, 12008, 'At your normal speed, close to the verge', '', 0),
@@ -113,10 +113,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120174, 12017, 'It is never allowed on a public road', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12018, 123, 'Mark two answers: A farmer is herding sheep along the road ahead of you. What should you do?', '', 'Stop and wait patiently. Switching off the engine makes less noise, which helps keep the animals calm. Trying to drive through or sounding the horn can panic them.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (120181, 12018, 'Drive slowly through the flock', '', 0),
- (120182, 12018, 'Sound your horn to clear a way', '', 0),
- (120183, 12018, 'Wait patiently until they have passed or you are waved on', '', 1),
- (120184, 12018, 'Stop and switch off your engine if it helps to keep them calm', '', 1);
+ (120181, 12018, 'Edge forward slowly so the sheep move aside for you', '', 0),
+ (120182, 12018, 'Sound your horn so that the farmer clears a way', '', 0),
+ (120183, 12018, 'Wait until they have passed or you are waved on', '', 1),
+ (120184, 12018, 'Switch off your engine to help keep them calm', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12019, 123, 'A horse rider on a roundabout is keeping to the left but signalling right. What does this mean?', '', 'Horse riders often keep to the left on a roundabout even when they are going right. The right signal shows they are going on round rather than leaving. Give them plenty of room and do not cut across them.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120191, 12019, 'The rider is leaving at the next exit', '', 0),
@@ -132,15 +132,15 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12021, 124, 'Mark two answers: You are passing a bus that has stopped at a bus stop. What should you look out for?', '', 'People getting off a bus may step out from in front of it, hidden from your view, and the bus itself may move off at any moment. Pass slowly and be ready to stop.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120211, 12021, 'Road markings changing colour', '', 0),
- (120212, 12021, 'Pedestrians stepping out from in front of the bus', '', 1),
- (120213, 12021, 'Traffic lights changing behind you', '', 0),
+ (120212, 12021, 'People stepping out from in front of the bus', '', 1),
+ (120213, 12021, 'Traffic lights changing on the road behind you', '', 0),
  (120214, 12021, 'The bus moving off from the stop', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12022, 124, 'Where trams run, why are the rails a particular hazard for cyclists and motorcyclists?', '', 'Narrow wheels can slip on the smooth metal or get trapped in the groove of a tram rail, especially in the wet. Expect riders to cross the rails at an angle or to move out suddenly, and give them room.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120221, 12022, 'The rails make riders hard to hear', '', 0),
  (120222, 12022, 'The rails carry a live electric current', '', 0),
  (120223, 12022, 'Riders must stay between the rails', '', 0),
- (120224, 12022, 'Their wheels can slip on the rails or get caught in them', '', 1);
+ (120224, 12022, 'Narrow wheels can slip on them or get caught', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12023, 124, 'You see a car with a flashing green beacon. What does this usually mean?', '', 'Doctors answering an emergency call may show a green flashing beacon. It gives them no legal priority, but let them pass when you safely can.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120231, 12023, 'A slow-moving vehicle', '', 0),
@@ -195,7 +195,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130061, 13006, 'There is a steep hill 4 miles ahead', '', 0),
  (130062, 13006, 'The headroom under a structure ahead is 4.0 metres', '', 1),
  (130063, 13006, 'Vehicles must keep 4 metres apart', '', 0),
- (130064, 13006, 'The road ahead narrows to 4.0 metres', '', 0);
+ (130064, 13006, 'The road ahead narrows to a width of 4.0 metres', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13007, 131, 'What does this rectangular sign with a crossed-out lorry mean?', 'sign-unsuitable-hgv.png', 'This sign gives advice rather than a legal ban: the road may be narrow, steep or have tight bends. Take heed of it, as a satellite navigation system may not know that the road is unsuitable for a large vehicle.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130071, 13007, 'Heavy goods vehicles are banned by law beyond the sign', '', 0),
@@ -210,10 +210,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130084, 13008, 'Sign D', 'sign-max-height-4-4m.png', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13009, 132, 'What does a road sign with a brown background show?', '', 'Brown signs direct you to tourist attractions and leisure facilities. Green signs are used on primary routes, blue signs on motorways and white signs on other roads.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130091, 13009, 'The way to a tourist attraction or leisure facility', '', 1),
- (130092, 13009, 'A temporary diversion', '', 0),
- (130093, 13009, 'A route for goods vehicles', '', 0),
- (130094, 13009, 'A road works area', '', 0);
+ (130091, 13009, 'The way to a tourist attraction', '', 1),
+ (130092, 13009, 'A temporary diversion route', '', 0),
+ (130093, 13009, 'A signed route for goods vehicles', '', 0),
+ (130094, 13009, 'The start of a road works area', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13010, 132, 'What does this triangular sign at a junction mean?', 'sign-give-way.png', 'This is the only sign with an upside-down triangle, so it can be recognised even when it is covered in snow. You need not stop if the way is clear, but you must give way to traffic on the major road.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130101, 13010, 'You have priority over oncoming traffic', '', 0),
@@ -223,9 +223,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13011, 132, 'Mark two answers: What must you do at this sign?', 'sign-stop.png', 'The stop sign is used where the view is poor. You must stop completely at the solid white line, even when the road is clear, and then give way to traffic on the major road before you move off.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130111, 13011, 'Stop at the solid white line', '', 1),
- (130112, 13011, 'Stop only if traffic is coming', '', 0),
+ (130112, 13011, 'Stop only if traffic is coming on the major road', '', 0),
  (130113, 13011, 'Sound your horn before you pull out', '', 0),
- (130114, 13011, 'Give way to traffic on the major road before you move off', '', 1);
+ (130114, 13011, 'Give way to traffic on the major road', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13012, 132, 'What does this blue circular sign with a bent arrow mean?', 'sign-turn-left.png', 'A blue circle gives a positive order. An arrow that bends to the left means that you must turn left ahead.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130121, 13012, 'You must turn left ahead', '', 1),
@@ -255,7 +255,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130161, 13016, 'No through road', '', 0),
  (130162, 13016, 'No waiting', '', 0),
  (130163, 13016, 'No entry for vehicles', '', 1),
- (130164, 13016, 'One-way traffic', '', 0);
+ (130164, 13016, 'One-way traffic only', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13017, 132, 'Which sign means you must stop at the line, even when the road is clear?', '', 'Only the octagonal sign means stop. The upside-down triangle means give way, the red disc with a white bar means no entry, and a blue circle gives a positive order.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130171, 13017, 'Sign A', 'sign-stop.png', 1),
@@ -271,25 +271,25 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13019, 133, 'You are driving the green vehicle shown. The line nearer to you is solid. What does this mean?', 'marking-double-white-solid-near.png', 'Where the line nearer to you is solid you must not cross or straddle it, except to turn into a side road or premises, to pass a stationary vehicle, or to overtake a cyclist, horse rider or road works vehicle going at 10 mph or less.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130191, 13019, 'Only slow vehicles may use your lane', '', 0),
- (130192, 13019, 'You must not cross or straddle it, except in a few set cases', '', 1),
+ (130192, 13019, 'You must not cross or straddle it, except in set cases', '', 1),
  (130193, 13019, 'You may overtake if the road ahead is clear', '', 0),
  (130194, 13019, 'The lane is reserved for buses', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13020, 133, 'What does a single yellow mark on the kerb tell you?', '', 'Yellow marks on the kerb or at the edge of the road show loading restrictions. One mark means no loading at the times shown on the nearby plates; two marks mean no loading at any time.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130201, 13020, 'The kerb is lowered for wheelchairs', '', 0),
- (130202, 13020, 'Parking is free for lorries', '', 0),
- (130203, 13020, 'You may load at any time', '', 0),
- (130204, 13020, 'Loading and unloading are not allowed at the times shown on nearby plates', '', 1);
+ (130202, 13020, 'Parking there is free for goods vehicles', '', 0),
+ (130203, 13020, 'You may load or unload there at any time', '', 0),
+ (130204, 13020, 'No loading at the times shown on nearby plates', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13021, 133, 'What do white diagonal stripes bordered by a solid white line mean?', '', 'Hatched areas separate lanes or protect traffic waiting to turn. Where the border is a broken line you should not enter unless it is necessary and you can see it is safe; where it is solid you should not enter except in an emergency.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130211, 13021, 'You should not enter the area except in an emergency', '', 1),
+ (130211, 13021, 'You should not enter it except in an emergency', '', 1),
  (130212, 13021, 'The area is a lane for lorries', '', 0),
  (130213, 13021, 'The area is a pedestrian crossing', '', 0),
- (130214, 13021, 'You may park in the area', '', 0);
+ (130214, 13021, 'You may park in the area to load or unload', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13022, 133, 'On the approach to a motorway exit, what do the countdown markers show?', '', 'Each bar stands for about 100 yards to the start of the exit slip road: three bars, 300 yards; two bars, 200 yards; one bar, 100 yards. Use them to move into the left lane in good time.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130221, 13022, 'The speed you should be doing', '', 0),
- (130222, 13022, 'The distance to the start of the exit slip road', '', 1),
+ (130222, 13022, 'The distance to the next exit', '', 1),
  (130223, 13022, 'The distance to the next services', '', 0),
  (130224, 13022, 'The number of lanes ahead', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13023, 133, 'On a red route, what do double red lines along the edge of the road mean?', '', 'Double red lines mean no stopping at any time, even to load or unload. Single red lines mean no stopping at the times shown, and marked bays show where and when you may stop to load.');
@@ -339,9 +339,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13030, 134, 'At traffic lights, a green arrow shows beside a red light. What does it mean?', '', 'A green filter arrow lets you go in the direction it points, even though the main light is red, provided the way is clear. Do not go in any other direction until the main light turns green.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130301, 13030, 'You must wait until the red light changes', '', 0),
- (130302, 13030, 'Only buses may go in that direction', '', 0),
+ (130302, 13030, 'Only buses and cycles may go in that direction', '', 0),
  (130303, 13030, 'The lights are out of order', '', 0),
- (130304, 13030, 'You may go in the direction of the arrow if the way is clear', '', 1);
+ (130304, 13030, 'You may go in that direction if the way is clear', '', 1);
 
 -- Topic 14
 INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
@@ -363,10 +363,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140024, 14002, 'C1', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14003, 141, 'You hold provisional category C entitlement. Who may supervise you while you drive a lorry?', '', 'Your supervisor must be at least 21 years old and have held a full licence for the category you are learning for at least three years. L plates, or D plates in Wales if you prefer, must be shown at the front and rear.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140031, 14003, 'Anyone who holds a full car licence', '', 0),
- (140032, 14003, 'Someone aged 21 or over who has held a full category C licence for at least 3 years', '', 1),
- (140033, 14003, 'Anyone aged 18 or over with a category C licence', '', 0),
- (140034, 14003, 'Anyone who holds a Driver Qualification Card', '', 0);
+ (140031, 14003, 'Anyone who has held a full car licence for at least 3 years', '', 0),
+ (140032, 14003, 'Anyone 21 or over who has held a full C licence for 3 years', '', 1),
+ (140033, 14003, 'Anyone aged 18 or over who holds a full category C licence', '', 0),
+ (140034, 14003, 'Anyone who holds a Driver Qualification Card for lorries', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14004, 141, 'Which form must a doctor complete when you first apply for lorry entitlement?', '', 'The D4 is the medical examination report for lorry and bus entitlement. It covers eyesight and conditions such as heart disease, diabetes and sleep disorders that could affect your safe control of a large vehicle.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140041, 14004, 'The operator''s licence application', '', 0),
@@ -395,7 +395,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14008, 141,
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140081, 14008, 'You could be disqualified from driving', '', 1),
  (140082, 14008, 'The points are removed when you renew your licence', '', 0),
- (140083, 14008, 'The traffic commissioner could take action against your lorry entitlement', '', 1),
+ (140083, 14008, 'The traffic commissioner could act on your lorry entitlement', '', 1),
  (140084, 14008, 'Nothing, as professional drivers are allowed more points', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14009, 141, 'You move house. Who must you tell so that your driving licence shows your new address?', '', 'The address on your licence must be kept up to date; not doing so can lead to a fine. Tell DVLA, which issues the licence.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -417,16 +417,16 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140114, 14011, 'That your vehicle is insured', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14012, 142, 'Mark two answers: In which of these cases do you not need a Driver CPC to drive a lorry?', '', 'Exemptions include vehicles that cannot go faster than 45 km/h and driving for non-commercial reasons, such as moving your own belongings. Carrying goods for customers always needs a Driver CPC, however short the journey.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140121, 14012, 'Delivering goods to a customer', '', 0),
- (140122, 14012, 'Driving for less than an hour a day', '', 0),
+ (140121, 14012, 'Delivering goods to a customer close to the depot', '', 0),
+ (140122, 14012, 'Driving for less than an hour a day in your job', '', 0),
  (140123, 14012, 'Driving a vehicle with a top speed of 45 km/h or less', '', 1),
- (140124, 14012, 'Driving a lorry for your own private, non-commercial use', '', 1);
+ (140124, 14012, 'Driving a lorry for private, non-commercial use', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14013, 142, 'What is the main aim of the Driver CPC?', '', 'The Driver CPC is meant to raise the standards of professional drivers, improving road safety and helping drivers to work more safely and efficiently throughout their careers.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140131, 14013, 'To replace the driving licence', '', 0),
+ (140131, 14013, 'To replace the driving licence for lorries', '', 0),
  (140132, 14013, 'To check that vehicles are roadworthy', '', 0),
- (140133, 14013, 'To improve road safety and the standard of professional driving', '', 1),
- (140134, 14013, 'To license haulage companies', '', 0);
+ (140133, 14013, 'To improve road safety and driving standards', '', 1),
+ (140134, 14013, 'To license haulage companies to operate', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14014, 142, 'Your Driver CPC periodic training has run out. What is the position if you carry on driving a lorry for work?', '', 'You must not drive professionally without a valid Driver CPC. You could be fined, and an operator who lets you drive can also be penalised, until the training has been completed.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140141, 14014, 'Only your employer can be fined', '', 0),
@@ -442,9 +442,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14016, 143, 'When is a goods vehicle operator''s licence normally needed?', '', 'An operator''s licence is needed to use goods vehicles above 3,500 kg gross plated weight to carry goods for hire or reward, or in connection with a trade or business, apart from some exempt uses.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140161, 14016, 'For any vehicle that carries goods, whatever its weight', '', 0),
- (140162, 14016, 'To use goods vehicles over 3,500 kg for hire or reward or for a business', '', 1),
- (140163, 14016, 'Only for tankers carrying fuel', '', 0),
- (140164, 14016, 'Only for journeys to other countries', '', 0);
+ (140162, 14016, 'To use lorries over 3,500 kg for hire or reward or for a business', '', 1),
+ (140163, 14016, 'Only for tankers carrying fuel or other dangerous goods', '', 0),
+ (140164, 14016, 'Only for lorries making journeys to other countries', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14017, 143, 'Who grants, and can take away, a goods vehicle operator''s licence?', '', 'Operator licensing is overseen by the traffic commissioners. They can grant, limit, suspend or revoke licences, for example when vehicles are poorly maintained or drivers'' hours rules are broken.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140171, 14017, 'The traffic commissioner', '', 1),
@@ -459,7 +459,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140184, 14018, 'A standard international licence', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14019, 143, 'Where must the operator''s licence disc be displayed on a goods vehicle?', '', 'The disc shows that the vehicle is specified on an operator''s licence. It must be displayed in the windscreen, where it can easily be read from outside the vehicle.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140191, 14019, 'In the windscreen, where it can easily be read from outside', '', 1),
+ (140191, 14019, 'In the windscreen, readable from outside', '', 1),
  (140192, 14019, 'Nowhere, if the driver carries the licence', '', 0),
  (140193, 14019, 'In the glovebox', '', 0),
  (140194, 14019, 'On the rear doors', '', 0);
@@ -483,10 +483,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140224, 14022, 'Put penalty points on your Driver Qualification Card', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14023, 144, 'Where does a lorry take its annual test?', '', 'Lorries are tested by DVSA examiners at authorised testing facilities or DVSA sites, not at the garages that test cars.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140231, 14023, 'At an authorised testing facility, by a DVSA examiner', '', 1),
- (140232, 14023, 'At a police station', '', 0),
- (140233, 14023, 'At any car MOT garage', '', 0),
- (140234, 14023, 'At a DVLA office', '', 0);
+ (140231, 14023, 'At an authorised testing facility, by DVSA', '', 1),
+ (140232, 14023, 'At a police station, by a traffic officer', '', 0),
+ (140233, 14023, 'At any garage that carries out car MOT tests', '', 0),
+ (140234, 14023, 'At the nearest DVLA office, by appointment', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14024, 144, 'Mark two answers: Which of these does a lorry''s annual test check?', '', 'The annual test is about roadworthiness: brakes, steering, suspension, lights, tyres, emissions and much more. It says nothing about the driver''s papers or about how economically the lorry has been run.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140241, 14024, 'The driver''s licence and Driver CPC card', '', 0),
