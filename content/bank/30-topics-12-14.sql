@@ -172,7 +172,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130022, 13002, 'Goods vehicles must keep 7.5 metres apart', '', 0),
  (130023, 13002, 'No goods vehicles over 7.5 tonnes maximum gross weight', '', 1),
  (130024, 13002, 'A route for goods vehicles only', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13003, 131, 'You are driving a lorry with a gross weight of 26 tonnes. What does this sign tell you?', 'sign-weak-bridge-18t.png', 'The bridge cannot safely carry vehicles heavier than the weight shown. Find another route before you reach it: there may be nowhere to turn a large vehicle close to the bridge.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13003, 131, 'You are driving a lorry with a maximum gross weight of 26 tonnes. What does this sign tell you?', 'sign-weak-bridge-18t.png', 'The bridge cannot safely carry vehicles heavier than the weight shown. Find another route before you reach it: there may be nowhere to turn a large vehicle close to the bridge.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130031, 13003, 'You may cross if you keep below 18 mph', '', 0),
  (130032, 13003, 'You may cross if no other vehicle is on the bridge', '', 0),

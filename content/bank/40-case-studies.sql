@@ -81,7 +81,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (19004, 1900, 'The amount of fuel in the tank', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13901, 131, 'A road closure sends you on a diversion. How are temporary diversion routes usually signed?', '', 'Temporary signs, including those for diversions, usually have a yellow background. Some diversion routes use a black symbol, such as a square or triangle, which you follow from sign to sign.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (139011, 13901, 'With yellow signs, often showing a symbol', '', 1),
+ (139011, 13901, 'With yellow signs, sometimes with a symbol', '', 1),
  (139012, 13901, 'Only by police officers directing the traffic', '', 0),
  (139013, 13901, 'With brown signs, like tourist routes', '', 0),
  (139014, 13901, 'With blue signs, like motorway routes', '', 0);
