@@ -409,12 +409,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140102, 14010, '7 hours', '', 0),
  (140103, 14010, '20 hours', '', 0),
  (140104, 14010, '35 hours', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14011, 142, 'What does a Driver Qualification Card (DQC) show?', '', 'The DQC is issued when you gain your Driver CPC and again when you complete each round of periodic training. Carry it whenever you drive a lorry professionally.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14011, 142, 'By when must you finish your 35 hours of Driver CPC periodic training?', '', 'Periodic training runs in five-year periods that end on the expiry date of your Driver Qualification Card. Courses can be taken at any time within the period, so do not leave them to the last few weeks: once the date has passed you may not drive professionally until the training is done.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140111, 14011, 'That you hold a Driver CPC', '', 1),
- (140112, 14011, 'That your employer holds an operator''s licence', '', 0),
- (140113, 14011, 'That your tachograph has been calibrated', '', 0),
- (140114, 14011, 'That your vehicle is insured', '', 0);
+ (140111, 14011, 'Within five years of first passing your car test', '', 0),
+ (140112, 14011, 'When your employer''s operator''s licence is renewed', '', 0),
+ (140113, 14011, 'By the expiry date on your Driver Qualification Card', '', 1),
+ (140114, 14011, 'Before you reach 45, when your medical is due', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14012, 142, 'Mark two answers: In which of these cases do you not need a Driver CPC to drive a lorry?', '', 'Exemptions include vehicles that cannot go faster than 45 km/h and driving for non-commercial reasons, such as moving your own belongings. Carrying goods for customers always needs a Driver CPC, however short the journey.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140121, 14012, 'Delivering goods to a customer close to the depot', '', 0),
