@@ -35,7 +35,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10043, 1004, 'The front axle could be overloaded though the lorry is lighter', '', 1),
  (10044, 1004, 'The rear axle will always become overloaded', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1005, 11, 'Who is responsible for making sure that a lorry is not overloaded when it is on the road? Mark two answers', '', 'The driver and the operator can both be prosecuted for an overloaded vehicle. The driver should never assume that whoever loaded the lorry got the weights right.');
+ (1005, 11, 'Mark two answers: Who is responsible for making sure that a lorry is not overloaded when it is on the road?', '', 'The driver and the operator can both be prosecuted for an overloaded vehicle. The driver should never assume that whoever loaded the lorry got the weights right.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10051, 1005, 'The driver', '', 1),
  (10052, 1005, 'Only the person who loaded it', '', 0),
@@ -147,7 +147,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10203, 1020, 'Phone the railway on the number on the bridge plate, or the police', '', 1),
  (10204, 1020, 'Check the bridge yourself and carry on if it looks sound', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (1021, 13, 'Where might you meet overhead hazards that are lower than your lorry? Mark two answers', '', 'Trees, cables, fuel station canopies, building entrances and the roofs of car parks can all be lower than a tall lorry. Look up as well as ahead when you enter a site or a narrow street.');
+ (1021, 13, 'Mark two answers: Where might you meet overhead hazards that are lower than your lorry?', '', 'Trees, cables, fuel station canopies, building entrances and the roofs of car parks can all be lower than a tall lorry. Look up as well as ahead when you enter a site or a narrow street.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (10211, 1021, 'On the hard shoulder of a motorway', '', 0),
  (10212, 1021, 'At the canopy of a fuel station', '', 1),
@@ -231,7 +231,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20073, 2007, '90 hours', '', 1),
  (20074, 2007, '112 hours', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2008, 21, 'Which of these count as a break from driving under the drivers'' hours rules? Mark two answers', '', 'A break is time in which you do no driving and no other work, and can use the time freely. Loading, unloading and cleaning the vehicle are other work, not a break.');
+ (2008, 21, 'Mark two answers: Which of these count as a break from driving under the drivers'' hours rules?', '', 'A break is time in which you do no driving and no other work, and can use the time freely. Loading, unloading and cleaning the vehicle are other work, not a break.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20081, 2008, 'Having a meal in the cafe at a truck stop', '', 1),
  (20082, 2008, 'Helping to unload your lorry', '', 0),
@@ -329,14 +329,14 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20213, 2021, 'Remove the fuse so the fault message stops', '', 0),
  (20214, 2021, 'Keep a note of your activities on your mobile phone only', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2022, 23, 'Which details must you write on an analogue tachograph chart before you start driving? Mark two answers', '', 'The centre field of an analogue chart must show your name, the date and place where you start, the vehicle registration number and the odometer reading at the start. Fill it in before you move off.');
+ (2022, 23, 'Mark two answers: Which details must you write on an analogue tachograph chart before you start driving?', '', 'The centre field of an analogue chart must show your name, the date and place where you start, the vehicle registration number and the odometer reading at the start. Fill it in before you move off.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20221, 2022, 'Your surname and first name', '', 1),
  (20222, 2022, 'Your date of birth', '', 0),
  (20223, 2022, 'The odometer reading at the start', '', 1),
  (20224, 2022, 'The name of your customer', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (2023, 23, 'You are using a digital tachograph. Which activities must you select on the mode switch yourself? Mark two answers', '', 'Driving is recorded automatically when the vehicle moves. You must select other work, periods of availability and breaks or rest yourself, or your record will be wrong.');
+ (2023, 23, 'Mark two answers: You are using a digital tachograph. Which activities must you select on the mode switch yourself?', '', 'Driving is recorded automatically when the vehicle moves. You must select other work, periods of availability and breaks or rest yourself, or your record will be wrong.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (20231, 2023, 'Driving', '', 0),
  (20232, 2023, 'Other work', '', 1),
@@ -443,7 +443,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30073, 3007, 'Release the tractor parking brake', '', 0),
  (30074, 3007, 'Drain the air tanks of the tractor', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (3008, 31, 'Which checks should you make on the brakes before moving off at the start of your shift? Mark two answers', '', 'Check that the gauges show normal pressure and the warnings have gone out, and test the brakes as you move off at low speed. Report any fault before driving on the road.');
+ (3008, 31, 'Mark two answers: Which checks should you make on the brakes before moving off at the start of your shift?', '', 'Check that the gauges show normal pressure and the warnings have gone out, and test the brakes as you move off at low speed. Report any fault before driving on the road.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30081, 3008, 'Check that the air pressure gauges show normal readings and the warning lights are out', '', 1),
  (30082, 3008, 'Check that the retarder is switched off', '', 0),
@@ -485,7 +485,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30133, 3013, 'The system is working normally and is still warming up', '', 0),
  (30134, 3013, 'There is a fault in the ABS, so have it checked soon', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (3014, 32, 'You are approaching a long, steep downhill stretch. What should you do? Mark two answers', '', 'Select a lower gear before you start going down, so the engine helps to hold the speed, and use the endurance brake. Constant use of the service brake can overheat it.');
+ (3014, 32, 'Mark two answers: You are approaching a long, steep downhill stretch. What should you do?', '', 'Select a lower gear before you start going down, so the engine helps to hold the speed, and use the endurance brake. Constant use of the service brake can overheat it.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30141, 3014, 'Select a lower gear before the descent begins', '', 1),
  (30142, 3014, 'Put the gear lever in neutral to save fuel', '', 0),
@@ -562,7 +562,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30243, 3024, 'It becomes about four times as long', '', 1),
  (30244, 3024, 'It becomes about half as long', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (3025, 34, 'Which of these can make your thinking distance longer? Mark two answers', '', 'Thinking distance is the distance travelled before you react. Tiredness and alcohol slow your reactions, so you travel further before you even start to brake.');
+ (3025, 34, 'Mark two answers: Which of these can make your thinking distance longer?', '', 'Thinking distance is the distance travelled before you react. Tiredness and alcohol slow your reactions, so you travel further before you even start to brake.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (30251, 3025, 'Being tired', '', 1),
  (30252, 3025, 'Having new tyres fitted', '', 0),
@@ -618,7 +618,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40053, 4005, 'Take a double dose so it works faster', '', 0),
  (40054, 4005, 'Only drive at night when the roads are quiet', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4006, 41, 'How can illegal drugs affect your driving? Mark two answers', '', 'Drugs can slow your reactions, distort your judgement of speed and distance, and make you overconfident. Their effects can last for many hours, and driving with certain drugs in your blood is an offence.');
+ (4006, 41, 'Mark two answers: How can illegal drugs affect your driving?', '', 'Drugs can slow your reactions, distort your judgement of speed and distance, and make you overconfident. Their effects can last for many hours, and driving with certain drugs in your blood is an offence.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40061, 4006, 'They can slow your reactions', '', 1),
  (40062, 4006, 'They always make you more careful', '', 0),
@@ -646,7 +646,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40093, 4009, 'Leave at the next exit or services and rest somewhere safe', '', 1),
  (40094, 4009, 'Drive faster so you finish the journey sooner', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (4010, 42, 'At which times are drivers most likely to fall asleep at the wheel? Mark two answers', '', 'The body clock makes most people sleepiest in the early hours of the morning and again in the early afternoon. Take particular care if you drive at these times.');
+ (4010, 42, 'Mark two answers: At which times are drivers most likely to fall asleep at the wheel?', '', 'The body clock makes most people sleepiest in the early hours of the morning and again in the early afternoon. Take particular care if you drive at these times.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (40101, 4010, 'Between 2 am and 6 am', '', 1),
  (40102, 4010, 'Between 9 am and 11 am', '', 0),
@@ -807,7 +807,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50053, 5005, 'Usually none: they keep the weather out, so secure the load inside', '', 1),
  (50054, 5005, 'They hold the load on their own at motorway speeds', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5006, 51, 'When should you check the security of your load during a journey? Mark two answers', '', 'Loads settle and restraints can loosen in the first few miles. Check again after a short distance and after any part of the load has been removed, since the remaining load may no longer be held.');
+ (5006, 51, 'Mark two answers: When should you check the security of your load during a journey?', '', 'Loads settle and restraints can loosen in the first few miles. Check again after a short distance and after any part of the load has been removed, since the remaining load may no longer be held.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50061, 5006, 'After the first few miles', '', 1),
  (50062, 5006, 'Only when you arrive at the delivery address', '', 0),
@@ -856,7 +856,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50123, 5012, 'The liquid stops the brakes working', '', 0),
  (50124, 5012, 'The liquid can surge when you brake or turn', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5013, 52, 'Which of these will make your lorry more likely to roll over on a bend? Mark two answers', '', 'A high centre of gravity and too much speed on a bend are the main causes of rollovers. Loads carried high, or liquids that surge, add to the risk.');
+ (5013, 52, 'Mark two answers: Which of these will make your lorry more likely to roll over on a bend?', '', 'A high centre of gravity and too much speed on a bend are the main causes of rollovers. Loads carried high, or liquids that surge, add to the risk.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50131, 5013, 'A load that is stacked high', '', 1),
  (50132, 5013, 'A load placed low and central', '', 0),
@@ -905,7 +905,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50193, 5019, 'The instructions in writing and the transport documents', '', 1),
  (50194, 5019, 'A copy of your driving test pass certificate', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5020, 53, 'You are involved in an incident while carrying dangerous goods. What should you tell the emergency services? Mark two answers', '', 'Give the emergency services the details of the goods, such as the information on the plates and in the documents, and warn them of any leak or fire. That lets them choose how to approach safely.');
+ (5020, 53, 'Mark two answers: You are involved in an incident while carrying dangerous goods. What should you tell the emergency services?', '', 'Give the emergency services the details of the goods, such as the information on the plates and in the documents, and warn them of any leak or fire. That lets them choose how to approach safely.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50201, 5020, 'What is being carried, as shown on the plates and documents', '', 1),
  (50202, 5020, 'The name of your employer''s accountant', '', 0),
@@ -947,7 +947,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50253, 5025, 'Leave them loose so the next delivery is quicker', '', 0),
  (50254, 5025, 'Re-secure the remaining load before moving off', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES
- (5026, 54, 'You are about to carry a tracked excavator on a low loader. What should you check before setting off? Mark two answers', '', 'Heavy plant must be chained down so it cannot move, and its bucket, boom and other moving parts lowered and secured. A raised arm can strike a bridge and a loose one can swing out.');
+ (5026, 54, 'Mark two answers: You are about to carry a tracked excavator on a low loader. What should you check before setting off?', '', 'Heavy plant must be chained down so it cannot move, and its bucket, boom and other moving parts lowered and secured. A raised arm can strike a bridge and a loose one can swing out.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (50261, 5026, 'That the machine is chained or secured so it cannot move', '', 1),
  (50262, 5026, 'That the machine''s engine is left running', '', 0),

@@ -10,26 +10,26 @@ INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
  (124, 12, 'Buses, trams and other vehicles', 4);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12001, 121, 'Under the Highway Code''s hierarchy of road users, who has the greatest responsibility to reduce the danger they pose to others?', '', 'The hierarchy puts those who could cause the greatest harm in a collision at the top. A lorry driver can do far more damage than any other road user, so carries the greatest duty to look out for others and reduce danger.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (120011, 12001, 'The driver of a large goods vehicle', '', 1),
- (120012, 12001, 'A horse rider', '', 0),
- (120013, 12001, 'A cyclist', '', 0),
- (120014, 12001, 'A pedestrian', '', 0);
+ (120011, 12001, 'The driver of a large lorry', '', 1),
+ (120012, 12001, 'A horse rider on a busy road', '', 0),
+ (120013, 12001, 'A cyclist riding in a group', '', 0),
+ (120014, 12001, 'A pedestrian on a crossing', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12002, 121, 'You are overtaking a cyclist on a road where traffic moves at up to 30 mph. What is the least space you should leave?', '', 'Leave at least 1.5 metres at speeds up to 30 mph and more at higher speeds. The air pushed aside by a lorry can unbalance a rider, so give extra room where you can, and stay behind when there is not enough space to pass.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120021, 12002, 'No set space if the cyclist is in a cycle lane', '', 0),
  (120022, 12002, 'At least 0.5 metres', '', 0),
  (120023, 12002, 'At least 1 metre', '', 0),
  (120024, 12002, 'At least 1.5 metres', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12003, 121, 'What does this sign warn you of?', 'sign-cyclists-warning.png', 'A red triangle gives a warning. This one tells you that a cycle route joins or crosses the road ahead, so expect cyclists and be ready to slow down or give way. A cycle in a blue circle would mean a route for cycles only, and in a red circle it would mean no cycling.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12003, 121, 'What does this triangular sign with a cycle warn you of?', 'sign-cyclists-warning.png', 'A red triangle gives a warning. This one tells you that a cycle route joins or crosses the road ahead, so expect cyclists and be ready to slow down or give way. A cycle in a blue circle would mean a route for cycles only, and in a red circle it would mean no cycling.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (120031, 12003, 'Cyclists may be joining or crossing the road ahead', '', 1),
- (120032, 12003, 'The road ahead is for cycles only', '', 0),
- (120033, 12003, 'There is cycle parking ahead', '', 0),
- (120034, 12003, 'Cycling is not allowed ahead', '', 0);
+ (120031, 12003, 'A cycle route joins or crosses the road ahead', '', 1),
+ (120032, 12003, 'The road ahead is for the use of cycles only', '', 0),
+ (120033, 12003, 'There is a cycle parking area ahead', '', 0),
+ (120034, 12003, 'Cycling is not allowed on the road ahead', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12004, 121, 'What does a solid white line along the edge of a cycle lane mean?', '', 'You must not drive or park in a cycle lane marked by a solid white line during its times of operation. Where the line is broken, do not drive or park in the lane unless it cannot be avoided.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120041, 12004, 'Only lorries may use the lane outside rush hours', '', 0),
- (120042, 12004, 'You must not drive or park in the lane during its times of operation', '', 1),
+ (120042, 12004, 'You must not drive or park in it while it operates', '', 1),
  (120043, 12004, 'You may use the lane to pass traffic turning right', '', 0),
  (120044, 12004, 'You may park in the lane to load', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12005, 121, 'Mark two answers: Why can motorcyclists be hard to see from a lorry cab?', '', 'A motorcycle has a narrow outline that is easy to miss, and it can sit in a blind spot beside the cab or behind a mirror or pillar. Look carefully, and look again, before you pull out or change lanes.');
@@ -40,17 +40,17 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120054, 12005, 'They are small compared with most other vehicles', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12006, 121, 'Mark two answers: You are in a slow-moving queue and motorcyclists are filtering between the lanes. What should you do?', '', 'Filtering riders can appear beside the cab with little warning. Check your mirrors, including the close-proximity ones, before changing lane or moving off, and signal in good time so riders know what you intend to do.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (120061, 12006, 'Assume they will wait behind your lorry', '', 0),
+ (120061, 12006, 'Assume they will stay behind your lorry in the queue', '', 0),
  (120062, 12006, 'Signal in good time before you move to either side', '', 1),
  (120063, 12006, 'Move across to stop them passing you', '', 0),
  (120064, 12006, 'Check your mirrors before you change lane or move off', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12007, 121, 'Why might a cyclist ride in the middle of the lane rather than close to the kerb?', '', 'The Highway Code advises cyclists to ride in the centre of the lane on quiet roads, in slow traffic and at the approach to junctions, so that they can be seen and to stop others overtaking where it is unsafe. Be patient and wait for a safe place to pass with plenty of room.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (120071, 12007, 'Because they are about to stop', '', 0),
- (120072, 12007, 'To hold up traffic on purpose', '', 0),
- (120073, 12007, 'Because they are lost', '', 0),
- (120074, 12007, 'To be seen more easily and to stop unsafe overtaking', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12008, 122, 'You are driving along a country lane with no pavement and people are walking in the road ahead. How should you pass them?', '', 'Pass people walking in the road slowly, leaving at least 2 metres, or wait until there is room. On a bend they may be walking on your side of the road to be seen, so be ready to stop.');
+ (120071, 12007, 'Because they are about to stop and get off', '', 0),
+ (120072, 12007, 'To hold up the traffic behind on purpose', '', 0),
+ (120073, 12007, 'Because they are lost and looking for a sign', '', 0),
+ (120074, 12007, 'To be seen and to stop unsafe overtaking', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12008, 122, 'You are driving along a country lane with no pavement and people are walking in the road ahead. How should you pass them?', '', 'Pass people walking in the road slowly, leaving at least 2 metres, or wait until there is room. They should walk facing oncoming traffic, but may cross over before a sharp bend so that they can be seen, so expect them on either side and be ready to stop.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120081, 12008, 'At your normal speed, close to the verge', '', 0),
  (120082, 12008, 'After sounding your horn so they step onto the verge', '', 0),
@@ -74,7 +74,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120112, 12011, 'Keep to your speed and sound your horn', '', 0),
  (120113, 12011, 'Flash your headlights to warn them', '', 0),
  (120114, 12011, 'Slow down and be ready to stop', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12012, 122, 'A school crossing patrol steps into the road and shows a stop sign. What must you do?', '', 'You must stop when a school crossing patrol shows the stop sign. This is the law, not advice, and you must stay stopped until the patrol has returned to the pavement.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12012, 122, 'A school crossing patrol steps into the road and shows a stop sign. What must you do?', '', 'You must stop when a school crossing patrol shows the stop sign. This is the law, not advice, and you must stay stopped while the sign is shown and the patrol is in the road.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120121, 12012, 'Slow down and carry on if no children are in the road', '', 0),
  (120122, 12012, 'Sound your horn to let them know you are there', '', 0),
@@ -113,10 +113,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120174, 12017, 'It is never allowed on a public road', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12018, 123, 'Mark two answers: A farmer is herding sheep along the road ahead of you. What should you do?', '', 'Stop and wait patiently. Switching off the engine makes less noise, which helps keep the animals calm. Trying to drive through or sounding the horn can panic them.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (120181, 12018, 'Drive slowly through the flock', '', 0),
- (120182, 12018, 'Sound your horn to clear a way', '', 0),
- (120183, 12018, 'Wait patiently until they have passed or you are waved on', '', 1),
- (120184, 12018, 'Stop and switch off your engine if it helps to keep them calm', '', 1);
+ (120181, 12018, 'Edge forward slowly so the sheep move aside for you', '', 0),
+ (120182, 12018, 'Sound your horn so that the farmer clears a way', '', 0),
+ (120183, 12018, 'Wait until they have passed or you are waved on', '', 1),
+ (120184, 12018, 'Switch off your engine to help keep them calm', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12019, 123, 'A horse rider on a roundabout is keeping to the left but signalling right. What does this mean?', '', 'Horse riders often keep to the left on a roundabout even when they are going right. The right signal shows they are going on round rather than leaving. Give them plenty of room and do not cut across them.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120191, 12019, 'The rider is leaving at the next exit', '', 0),
@@ -132,15 +132,15 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12021, 124, 'Mark two answers: You are passing a bus that has stopped at a bus stop. What should you look out for?', '', 'People getting off a bus may step out from in front of it, hidden from your view, and the bus itself may move off at any moment. Pass slowly and be ready to stop.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120211, 12021, 'Road markings changing colour', '', 0),
- (120212, 12021, 'Pedestrians stepping out from in front of the bus', '', 1),
- (120213, 12021, 'Traffic lights changing behind you', '', 0),
+ (120212, 12021, 'People stepping out from in front of the bus', '', 1),
+ (120213, 12021, 'Traffic lights changing on the road behind you', '', 0),
  (120214, 12021, 'The bus moving off from the stop', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12022, 124, 'Where trams run, why are the rails a particular hazard for cyclists and motorcyclists?', '', 'Narrow wheels can slip on the smooth metal or get trapped in the groove of a tram rail, especially in the wet. Expect riders to cross the rails at an angle or to move out suddenly, and give them room.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120221, 12022, 'The rails make riders hard to hear', '', 0),
  (120222, 12022, 'The rails carry a live electric current', '', 0),
  (120223, 12022, 'Riders must stay between the rails', '', 0),
- (120224, 12022, 'Their wheels can slip on the rails or get caught in them', '', 1);
+ (120224, 12022, 'Narrow wheels can slip on them or get caught', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12023, 124, 'You see a car with a flashing green beacon. What does this usually mean?', '', 'Doctors answering an emergency call may show a green flashing beacon. It gives them no legal priority, but let them pass when you safely can.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (120231, 12023, 'A slow-moving vehicle', '', 0),
@@ -160,43 +160,43 @@ INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
  (132, 13, 'Warning and order signs', 2),
  (133, 13, 'Road markings', 3),
  (134, 13, 'Signals and traffic lights', 4);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13001, 131, 'What does this sign mean?', 'sign-max-weight-7-5t.png', 'A red circle forbids. A weight figure inside it bans vehicles whose maximum gross weight is more than the figure shown, in tonnes.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13001, 131, 'What does this circular sign showing 7.5T mean?', 'sign-max-weight-7-5t.png', 'A red circle forbids. A weight figure inside it bans vehicles whose maximum gross weight is more than the figure shown, in tonnes.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130011, 13001, 'No vehicles over 7.5 tonnes maximum gross weight', '', 1),
  (130012, 13001, 'No vehicles with an axle weight over 7.5 tonnes', '', 0),
  (130013, 13001, 'Vehicles of at least 7.5 tonnes only', '', 0),
  (130014, 13001, 'Maximum speed 75 km/h', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13002, 131, 'What does this sign mean?', 'sign-no-goods-over-7-5t.png', 'The lorry symbol in a red circle restricts goods vehicles, and the plate below gives the weight limit. A further plate saying ''Except for loading'' often lets you enter to deliver or collect within the area.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13002, 131, 'What does this circular sign with a lorry and a 7.5T plate mean?', 'sign-no-goods-over-7-5t.png', 'The lorry symbol in a red circle restricts goods vehicles, and the plate below gives the weight limit. A further plate saying ''Except for loading'' often lets you enter to deliver or collect within the area.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130021, 13002, 'Parking for goods vehicles up to 7.5 tonnes', '', 0),
  (130022, 13002, 'Goods vehicles must keep 7.5 metres apart', '', 0),
  (130023, 13002, 'No goods vehicles over 7.5 tonnes maximum gross weight', '', 1),
  (130024, 13002, 'A route for goods vehicles only', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13003, 131, 'You are driving a lorry with a gross weight of 26 tonnes. What does this sign tell you?', 'sign-weak-bridge-18t.png', 'The bridge cannot safely carry vehicles heavier than the weight shown. Find another route before you reach it: there may be nowhere to turn a large vehicle close to the bridge.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13003, 131, 'You are driving a lorry with a maximum gross weight of 26 tonnes. What does this sign tell you?', 'sign-weak-bridge-18t.png', 'The bridge cannot safely carry vehicles heavier than the weight shown. Find another route before you reach it: there may be nowhere to turn a large vehicle close to the bridge.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130031, 13003, 'You may cross if you keep below 18 mph', '', 0),
  (130032, 13003, 'You may cross if no other vehicle is on the bridge', '', 0),
  (130033, 13003, 'You must not cross the bridge ahead', '', 1),
  (130034, 13003, 'The bridge ahead is 18 metres long', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13004, 131, 'What does this sign mean?', 'sign-max-height-4-4m.png', 'Arrowheads pointing at the figure from above and below show a height, and the red circle makes it a ban on vehicles taller than that. Know the height of your vehicle, including its load, before you set out.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13004, 131, 'What does this circular sign showing 4.4 m mean?', 'sign-max-height-4-4m.png', 'Arrowheads pointing at the figure from above and below show a height, and the red circle makes it a ban on vehicles taller than that. Know the height of your vehicle, including its load, before you set out.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130041, 13004, 'Headroom of 4.4 metres under a bridge ahead', '', 0),
+ (130041, 13004, 'No vehicles over 4.4 metres long', '', 0),
  (130042, 13004, 'The next junction is 4.4 miles ahead', '', 0),
  (130043, 13004, 'No vehicles over 4.4 metres high', '', 1),
  (130044, 13004, 'No vehicles over 4.4 metres wide', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13005, 131, 'What does this sign mean?', 'sign-max-width-2-0m.png', 'Arrowheads pointing inwards from the sides show a width limit, and the red circle bans vehicles wider than the figure. Most lorries are about 2.5 metres wide without their mirrors, so the road is closed to you.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13005, 131, 'What does this circular sign showing 2.0 m mean?', 'sign-max-width-2-0m.png', 'Arrowheads pointing inwards from the sides show a width limit, and the red circle bans vehicles wider than the figure. Most lorries are about 2.5 metres wide without their mirrors, so the road is closed to you.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130051, 13005, 'The lane ahead narrows by 2 metres', '', 0),
  (130052, 13005, 'No vehicles wider than 2.0 metres', '', 1),
  (130053, 13005, 'Keep a 2 metre gap to the vehicle ahead', '', 0),
  (130054, 13005, 'No vehicles longer than 2.0 metres', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13006, 131, 'What does this sign warn you of?', 'sign-headroom-warning-4-0m.png', 'A triangle warns rather than bans. This one gives the headroom available under a bridge or other structure ahead. If your vehicle is taller, stop in a safe place and find another route before you reach it.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13006, 131, 'What does this triangular sign showing 4.0 m warn you of?', 'sign-headroom-warning-4-0m.png', 'A triangle warns rather than bans. This one gives the headroom available under a bridge or other structure ahead. If your vehicle is taller, stop in a safe place and find another route before you reach it.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130061, 13006, 'There is a steep hill 4 miles ahead', '', 0),
  (130062, 13006, 'The headroom under a structure ahead is 4.0 metres', '', 1),
  (130063, 13006, 'Vehicles must keep 4 metres apart', '', 0),
- (130064, 13006, 'The road ahead narrows to 4.0 metres', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13007, 131, 'What does this sign mean?', 'sign-unsuitable-hgv.png', 'This sign gives advice rather than a legal ban: the road may be narrow, steep or have tight bends. Take heed of it, as a satellite navigation system may not know that the road is unsuitable for a large vehicle.');
+ (130064, 13006, 'The road ahead narrows to a width of 4.0 metres', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13007, 131, 'What does this rectangular sign with a crossed-out lorry mean?', 'sign-unsuitable-hgv.png', 'This sign gives advice rather than a legal ban: the road may be narrow, steep or have tight bends. Take heed of it, as a satellite navigation system may not know that the road is unsuitable for a large vehicle.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130071, 13007, 'Heavy goods vehicles are banned by law beyond the sign', '', 0),
  (130072, 13007, 'The road ahead is not suitable for heavy goods vehicles', '', 1),
@@ -210,11 +210,11 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130084, 13008, 'Sign D', 'sign-max-height-4-4m.png', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13009, 132, 'What does a road sign with a brown background show?', '', 'Brown signs direct you to tourist attractions and leisure facilities. Green signs are used on primary routes, blue signs on motorways and white signs on other roads.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130091, 13009, 'The way to a tourist attraction or leisure facility', '', 1),
- (130092, 13009, 'A temporary diversion', '', 0),
- (130093, 13009, 'A route for goods vehicles', '', 0),
- (130094, 13009, 'A road works area', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13010, 132, 'What does this sign mean?', 'sign-give-way.png', 'This is the only sign with an upside-down triangle, so it can be recognised even when it is covered in snow. You need not stop if the way is clear, but you must give way to traffic on the major road.');
+ (130091, 13009, 'The way to a tourist attraction', '', 1),
+ (130092, 13009, 'A temporary diversion route', '', 0),
+ (130093, 13009, 'A signed route for goods vehicles', '', 0),
+ (130094, 13009, 'The start of a road works area', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13010, 132, 'What does this triangular sign at a junction mean?', 'sign-give-way.png', 'This is the only sign with an upside-down triangle, so it can be recognised even when it is covered in snow. You need not stop if the way is clear, but you must give way to traffic on the major road.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130101, 13010, 'You have priority over oncoming traffic', '', 0),
  (130102, 13010, 'No entry for vehicles', '', 0),
@@ -223,16 +223,16 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13011, 132, 'Mark two answers: What must you do at this sign?', 'sign-stop.png', 'The stop sign is used where the view is poor. You must stop completely at the solid white line, even when the road is clear, and then give way to traffic on the major road before you move off.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130111, 13011, 'Stop at the solid white line', '', 1),
- (130112, 13011, 'Stop only if traffic is coming', '', 0),
+ (130112, 13011, 'Stop only if traffic is coming on the major road', '', 0),
  (130113, 13011, 'Sound your horn before you pull out', '', 0),
- (130114, 13011, 'Give way to traffic on the major road before you move off', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13012, 132, 'What does this sign mean?', 'sign-turn-left.png', 'A blue circle gives a positive order. An arrow that bends to the left means that you must turn left ahead.');
+ (130114, 13011, 'Give way to traffic on the major road', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13012, 132, 'What does this blue circular sign with a bent arrow mean?', 'sign-turn-left.png', 'A blue circle gives a positive order. An arrow that bends to the left means that you must turn left ahead.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130121, 13012, 'You must turn left ahead', '', 1),
  (130122, 13012, 'One-way traffic to the left only', '', 0),
  (130123, 13012, 'No left turn ahead', '', 0),
  (130124, 13012, 'Lorries are advised to turn left', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13013, 132, 'What does this sign mean?', 'sign-keep-left.png', 'A blue circle tells you what you must do. An arrow pointing down to the left means keep to the left of the sign, usually at a traffic island or the end of a central reservation.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13013, 132, 'What does this blue circular sign with a slanting arrow mean?', 'sign-keep-left.png', 'A blue circle tells you what you must do. An arrow pointing down to the left means keep to the left of the sign, usually at a traffic island or the end of a central reservation.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130131, 13013, 'Lorries must turn left', '', 0),
  (130132, 13013, 'The road bends to the left', '', 0),
@@ -250,12 +250,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130152, 13015, '50 mph', '', 1),
  (130153, 13015, '40 mph', '', 0),
  (130154, 13015, '60 mph', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13016, 132, 'What does this sign mean?', 'sign-no-entry.png', 'The white bar on a red disc means no entry for vehicles. It is often seen at the exit end of a one-way street.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13016, 132, 'What does this red circular sign with a white bar mean?', 'sign-no-entry.png', 'The white bar on a red disc means no entry for vehicles. It is often seen at the exit end of a one-way street.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130161, 13016, 'No through road', '', 0),
  (130162, 13016, 'No waiting', '', 0),
  (130163, 13016, 'No entry for vehicles', '', 1),
- (130164, 13016, 'One-way traffic', '', 0);
+ (130164, 13016, 'One-way traffic only', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13017, 132, 'Which sign means you must stop at the line, even when the road is clear?', '', 'Only the octagonal sign means stop. The upside-down triangle means give way, the red disc with a white bar means no entry, and a blue circle gives a positive order.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130171, 13017, 'Sign A', 'sign-stop.png', 1),
@@ -271,25 +271,25 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13019, 133, 'You are driving the green vehicle shown. The line nearer to you is solid. What does this mean?', 'marking-double-white-solid-near.png', 'Where the line nearer to you is solid you must not cross or straddle it, except to turn into a side road or premises, to pass a stationary vehicle, or to overtake a cyclist, horse rider or road works vehicle going at 10 mph or less.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130191, 13019, 'Only slow vehicles may use your lane', '', 0),
- (130192, 13019, 'You must not cross or straddle it, except in a few set cases', '', 1),
+ (130192, 13019, 'You must not cross or straddle it, except in set cases', '', 1),
  (130193, 13019, 'You may overtake if the road ahead is clear', '', 0),
  (130194, 13019, 'The lane is reserved for buses', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13020, 133, 'What does a single yellow mark on the kerb tell you?', '', 'Yellow marks on the kerb or at the edge of the road show loading restrictions. One mark means no loading at the times shown on the nearby plates; two marks mean no loading at any time.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130201, 13020, 'The kerb is lowered for wheelchairs', '', 0),
- (130202, 13020, 'Parking is free for lorries', '', 0),
- (130203, 13020, 'You may load at any time', '', 0),
- (130204, 13020, 'Loading and unloading are not allowed at the times shown on nearby plates', '', 1);
+ (130202, 13020, 'Parking there is free for goods vehicles', '', 0),
+ (130203, 13020, 'You may load or unload there at any time', '', 0),
+ (130204, 13020, 'No loading at the times shown on nearby plates', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13021, 133, 'What do white diagonal stripes bordered by a solid white line mean?', '', 'Hatched areas separate lanes or protect traffic waiting to turn. Where the border is a broken line you should not enter unless it is necessary and you can see it is safe; where it is solid you should not enter except in an emergency.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130211, 13021, 'You should not enter the area except in an emergency', '', 1),
+ (130211, 13021, 'You should not enter it except in an emergency', '', 1),
  (130212, 13021, 'The area is a lane for lorries', '', 0),
  (130213, 13021, 'The area is a pedestrian crossing', '', 0),
- (130214, 13021, 'You may park in the area', '', 0);
+ (130214, 13021, 'You may park in the area to load or unload', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13022, 133, 'On the approach to a motorway exit, what do the countdown markers show?', '', 'Each bar stands for about 100 yards to the start of the exit slip road: three bars, 300 yards; two bars, 200 yards; one bar, 100 yards. Use them to move into the left lane in good time.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130221, 13022, 'The speed you should be doing', '', 0),
- (130222, 13022, 'The distance to the start of the exit slip road', '', 1),
+ (130222, 13022, 'The distance to the next exit', '', 1),
  (130223, 13022, 'The distance to the next services', '', 0),
  (130224, 13022, 'The number of lanes ahead', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13023, 133, 'On a red route, what do double red lines along the edge of the road mean?', '', 'Double red lines mean no stopping at any time, even to load or unload. Single red lines mean no stopping at the times shown, and marked bays show where and when you may stop to load.');
@@ -304,12 +304,12 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130242, 13024, 'Go on only if you are turning left', '', 0),
  (130243, 13024, 'Prepare to stop, as red will follow', '', 0),
  (130244, 13024, 'Go on if the way is clear', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13025, 134, 'This signal is shown above your lane on a motorway. What does it mean?', 'signal-red-cross.png', 'A red X means the lane is closed beyond the signal, perhaps for an incident or for people at work. Driving on in that lane is an offence and cameras may record it. Move into an open lane when it is safe.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13025, 134, 'You are driving a loaded lorry towards traffic lights when they change from green to amber. What must you do?', '', 'Amber means stop at the stop line. You may go on only if you have already crossed the line or are so close to it that pulling up might cause a collision. A loaded lorry needs far more room to stop than a car, so when the lights have been green for some time, be ready for them to change.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130251, 13025, 'The hard shoulder is open to traffic', '', 0),
- (130252, 13025, 'Do not drive beyond the signal in this lane', '', 1),
- (130253, 13025, 'The lane is for lorries only', '', 0),
- (130254, 13025, 'Reduce speed to 40 mph', '', 0);
+ (130251, 13025, 'Speed up so that you clear the junction before red', '', 0),
+ (130252, 13025, 'Stop, unless you are too close to stop safely', '', 1),
+ (130253, 13025, 'Carry on, as amber means the same as green', '', 0),
+ (130254, 13025, 'Stop at once, even if you are over the line', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13026, 134, 'A police officer facing you holds up one arm with the palm towards you. What should you do?', '', 'A raised arm with the palm facing you is the signal to stop. Signals by police officers and other authorised people must be obeyed, even when traffic lights show green.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130261, 13026, 'Go straight on', '', 0),
@@ -339,9 +339,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13030, 134, 'At traffic lights, a green arrow shows beside a red light. What does it mean?', '', 'A green filter arrow lets you go in the direction it points, even though the main light is red, provided the way is clear. Do not go in any other direction until the main light turns green.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130301, 13030, 'You must wait until the red light changes', '', 0),
- (130302, 13030, 'Only buses may go in that direction', '', 0),
+ (130302, 13030, 'Only buses and cycles may go in that direction', '', 0),
  (130303, 13030, 'The lights are out of order', '', 0),
- (130304, 13030, 'You may go in the direction of the arrow if the way is clear', '', 1);
+ (130304, 13030, 'You may go in that direction if the way is clear', '', 1);
 
 -- Topic 14
 INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
@@ -363,22 +363,22 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140024, 14002, 'C1', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14003, 141, 'You hold provisional category C entitlement. Who may supervise you while you drive a lorry?', '', 'Your supervisor must be at least 21 years old and have held a full licence for the category you are learning for at least three years. L plates, or D plates in Wales if you prefer, must be shown at the front and rear.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140031, 14003, 'Anyone who holds a full car licence', '', 0),
- (140032, 14003, 'Someone aged 21 or over who has held a full category C licence for at least 3 years', '', 1),
- (140033, 14003, 'Anyone aged 18 or over with a category C licence', '', 0),
- (140034, 14003, 'Anyone who holds a Driver Qualification Card', '', 0);
+ (140031, 14003, 'Anyone who has held a full car licence for at least 3 years', '', 0),
+ (140032, 14003, 'Anyone 21 or over who has held a full C licence for 3 years', '', 1),
+ (140033, 14003, 'Anyone aged 18 or over who holds a full category C licence', '', 0),
+ (140034, 14003, 'Anyone who holds a Driver Qualification Card for lorries', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14004, 141, 'Which form must a doctor complete when you first apply for lorry entitlement?', '', 'The D4 is the medical examination report for lorry and bus entitlement. It covers eyesight and conditions such as heart disease, diabetes and sleep disorders that could affect your safe control of a large vehicle.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140041, 14004, 'The operator''s licence application', '', 0),
  (140042, 14004, 'The V5C registration certificate', '', 0),
  (140043, 14004, 'The annual test certificate', '', 0),
  (140044, 14004, 'The D4 medical examination report', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14005, 141, 'Once you reach 45, how often must you renew your lorry entitlement?', '', 'Lorry entitlement is renewed at 45 and then every five years until 65, each time with a new medical report. From 65 it must be renewed every year.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14005, 141, 'A new employer wants to see the entitlements and penalty points on your driving record. How can you share them?', '', 'The paper counterpart that once listed endorsements was abolished in 2015, and neither the photocard nor the Driver Qualification Card shows points. Use DVLA''s online service to create a check code, which lets the employer view your record for a limited time.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140051, 14005, 'Every 5 years until 65, then every year', '', 1),
- (140052, 14005, 'Only once, at 70', '', 0),
- (140053, 14005, 'Every 10 years', '', 0),
- (140054, 14005, 'Every year from 45', '', 0);
+ (140051, 14005, 'The paper counterpart that lists your penalty points', '', 0),
+ (140052, 14005, 'A check code from DVLA''s online licence service', '', 1),
+ (140053, 14005, 'The back of your Driver Qualification Card', '', 0),
+ (140054, 14005, 'A printout from your tachograph driver card', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14006, 141, 'Which form do you use to apply for provisional lorry entitlement?', '', 'You apply on form D2, sending with it a D4 medical report completed by a doctor. You must already hold a full car licence.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140061, 14006, 'The operator''s licence application', '', 0),
@@ -395,7 +395,7 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14008, 141,
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140081, 14008, 'You could be disqualified from driving', '', 1),
  (140082, 14008, 'The points are removed when you renew your licence', '', 0),
- (140083, 14008, 'The traffic commissioner could take action against your lorry entitlement', '', 1),
+ (140083, 14008, 'The traffic commissioner could act on your lorry entitlement', '', 1),
  (140084, 14008, 'Nothing, as professional drivers are allowed more points', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14009, 141, 'You move house. Who must you tell so that your driving licence shows your new address?', '', 'The address on your licence must be kept up to date; not doing so can lead to a fine. Tell DVLA, which issues the licence.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -409,24 +409,24 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140102, 14010, '7 hours', '', 0),
  (140103, 14010, '20 hours', '', 0),
  (140104, 14010, '35 hours', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14011, 142, 'What does a Driver Qualification Card (DQC) show?', '', 'The DQC is issued when you gain your Driver CPC and again when you complete each round of periodic training. Carry it whenever you drive a lorry professionally.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14011, 142, 'By when must you finish your 35 hours of Driver CPC periodic training?', '', 'Periodic training runs in five-year periods that end on the expiry date of your Driver Qualification Card. Courses can be taken at any time within the period, so do not leave them to the last few weeks: once the date has passed you may not drive professionally until the training is done.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140111, 14011, 'That you hold a Driver CPC', '', 1),
- (140112, 14011, 'That your employer holds an operator''s licence', '', 0),
- (140113, 14011, 'That your tachograph has been calibrated', '', 0),
- (140114, 14011, 'That your vehicle is insured', '', 0);
+ (140111, 14011, 'Within five years of first passing your car test', '', 0),
+ (140112, 14011, 'When your employer''s operator''s licence is renewed', '', 0),
+ (140113, 14011, 'By the expiry date on your Driver Qualification Card', '', 1),
+ (140114, 14011, 'Before you reach 45, when your medical is due', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14012, 142, 'Mark two answers: In which of these cases do you not need a Driver CPC to drive a lorry?', '', 'Exemptions include vehicles that cannot go faster than 45 km/h and driving for non-commercial reasons, such as moving your own belongings. Carrying goods for customers always needs a Driver CPC, however short the journey.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140121, 14012, 'Delivering goods to a customer', '', 0),
- (140122, 14012, 'Driving for less than an hour a day', '', 0),
+ (140121, 14012, 'Delivering goods to a customer close to the depot', '', 0),
+ (140122, 14012, 'Driving for less than an hour a day in your job', '', 0),
  (140123, 14012, 'Driving a vehicle with a top speed of 45 km/h or less', '', 1),
- (140124, 14012, 'Driving a lorry for your own private, non-commercial use', '', 1);
+ (140124, 14012, 'Driving a lorry for private, non-commercial use', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14013, 142, 'What is the main aim of the Driver CPC?', '', 'The Driver CPC is meant to raise the standards of professional drivers, improving road safety and helping drivers to work more safely and efficiently throughout their careers.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140131, 14013, 'To replace the driving licence', '', 0),
+ (140131, 14013, 'To replace the driving licence for lorries', '', 0),
  (140132, 14013, 'To check that vehicles are roadworthy', '', 0),
- (140133, 14013, 'To improve road safety and the standard of professional driving', '', 1),
- (140134, 14013, 'To license haulage companies', '', 0);
+ (140133, 14013, 'To improve road safety and driving standards', '', 1),
+ (140134, 14013, 'To license haulage companies to operate', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14014, 142, 'Your Driver CPC periodic training has run out. What is the position if you carry on driving a lorry for work?', '', 'You must not drive professionally without a valid Driver CPC. You could be fined, and an operator who lets you drive can also be penalised, until the training has been completed.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140141, 14014, 'Only your employer can be fined', '', 0),
@@ -442,9 +442,9 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14016, 143, 'When is a goods vehicle operator''s licence normally needed?', '', 'An operator''s licence is needed to use goods vehicles above 3,500 kg gross plated weight to carry goods for hire or reward, or in connection with a trade or business, apart from some exempt uses.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140161, 14016, 'For any vehicle that carries goods, whatever its weight', '', 0),
- (140162, 14016, 'To use goods vehicles over 3,500 kg for hire or reward or for a business', '', 1),
- (140163, 14016, 'Only for tankers carrying fuel', '', 0),
- (140164, 14016, 'Only for journeys to other countries', '', 0);
+ (140162, 14016, 'To use lorries over 3,500 kg for hire or reward or for a business', '', 1),
+ (140163, 14016, 'Only for tankers carrying fuel or other dangerous goods', '', 0),
+ (140164, 14016, 'Only for lorries making journeys to other countries', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14017, 143, 'Who grants, and can take away, a goods vehicle operator''s licence?', '', 'Operator licensing is overseen by the traffic commissioners. They can grant, limit, suspend or revoke licences, for example when vehicles are poorly maintained or drivers'' hours rules are broken.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140171, 14017, 'The traffic commissioner', '', 1),
@@ -459,7 +459,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140184, 14018, 'A standard international licence', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14019, 143, 'Where must the operator''s licence disc be displayed on a goods vehicle?', '', 'The disc shows that the vehicle is specified on an operator''s licence. It must be displayed in the windscreen, where it can easily be read from outside the vehicle.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140191, 14019, 'In the windscreen, where it can easily be read from outside', '', 1),
+ (140191, 14019, 'In the windscreen, readable from outside', '', 1),
  (140192, 14019, 'Nowhere, if the driver carries the licence', '', 0),
  (140193, 14019, 'In the glovebox', '', 0),
  (140194, 14019, 'On the rear doors', '', 0);
@@ -475,24 +475,24 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140212, 14021, 'One year after it was first registered', '', 1),
  (140213, 14021, 'Never, while it is under warranty', '', 0),
  (140214, 14021, 'Five years after it was first registered', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14022, 144, 'What does the plate fitted to a lorry by the Department for Transport show?', '', 'The plate and its plating certificate give the weights permitted in Great Britain: the gross weight, the train weight and the weight on each axle. Going over any of them is an offence.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14022, 144, 'At a roadside check, a DVSA examiner finds a serious defect on your lorry. What can the examiner do?', '', 'DVSA examiners can stop and inspect goods vehicles at the roadside. A serious defect can lead to a prohibition, which may take effect at once and bans the use of the vehicle until it has been repaired and the prohibition lifted. The operator''s record with the traffic commissioner suffers too.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140221, 14022, 'The maximum permitted weights, including the axle weights', '', 1),
- (140222, 14022, 'The vehicle''s fuel consumption', '', 0),
- (140223, 14022, 'The owner''s name and address', '', 0),
- (140224, 14022, 'The date of the next service', '', 0);
+ (140221, 14022, 'Take away your driving licence on the spot', '', 0),
+ (140222, 14022, 'Give advice only, as examiners have no powers', '', 0),
+ (140223, 14022, 'Issue a prohibition until the defect is repaired', '', 1),
+ (140224, 14022, 'Put penalty points on your Driver Qualification Card', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14023, 144, 'Where does a lorry take its annual test?', '', 'Lorries are tested by DVSA examiners at authorised testing facilities or DVSA sites, not at the garages that test cars.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140231, 14023, 'At an authorised testing facility, by a DVSA examiner', '', 1),
- (140232, 14023, 'At a police station', '', 0),
- (140233, 14023, 'At any car MOT garage', '', 0),
- (140234, 14023, 'At a DVLA office', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14024, 144, 'Mark two answers: Where can you find the permitted weights for a lorry?', '', 'The permitted gross, train and axle weights are shown on the plate fixed to the vehicle and on its plating certificate. Check them against your load before you set off.');
+ (140231, 14023, 'At an authorised testing facility, by DVSA', '', 1),
+ (140232, 14023, 'At a police station, by a traffic officer', '', 0),
+ (140233, 14023, 'At any garage that carries out car MOT tests', '', 0),
+ (140234, 14023, 'At the nearest DVLA office, by appointment', '', 0);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14024, 144, 'Mark two answers: Which of these does a lorry''s annual test check?', '', 'The annual test is about roadworthiness: brakes, steering, suspension, lights, tyres, emissions and much more. It says nothing about the driver''s papers or about how economically the lorry has been run.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (140241, 14024, 'On the driver''s licence', '', 0),
- (140242, 14024, 'On the plate fitted to the vehicle', '', 1),
- (140243, 14024, 'On the plating certificate', '', 1),
- (140244, 14024, 'On the insurance certificate', '', 0);
+ (140241, 14024, 'The driver''s licence and Driver CPC card', '', 0),
+ (140242, 14024, 'The brakes, including a brake performance test', '', 1),
+ (140243, 14024, 'The steering, lights and tyres', '', 1),
+ (140244, 14024, 'The lorry''s fuel consumption over the year', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (14025, 144, 'What does the V5C vehicle registration certificate show?', '', 'The V5C records the registered keeper of the vehicle, which is not always the same as its legal owner. It does not show that the vehicle has passed its test or is insured.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (140251, 14025, 'That the vehicle is insured', '', 0),

@@ -12,7 +12,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (129001, 12900, 'Beside the traffic light', '', 0),
  (129002, 12900, 'At the second white line', '', 0),
  (129003, 12900, 'Anywhere within the cyclists'' area', '', 0),
- (129004, 12900, 'At the first white line, leaving the cyclists'' area clear', '', 1);
+ (129004, 12900, 'At the first white line', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13900, 131, 'A road has a restriction for goods vehicles over 7.5 tonnes with an ''Except for loading'' plate. You must deliver to a shop in that road. What may you do?', '', 'The plate lets you enter the restricted area to load or unload at an address within it. You must not use the road as a through route, and you should leave by the most direct way.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (139001, 13900, 'Enter the road to make your delivery', '', 1),
@@ -28,8 +28,8 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (4900, 41, 'You are running late for a delivery. What should you do?', '', 'Speeding or cutting breaks to make up time puts everyone at risk and can break the law. Let the customer or your transport office know that you will be late and drive as normal.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (49001, 4900, 'Drive faster to make up the time', '', 0),
- (49002, 4900, 'Skip your next break', '', 0),
- (49003, 4900, 'Tell your transport office or the customer and keep to normal safe driving', '', 1),
+ (49002, 4900, 'Skip your next break and take it at the end of the day', '', 0),
+ (49003, 4900, 'Tell the customer or your office, and drive as normal', '', 1),
  (49004, 4900, 'Take a short cut on roads unsuitable for lorries', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12901, 121, 'Why should you take extra care when you pass horse riders in a large vehicle?', '', 'A horse can be startled by the size and noise of a lorry and may swerve or kick out into your path. Pass slowly, at less than 10 mph, leave at least 2 metres and avoid sudden noise, or wait behind until there is room.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -39,11 +39,11 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (129014, 12901, 'Horses are not affected by engine noise', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11900, 111, 'Your tipper is leaving a quarry and is dropping mud on the road. What should you do?', '', 'Mud on the road is slippery and dangerous to others, especially motorcyclists and cyclists. Use the wheel wash before you leave and make sure any mud you drop is cleared up.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (119001, 11900, 'Drive faster so that the mud flies off', '', 0),
+ (119001, 11900, 'Drive faster so that the mud flies off the tyres', '', 0),
  (119002, 11900, 'Leave it, as the rain will wash it away', '', 0),
- (119003, 11900, 'Carry on, as quarry traffic is exempt', '', 0),
- (119004, 11900, 'Use the wheel wash and make sure any mud on the road is cleared', '', 1);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (2900, 21, 'At the start of your working day you insert your driver card into the digital tachograph. What must you enter?', '', 'When you insert your card at the start of the day you must confirm any activities since it was last removed and enter the country where your working day begins. In the UK you may also be asked for the region.');
+ (119003, 11900, 'Carry on, as quarry traffic is exempt from the rules', '', 0),
+ (119004, 11900, 'Use the wheel wash and have any mud cleared', '', 1);
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (2900, 21, 'At the start of your working day you insert your driver card into the digital tachograph. What must you enter?', '', 'When you insert your card at the start of the day you must confirm any activities since it was last removed and enter the country where your working day begins.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (29001, 2900, 'The registration numbers of other vehicles at the depot', '', 0),
  (29002, 2900, 'The weight of your load', '', 0),
@@ -60,7 +60,7 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (79001, 7900, 'Pass closely so that your lorry shelters the rider', '', 0),
  (79002, 7900, 'Overtake as quickly as you can, keeping the usual gap', '', 0),
  (79003, 7900, 'Sound your horn to warn the rider before you pass', '', 0),
- (79004, 7900, 'Give the rider extra room, as a gust could blow them into your path', '', 1);
+ (79004, 7900, 'Give the rider much more room than usual', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (12902, 121, 'A cyclist ahead of you looks back over their right shoulder. What might they be about to do?', '', 'A look over the shoulder often comes just before a cyclist moves out, for example to pass a parked car or to turn right. Hold back and give them room.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (129021, 12902, 'Get off and walk', '', 0),
@@ -71,39 +71,39 @@ INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (6900, 61, '
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (69001, 6900, 'Sound the horn and move off', '', 0),
  (69002, 6900, 'Move off slowly; people will step out of the way', '', 0),
- (69003, 6900, 'Check the front mirror and any camera, and get out and look if unsure', '', 1),
+ (69003, 6900, 'Check the front mirror and any camera; if unsure, get out', '', 1),
  (69004, 6900, 'Rely on the side mirrors', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (1900, 11, 'Mark two answers: Which of these can change your vehicle''s overall travelling height from one journey to the next?', '', 'The height that matters is the highest point of the vehicle and its load. Coupling a different trailer or carrying a taller load on an open trailer can change it, so check the height and update the notice in the cab.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (19001, 1900, 'Coupling a different trailer', '', 1),
  (19002, 1900, 'Carrying a taller load on an open trailer', '', 1),
- (19003, 1900, 'The time of day', '', 0),
+ (19003, 1900, 'The time of day you start the journey', '', 0),
  (19004, 1900, 'The amount of fuel in the tank', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13901, 131, 'A road closure sends you on a diversion. How are temporary diversion routes usually signed?', '', 'Temporary signs, including those for diversions, usually have a yellow background. Some diversion routes use a black symbol, such as a square or triangle, which you follow from sign to sign.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (139011, 13901, 'With yellow signs, sometimes showing a symbol to follow', '', 1),
- (139012, 13901, 'Only by police officers', '', 0),
- (139013, 13901, 'With brown signs', '', 0),
- (139014, 13901, 'With blue signs only', '', 0);
+ (139011, 13901, 'With yellow signs, sometimes with a symbol', '', 1),
+ (139012, 13901, 'Only by police officers directing the traffic', '', 0),
+ (139013, 13901, 'With brown signs, like tourist routes', '', 0),
+ (139014, 13901, 'With blue signs, like motorway routes', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13902, 131, 'You see a low bridge warning sign but are not sure how tall your vehicle is. What should you do?', '', 'Never guess. Stop where it is safe before the bridge and check the height notice in the cab, or measure the vehicle. If it will not fit, find another route.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (139021, 13902, 'Carry on slowly and look up as you reach the bridge', '', 0),
- (139022, 13902, 'Stop safely before the bridge and check the height notice in the cab', '', 1),
+ (139022, 13902, 'Stop safely and check the height notice in the cab', '', 1),
  (139023, 13902, 'Drive in the middle of the road under the bridge', '', 0),
  (139024, 13902, 'Follow the vehicle in front', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8900, 81, 'A lorry ahead of you has hit a low bridge and debris is lying across the road. What should you do first?', '', 'Your first job is to stop other traffic running into the debris or the crashed vehicle. Stop safely, switch on your hazard warning lights and warn traffic, then call the emergency services.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8900, 81, 'A lorry ahead of you has hit a low bridge and debris is lying across the road. What should you do first?', '', 'Your first job is to stop other traffic running into the debris or the crashed vehicle. Stop safely, switch on your hazard warning lights and warn traffic, then call the emergency services. If a railway bridge has been struck, call the number on its identification plate as well, so that trains can be stopped.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (89001, 8900, 'Move the debris before you stop your engine', '', 0),
- (89002, 8900, 'Drive round the debris and carry on', '', 0),
- (89003, 8900, 'Stop safely, switch on your hazard warning lights and warn other traffic', '', 1),
- (89004, 8900, 'Take photographs for your insurer', '', 0);
+ (89001, 8900, 'Move the debris out of the way before anything else', '', 0),
+ (89002, 8900, 'Drive round the debris and carry on to your drop', '', 0),
+ (89003, 8900, 'Stop safely, put on your hazard lights and warn traffic', '', 1),
+ (89004, 8900, 'Take photographs of the scene for your insurer', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (3900, 31, 'Why is a binding brake on a trailer dangerous?', '', 'A brake that stays partly on makes the drum or disc very hot. The heat can spread to the tyre and set it on fire, and the brake may fade when you need it.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (39001, 3900, 'It makes the trailer lighter to pull', '', 0),
  (39002, 3900, 'It only affects fuel use', '', 0),
  (39003, 3900, 'The heat can set the tyre on fire', '', 1),
  (39004, 3900, 'It makes the tachograph record too much speed', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8901, 81, 'You have stopped on the hard shoulder at night with a fault. Which lights should you leave on?', '', 'At night or in poor visibility, leave your sidelights and hazard warning lights on so that other traffic can see your vehicle. Then wait behind the barrier, well away from it.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (8901, 81, 'You have stopped on the hard shoulder at night with a fault. Which lights should you leave on?', '', 'At night or in poor visibility, leave your sidelights and hazard warning lights on so that other traffic can see your vehicle. Then wait well away from your vehicle, behind the safety barrier if there is one.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (89011, 8901, 'No lights, to save the battery', '', 0),
  (89012, 8901, 'Front fog lights only', '', 0),
@@ -130,14 +130,14 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (11902, 111, 'A telematics report shows that you often brake harshly. What does this suggest?', '', 'Harsh braking usually means you have not looked far enough ahead. It wastes the energy you used to build up speed, wears the brakes and tyres, and can upset the load.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (119021, 11902, 'Your load is too light', '', 0),
- (119022, 11902, 'You could plan further ahead, which would also save fuel', '', 1),
+ (119022, 11902, 'You could plan further ahead and save fuel', '', 1),
  (119023, 11902, 'Your brakes are working especially well', '', 0),
  (119024, 11902, 'You are driving economically', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (5901, 51, 'Why must the load in a refrigerated trailer not block the air flow from the refrigeration unit?', '', 'Cold air has to circulate around the whole load to keep it at the right temperature. Leave the gaps the trailer''s maker sets out, while still securing the load against movement.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (59011, 5901, 'So that the trailer is lighter at the front', '', 0),
  (59012, 5901, 'So that the load can be seen from the cab', '', 0),
- (59013, 5901, 'So that cold air can circulate and keep all the load at the right temperature', '', 1),
+ (59013, 5901, 'So that cold air can reach every part of the load', '', 1),
  (59014, 5901, 'So that the doors can be opened more easily', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (7901, 71, 'It is below freezing and the road ahead looks wet and shiny. What should you suspect?', '', 'A wet-looking road in freezing weather may be covered in black ice, a thin clear layer that is very hard to see. Slow down gently, avoid harsh steering and braking, and leave a much bigger gap.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
@@ -147,8 +147,8 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (79014, 7901, 'Black ice', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (3901, 31, 'Why should you choose a lower gear before you start down a steep hill rather than part of the way down?', '', 'Changing down on a steep descent is hard, as the vehicle is gaining speed, and a missed gear can leave you coasting with only the brakes to hold you. Select the gear first and let the engine and endurance brake control the speed.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (39011, 3901, 'Changing down on the slope may be difficult and you could lose control', '', 1),
- (39012, 3901, 'The service brake does not work in high gears', '', 0),
+ (39011, 3901, 'You may not manage to change down once moving fast', '', 1),
+ (39012, 3901, 'The service brake does not work at all in high gears', '', 0),
  (39013, 3901, 'The tachograph records gear changes on hills', '', 0),
  (39014, 3901, 'A lower gear uses less fuel on the way down', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (5902, 51, 'You have tipped your load. What should you make sure of before you drive away from the tipping area?', '', 'Driving with the body raised, even partly, can bring down overhead cables or strike a bridge and can make the lorry unstable. Check that the body is fully lowered and any tailgate secured.');
@@ -159,22 +159,22 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (59024, 5902, 'That the body is left partly raised to drain', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13903, 131, 'Why is a satellite navigation system made for lorries better than one made for cars?', '', 'A lorry system can avoid roads with height, width and weight limits once your vehicle''s details are entered. It can still be wrong, so signs on the road always come first.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (139031, 13903, 'It works without your vehicle details', '', 0),
- (139032, 13903, 'It lets you ignore road signs', '', 0),
- (139033, 13903, 'It always finds the shortest route', '', 0),
- (139034, 13903, 'It can avoid roads with limits that your vehicle breaks', '', 1);
+ (139031, 13903, 'It works without entering your vehicle''s details', '', 0),
+ (139032, 13903, 'It lets you ignore the road signs you see', '', 0),
+ (139033, 13903, 'It always finds the shortest possible route', '', 0),
+ (139034, 13903, 'It can avoid roads your lorry is too big or heavy for', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (2901, 21, 'You drive for 2 hours, take a 15-minute break, then drive for another 2 hours 30 minutes. What is the shortest break you must now take?', '', 'The 45-minute break may be split into at least 15 minutes followed by at least 30 minutes, in that order. You have now driven 4 hours 30 minutes, so the second part, of at least 30 minutes, is due.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (29011, 2901, '30 minutes', '', 1),
  (29012, 2901, '45 minutes', '', 0),
  (29013, 2901, '15 minutes', '', 0),
  (29014, 2901, 'None, as you have already had a break', '', 0);
-INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (2902, 21, 'Within what period must you take each daily rest under the GB drivers'' hours rules?', '', 'A new daily rest must be completed within 24 hours of the end of your previous daily or weekly rest. A long working day therefore shortens the time you have left to fit the rest in.');
+INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (2902, 21, 'Under the EU drivers'' hours rules, within what period must you take each daily rest?', '', 'A new daily rest must be completed within 24 hours of the end of your previous daily or weekly rest. A long working day therefore shortens the time you have left to fit the rest in.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (29021, 2902, 'Within 24 hours of the end of your previous daily or weekly rest', '', 1),
- (29022, 2902, 'Within 48 hours of starting work', '', 0),
- (29023, 2902, 'Within 12 hours of your first break', '', 0),
- (29024, 2902, 'At any time before the end of the week', '', 0);
+ (29021, 2902, 'Within 24 hours of the end of your last daily or weekly rest', '', 1),
+ (29022, 2902, 'Within 48 hours of the time you last started work', '', 0),
+ (29023, 2902, 'Within 12 hours of the end of your first break of the day', '', 0),
+ (29024, 2902, 'At any time before the end of the week you are working', '', 0);
 
 -- Case study 1
 INSERT INTO caseStudies (id, testTypeId, text, sequenceNumber) VALUES (1, 22, 'You start at 04:30 at a depot in Leeds. Your vehicle is a 44-tonne articulated lorry with a curtain-sided trailer loaded with pallets of bottled water for a supermarket depot near Bristol. During your walk-round check you notice that one of the load straps is frayed. Most of the route is motorway, and strong crosswinds are forecast for the M5 later in the morning.', 1);
@@ -203,13 +203,13 @@ INSERT INTO caseStudyQuestions (id, caseStudyId, questionId, textOverride, seque
  (304, 3, 8900, 'Further on, a lorry ahead of you has hit a railway bridge and debris is lying across the road. What should you do first?', 4);
 
 -- Case study 4
-INSERT INTO caseStudies (id, testTypeId, text, sequenceNumber) VALUES (4, 22, 'You are driving an articulated lorry through the night on the M1, carrying electrical goods. At about 02:00 you smell burning and see smoke coming from a trailer wheel, so you stop on the hard shoulder and call for help. A mechanic finds a binding brake and frees it. You then drive on to a lorry park to take your daily rest before the morning delivery.', 4);
+INSERT INTO caseStudies (id, testTypeId, text, sequenceNumber) VALUES (4, 22, 'You are driving an articulated lorry through the night on the M1, carrying electrical goods. At about 02:00 you smell burning and see smoke coming from a trailer wheel, so you stop on the hard shoulder and call for help. A mechanic finds a binding brake and frees it, and once the hot wheel and its tyre have been dealt with you drive on to a lorry park to take your daily rest before the morning delivery.', 4);
 INSERT INTO caseStudyQuestions (id, caseStudyId, questionId, textOverride, sequenceNumber) VALUES
  (401, 4, 3900, 'The mechanic finds that a trailer brake was binding. Why is this dangerous?', 1),
  (402, 4, 8901, 'While you wait on the hard shoulder at night, which lights should you leave on?', 2),
- (403, 4, 9900, 'One of the trailer tyres got very hot. What should you do before it is used again?', 3),
+ (403, 4, 9900, 'The tyre on the wheel with the binding brake got very hot. What should be done before it is used again?', 3),
  (404, 4, 10900, 'You will sleep in the cab at a lorry park. What should you do about security?', 4),
- (405, 4, 2902, 'You stop at the lorry park for your daily rest. Within what period must that rest be taken?', 5);
+ (405, 4, 2902, 'You stop at the lorry park for your daily rest. Under the EU rules, within what period must that rest be taken?', 5);
 
 -- Case study 5
 INSERT INTO caseStudies (id, testTypeId, text, sequenceNumber) VALUES (5, 22, 'You have just started work for a food distribution company, driving a lorry with a refrigerated trailer on multi-drop rounds. The company uses telematics to see how its drivers brake and how much fuel they use. The trailer was loaded with chilled pallets overnight, and at your first drop you wait half an hour before you can unload.', 5);

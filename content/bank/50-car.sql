@@ -43,10 +43,10 @@ INSERT INTO modules (id, topicId, name, sequenceNumber) VALUES
  (1022, 102, 'Seat belts and restraints', 2);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (102001, 1021, 'What is the legal minimum tread depth for car tyres?', '', 'Car tyres must have at least 1.6 mm of tread across the central three-quarters of the width, in a band right round the tyre. Grip in the wet falls off well before that, so many drivers change tyres sooner.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (1020011, 102001, '2.5 mm in the centre only', '', 0),
+ (1020011, 102001, '2.5 mm across the centre of the tread only', '', 0),
  (1020012, 102001, '0.8 mm anywhere on the tread', '', 0),
- (1020013, 102001, '1.6 mm across the central three-quarters, all the way round', '', 1),
- (1020014, 102001, '1 mm across the full width', '', 0);
+ (1020013, 102001, '1.6 mm across the central three-quarters', '', 1),
+ (1020014, 102001, '1 mm across the full width of the tread', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (102002, 1021, 'When should you check the pressure of your tyres?', '', 'Tyres warm up as you drive, which raises the pressure, so a reading taken after a journey is misleading. Check them cold, before you set off.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (1020021, 102002, 'When the tyres are cold', '', 1),
