@@ -588,8 +588,7 @@ void TestUpgrades::correctionsStillFitTheShippedBank_data()
     QTest::addColumn<int>("questionId");
     QTest::addColumn<int>("moduleId");
     QTest::addColumn<QString>("textLike");
-    QTest::newRow("24 deletes") << 14005 << 141 << "%reach 45%how often%renew%";
-    QTest::newRow("25 deletes") << 14022 << 144 << "%plate fitted to a lorry%";
+    QTest::newRow("24 deletes") << 9013 << 93 << "%red warning lamp%";
     QTest::newRow("26 moves") << 8019 << 83 << "%orange hazard warning plates%leaking%";
     QTest::newRow("27 moves") << 7008 << 71 << "%without a permanent hard shoulder%";
     QTest::newRow("33 makes two answers") << 4011 << 42 << "Which of these can help to keep you alert%";
