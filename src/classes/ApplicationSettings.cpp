@@ -5,11 +5,19 @@ const QString ApplicationSettings::TYPE_ALIAS = QStringLiteral("applicationSetti
 namespace {
 const QString TYPE_KEY = QStringLiteral("type");
 
+// The INI store hands values back as text: only a real flag or "true"/"false" counts.
 void readBool(const QVariantMap &map, const char *name, bool &field)
 {
     const QVariant v = map.value(QLatin1String(name));
-    if (v.canConvert<bool>() && v.isValid())
+    if (v.typeId() == QMetaType::Bool) {
         field = v.toBool();
+        return;
+    }
+    const QString text = v.toString();
+    if (text == QLatin1String("true"))
+        field = true;
+    else if (text == QLatin1String("false"))
+        field = false;
 }
 } // namespace
 
@@ -38,7 +46,7 @@ ApplicationSettings ApplicationSettings::fromVariantMap(const QVariantMap &map)
     readBool(map, "showRevealFirstUseMessage", s.showRevealFirstUseMessage);
     bool ok = false;
     const int count = map.value(QStringLiteral("quickTestNumberOfQuestions")).toInt(&ok);
-    if (ok)
+    if (ok && count >= 1)
         s.quickTestNumberOfQuestions = count;
     readBool(map, "quickTestIncludeMyQuestions", s.quickTestIncludeMyQuestions);
     readBool(map, "onlyShowOfflineLessonVideos", s.onlyShowOfflineLessonVideos);

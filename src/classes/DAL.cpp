@@ -241,17 +241,23 @@ SqlResult DAL::executeSqlStatement(SqlStatement &statement)
             throw DatabaseError(QStringLiteral("The statement has no parameter ") + key);
         bindValue(stmt, index, it.value());
     }
+    // A parameter left unbound would run as NULL and quietly match nothing.
+    if (statement.parameters.size() < sqlite3_bind_parameter_count(stmt))
+        throw DatabaseError(QStringLiteral("Not every parameter of the statement is set"));
 
     SqlResult result;
-    const int columns = sqlite3_column_count(stmt);
+    int columns = -1;
     QStringList names;
-    names.reserve(columns);
-    for (int c = 0; c < columns; ++c)
-        names << QString::fromUtf8(sqlite3_column_name(stmt, c));
-
     for (;;) {
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_ROW) {
+            // Read after the first step: a statement re-prepared for a changed schema may
+            // return other columns than it had when it was prepared.
+            if (columns < 0) {
+                columns = sqlite3_column_count(stmt);
+                for (int c = 0; c < columns; ++c)
+                    names << QString::fromUtf8(sqlite3_column_name(stmt, c));
+            }
             QVariantMap row;
             for (int c = 0; c < columns; ++c)
                 row.insert(names.at(c), columnValue(stmt, c));

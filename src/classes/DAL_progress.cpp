@@ -31,7 +31,7 @@ void DAL::addQuestionsHistory(int userId, int questionId)
 QList<QVariantMap> DAL::getMockTestsByUser(int userId, int limit)
 {
     return executeNamed(QStringLiteral("getMockTestsByUser"),
-                        {{QStringLiteral("@userId"), userId}, {QStringLiteral("@limit"), limit}})
+                        {{QStringLiteral("@userId"), userId}, {QStringLiteral("@limit"), qMax(0, limit)}})
         .data;
 }
 

@@ -13,6 +13,8 @@ QString two(int value)
 
 QString dayMonthYearTime(const QDateTime &local, bool withSeconds)
 {
+    if (!local.isValid())
+        return {};
     const QDate d = local.date();
     const QTime t = local.time();
     QString text = two(d.day()) + QLatin1Char(' ') + QLatin1String(MONTH_NAMES[d.month() - 1]) + QLatin1Char(' ')

@@ -37,7 +37,8 @@ QList<std::shared_ptr<Topic>> Topic::getTopicsByTestType(ObjectContext &ctx, int
     QList<std::shared_ptr<Topic>> list;
     for (const QVariantMap &row : ctx.dal->getTopicsByTestType(testTypeId, userId)) {
         auto topic = readFromDataRow(row);
-        topic->setItemIndex(int(list.size()));
+        // Into the row itself, so a list reading the row by name finds position 0 as well.
+        topic->data.insert(QStringLiteral("itemIndex"), int(list.size()));
         list.append(topic);
     }
     return list;

@@ -20,6 +20,7 @@ private slots:
     void disposeRollsBackAnOpenTransaction();
     void valuesKeepTheirTypes();
     void misuseIsReported();
+    void cachedStatementFollowsASchemaChange();
 };
 
 static qint64 count(DAL &dal, const QString &table)
@@ -169,6 +170,7 @@ void TestDAL::misuseIsReported()
     TestStorage storage;
     DAL dal;
     QVERIFY_THROWS_EXCEPTION(DatabaseError, dal.executeUnnamed("SELECT @a", {{"@b", 1}}));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, dal.executeUnnamed("SELECT @a, @b", {{"@a", 1}}));
     QVERIFY_THROWS_EXCEPTION(DatabaseError, dal.executeUnnamed("SELECT 1; SELECT 2"));
     QVERIFY_THROWS_EXCEPTION(DatabaseError, dal.executeUnnamed("SELEC 1"));
     QVERIFY_THROWS_EXCEPTION(DatabaseError, dal.executeNamed("noSuchStatement"));
@@ -177,6 +179,25 @@ void TestDAL::misuseIsReported()
     dal.commitTransaction();
     QVERIFY_THROWS_EXCEPTION(DatabaseError, dal.commitTransaction());
     dal.rollbackTransaction(); // nothing open: a no-op
+}
+
+void TestDAL::cachedStatementFollowsASchemaChange()
+{
+    TestStorage storage;
+    TestSupport::buildDatabase(storage.workingDatabase(), "CREATE TABLE t (a INTEGER, b TEXT); INSERT INTO t VALUES (1, 'x');", false);
+    DAL shared;
+    auto st = shared.prepareSqlStatement("SELECT * FROM t", "probe");
+    QCOMPARE(shared.executeSqlStatement(*st).data.first().value("a").toInt(), 1);
+    {
+        // Another connection rebuilds the table with its columns the other way round.
+        DAL other;
+        other.executeUnnamed("DROP TABLE t");
+        other.executeUnnamed("CREATE TABLE t (b TEXT, a INTEGER)");
+        other.executeUnnamed("INSERT INTO t VALUES ('y', 2)");
+    }
+    const QVariantMap row = shared.executeSqlStatement(*st).data.first();
+    QCOMPARE(row.value("a").toInt(), 2);
+    QCOMPARE(row.value("b").toString(), QString("y"));
 }
 
 QTEST_GUILESS_MAIN(TestDAL)

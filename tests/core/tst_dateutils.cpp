@@ -91,6 +91,8 @@ void TestDateUtils::emptyForNoDate()
         QCOMPARE(DateUtils::getDateFromDate(d), QString());
     }
     QCOMPARE(DateUtils::getTimeFromDate(), QString());
+    QCOMPARE(DateUtils::dateTimeToString_DD_MMM_YYYY_HH_MM_SS(QDateTime()), QString());
+    QCOMPARE(DateUtils::dateTimeToString_DD_MMM_YYYY_HH_MM(QDateTime()), QString());
 }
 
 QTEST_GUILESS_MAIN(TestDateUtils)

@@ -76,12 +76,17 @@ void TestSettings::missingFieldKeepsItsDefault()
     QVariantMap partial = ApplicationSettings().toVariantMap();
     partial.remove("quickTestNumberOfQuestions");
     partial["showRevealFirstUseMessage"] = false;
+    partial["showNarrativeFirstUseMessage"] = "garbage"; // neither flag nor "true"/"false"
     SettingsStore::save(ApplicationSettings::TYPE_ALIAS, partial);
     const auto stored = SettingsStore::load(ApplicationSettings::TYPE_ALIAS, ApplicationSettings::TYPE_ALIAS);
     QVERIFY(stored);
     const ApplicationSettings back = ApplicationSettings::fromVariantMap(*stored);
     QCOMPARE(back.quickTestNumberOfQuestions, 10);
     QCOMPARE(back.showRevealFirstUseMessage, false);
+    QCOMPARE(back.showNarrativeFirstUseMessage, true);
+
+    partial["quickTestNumberOfQuestions"] = -7;
+    QCOMPARE(ApplicationSettings::fromVariantMap(partial).quickTestNumberOfQuestions, 10);
 }
 
 void TestSettings::foreignValueIsIgnored()
