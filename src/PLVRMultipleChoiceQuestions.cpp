@@ -49,24 +49,34 @@ PLVRMultipleChoiceQuestions::PLVRMultipleChoiceQuestions()
     , m_synchronisation(*this)
 {
     setWindowTitle(QStringLiteral("LGV Theory Test"));
-    // Laid out for 160 DPI and scaled to the density class the provider chooses.
-    RuntimeDPI::setProvider([] {
-        const DeviceInfo &device = DeviceInfo::current();
-        return CustomDPIProvider(device.os, device.screenResolutionX, device.screenResolutionY, device.screenDPI).runtimeDPI();
-    });
     m_navigator->setSkin(std::make_unique<BottomTabBarSkin>());
-    m_orientation.setWindow(this);
     createTabIcons();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive)
+        // One pause per trip to the background: Inactive then Hidden is still one trip.
+        const bool wasActive = m_applicationActive;
+        m_applicationActive = state == Qt::ApplicationActive;
+        if (wasActive && !m_applicationActive)
             applicationDeactivated();
     });
 }
 
 PLVRMultipleChoiceQuestions::~PLVRMultipleChoiceQuestions()
 {
+    // Screens may still reach the application as they are deactivated: let them go while
+    // everything they could touch is still here.
+    closeAllPopups();
+    m_navigator->clear();
     if (s_app == this)
         s_app = nullptr;
+}
+
+void PLVRMultipleChoiceQuestions::installDPIProvider()
+{
+    // Laid out for 160 DPI and scaled to the density class the provider chooses.
+    RuntimeDPI::setProvider([] {
+        const DeviceInfo &device = DeviceInfo::current();
+        return CustomDPIProvider(device.os, device.screenResolutionX, device.screenResolutionY, device.screenDPI).runtimeDPI();
+    });
 }
 
 PLVRMultipleChoiceQuestions *PLVRMultipleChoiceQuestions::app()
@@ -89,14 +99,14 @@ void PLVRMultipleChoiceQuestions::createTabIcons()
     iconSignUpSelected = icon("SIGN_UP_SELECTED");
     iconOtherApps = icon("OTHER_APPS");
     iconOtherAppsSelected = icon("OTHER_APPS_SELECTED");
-    iconSAHome = icon("PROGRESS");
-    iconSAHomeSelected = icon("PROGRESS_SELECTED");
-    iconSALearn = icon("LEARN");
-    iconSALearnSelected = icon("LEARN_SELECTED");
-    iconSATopicTests = icon("PRACTICE");
-    iconSATopicTestsSelected = icon("PRACTICE_SELECTED");
-    iconSAMockTests = icon("MOCK_TESTS");
-    iconSAMockTestsSelected = icon("MOCK_TESTS_SELECTED");
+    iconSAHome = icon("SA_HOME");
+    iconSAHomeSelected = icon("SA_HOME_SELECTED");
+    iconSALearn = icon("SA_LEARN");
+    iconSALearnSelected = icon("SA_LEARN_SELECTED");
+    iconSATopicTests = icon("SA_TOPIC_TESTS");
+    iconSATopicTestsSelected = icon("SA_TOPIC_TESTS_SELECTED");
+    iconSAMockTests = icon("SA_MOCK_TESTS");
+    iconSAMockTestsSelected = icon("SA_MOCK_TESTS_SELECTED");
 }
 
 void PLVRMultipleChoiceQuestions::start()
@@ -120,6 +130,7 @@ void PLVRMultipleChoiceQuestions::contentCreationComplete()
 void PLVRMultipleChoiceQuestions::creationComplete()
 {
     s_app = this;
+    m_orientation.setWindow(this);
     const QString version = DeviceInfo::current().version;
     isIOS = version.contains(QLatin1String("IOS"));
     isANDROID = version.contains(QLatin1String("AND"));
@@ -393,9 +404,10 @@ int PLVRMultipleChoiceQuestions::actionBarHeightFor(QWidget *view, bool onlyWhen
     if (!screen || !screen->navigator())
         return 0;
     ActionBar *bar = screen->navigator()->actionBar();
-    if (!bar || (onlyWhenVisible && !bar->isVisible()))
+    if (!bar || (onlyWhenVisible && !screen->actionBarVisible()))
         return 0;
-    return bar->height();
+    // A hidden bar is laid out at height 0, so take the height it has when shown.
+    return bar->sizeHint().height();
 }
 
 void PLVRMultipleChoiceQuestions::setApplicationFilters(const QList<ColorMatrix> &filters)

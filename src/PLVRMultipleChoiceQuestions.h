@@ -68,6 +68,8 @@ public:
 
     // Null until creation has completed.
     static PLVRMultipleChoiceQuestions *app();
+    // The density class comes from CustomDPIProvider; main installs it once for the process.
+    static void installDPIProvider();
 
     // The start-up events in the order the shell reports them; start() runs all three.
     void start();
@@ -200,6 +202,7 @@ private:
     std::unique_ptr<ObjectContext> m_ctx;
     std::unique_ptr<VideoDownloadQueue> m_downloadQueue;
     double m_scaleFactor = -1;
+    bool m_applicationActive = true;
 
     std::shared_ptr<User> m_currentUser;
     std::shared_ptr<TestType> m_currentTestType;

@@ -1,5 +1,7 @@
 #include "BusySpinner.h"
 
+#include "platform/RuntimeDPI.h"
+
 #include <QPainter>
 #include <QtMath>
 
@@ -7,12 +9,18 @@ BusySpinner::BusySpinner(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("indicator"));
-    setMinimumSize(32, 32);
+    setMinimumSize(RuntimeDPI::toPixels(32), RuntimeDPI::toPixels(32));
     m_timer.setInterval(80);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_step = (m_step + 1) % 12;
         update();
     });
+}
+
+QSize BusySpinner::sizeHint() const
+{
+    const int side = RuntimeDPI::toPixels(40);
+    return {side, side};
 }
 
 void BusySpinner::paintEvent(QPaintEvent *)

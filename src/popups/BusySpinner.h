@@ -9,7 +9,7 @@ class BusySpinner : public QWidget
     Q_OBJECT
 public:
     explicit BusySpinner(QWidget *parent = nullptr);
-    QSize sizeHint() const override { return {40, 40}; }
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,7 @@
 #include "PopupBase.h"
 
 #include "PopupSkin.h"
+#include "platform/RuntimeDPI.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -88,8 +89,8 @@ void PopupBase::resizeElements()
     if (scr) {
         // The message scrolls within the dialog once it is taller than the room there is.
         const int chromeRoom = height - scr->sizeHint().height();
-        const int messageHeight = lblMessage->heightForWidth(width - 40);
-        height = qMin(chromeRoom + messageHeight + 4, H + B - 40);
+        const int messageHeight = lblMessage->heightForWidth(width - RuntimeDPI::toPixels(40));
+        height = qMin(chromeRoom + messageHeight + RuntimeDPI::toPixels(4), H + B - RuntimeDPI::toPixels(40));
         height = qMax(height, column->minimumSize().height());
     }
     skin()->setGeometry(x0 + (W - width) / 2, (H - height) / 2 + B / 2, width, height);

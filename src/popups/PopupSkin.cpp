@@ -1,6 +1,7 @@
 #include "PopupSkin.h"
 
 #include "PopupStyle.h"
+#include "platform/RuntimeDPI.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
@@ -22,7 +23,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
-        p.drawRoundedRect(rect(), 8, 8);
+        p.drawRoundedRect(rect(), RuntimeDPI::toPixels(8), RuntimeDPI::toPixels(8));
     }
 };
 
@@ -43,8 +44,9 @@ PopupSkin::PopupSkin(QWidget *hostComponent)
     m_background->setObjectName(QStringLiteral("background"));
     m_contentGroup->setObjectName(QStringLiteral("contentGroup"));
     auto *column = new QVBoxLayout(m_contentGroup);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    const int margin = RuntimeDPI::toPixels(16);
+    column->setContentsMargins(margin, margin, margin, margin);
+    column->setSpacing(RuntimeDPI::toPixels(12));
     m_chrome->setGraphicsEffect(m_fade);
     m_fade->setOpacity(0.0);
     m_chrome->hide();
@@ -58,17 +60,24 @@ void PopupSkin::setStyleName(const QString &styleName)
 
 void PopupSkin::applyStyle()
 {
+    // Runs before each pass that draws the skin, so it only touches what has changed: a
+    // repaint asked for from here would start the next pass, and the next.
     const PopupStyle style = PopupStyle::forName(m_styleName);
     auto *bg = static_cast<BackgroundRect *>(m_background);
     if (!style.backgroundColor) {
-        m_background->hide();
+        if (!m_background->isHidden())
+            m_background->hide();
         return;
     }
-    m_bgFill = *style.backgroundColor;
-    m_bgFill.setAlphaF(float(style.backgroundAlpha));
-    bg->fill = m_bgFill;
-    m_background->show();
-    m_background->update();
+    QColor fill = *style.backgroundColor;
+    fill.setAlphaF(float(style.backgroundAlpha));
+    if (m_background->isHidden())
+        m_background->show();
+    if (fill != m_bgFill) {
+        m_bgFill = fill;
+        bg->fill = fill;
+        m_background->update();
+    }
 }
 
 void PopupSkin::paintEvent(QPaintEvent *event)

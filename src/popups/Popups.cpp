@@ -2,6 +2,7 @@
 
 #include "BusySpinner.h"
 #include "PopupSkin.h"
+#include "platform/RuntimeDPI.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,14 +14,14 @@ QPushButton *makeButton(const char *name, const QString &text)
 {
     auto *button = new QPushButton(text);
     button->setObjectName(QLatin1String(name));
-    button->setMinimumHeight(40);
+    button->setMinimumHeight(RuntimeDPI::toPixels(40));
     return button;
 }
 
 QHBoxLayout *buttonRow(QWidget *content)
 {
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(RuntimeDPI::toPixels(12));
     static_cast<QBoxLayout *>(content->layout())->addLayout(row);
     return row;
 }

@@ -10,6 +10,7 @@
 #include "platform/TabbedViewNavigator.h"
 #include "platform/TabBar.h"
 #include "popups/Dialogs.h"
+#include "platform/ColorMatrixEffect.h"
 #include "views/public_zone/HomeView.h"
 
 #include <QSignalSpy>
@@ -43,6 +44,9 @@ private slots:
     void homeViewChecksTheVersion_data();
     void homeViewChecksTheVersion();
     void progressTabSynchronisesOnceAfterOnlineSignIn();
+    void tabIconsAreRealPictures();
+    void dialogsOverAScreenWithoutActionBar();
+    void openDialogDoesNotRepaintItself();
     void screenshots();
 
 private:
@@ -301,6 +305,69 @@ void TestApp::progressTabSynchronisesOnceAfterOnlineSignIn()
     app->navigator()->setSelectedIndex(1);
     app->navigator()->setSelectedIndex(0);
     QVERIFY(!app->dialogs().busyIndicatorPopup());
+}
+
+void TestApp::tabIconsAreRealPictures()
+{
+    makeApp();
+    const QList<DensityImage *> icons = {&app->iconHome, &app->iconHomeSelected, &app->iconLogin, &app->iconLoginSelected,
+        &app->iconSignUp, &app->iconSignUpSelected, &app->iconOtherApps, &app->iconOtherAppsSelected,
+        &app->iconSAHome, &app->iconSAHomeSelected, &app->iconSALearn, &app->iconSALearnSelected,
+        &app->iconSATopicTests, &app->iconSATopicTestsSelected, &app->iconSAMockTests, &app->iconSAMockTestsSelected};
+    for (DensityImage *icon : icons)
+        for (int dpi : {160, 240, 320, 480})
+            QVERIFY2(!icon->pixmap(dpi).isNull(), qPrintable(icon->source(dpi)));
+}
+
+void TestApp::dialogsOverAScreenWithoutActionBar()
+{
+    makeApp();
+    // The Home screen hides its action bar: the busy dialog and the confirmation still add half
+    // of its height, the alert does not.
+    View *home = app->navigator()->activeView();
+    QVERIFY(!home->actionBarVisible());
+    const int B = app->actionBarHeightFor(home, false);
+    QVERIFY(B > 0);
+    QCOMPARE(app->actionBarHeightFor(home, true), 0);
+    const int H = home->height();
+    app->showBusyIndicator("Updating content...");
+    QCOMPARE(app->dialogs().busyIndicatorPopup()->skin()->y(), (H - 140) / 2 + B / 2);
+    app->confirm("Sure?");
+    const QRect confirm = app->dialogs().confirmPopup()->skin()->geometry();
+    QCOMPARE(confirm.y(), (H - confirm.height()) / 2 + B / 2);
+    app->alert("Done");
+    const QRect alert = app->dialogs().alertPopup()->skin()->geometry();
+    QCOMPARE(alert.y(), (H - alert.height()) / 2);
+    // The application behind is dimmed, the dialog itself is not.
+    QVERIFY(qobject_cast<ColorMatrixEffect *>(app->navigator()->graphicsEffect()));
+    QVERIFY(!app->dialogs().alertPopup()->graphicsEffect());
+}
+
+namespace {
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+} // namespace
+
+void TestApp::openDialogDoesNotRepaintItself()
+{
+    makeApp();
+    app->alert("Idle");
+    QWidget *skin = app->dialogs().alertPopup()->skin();
+    QTest::qWait(100);
+    PaintCounter counter;
+    skin->installEventFilter(&counter);
+    app->navigator()->installEventFilter(&counter);
+    QTest::qWait(300);
+    QVERIFY2(counter.paints < 5, qPrintable(QString::number(counter.paints)));
 }
 
 void TestApp::screenshots()

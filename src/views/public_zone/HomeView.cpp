@@ -5,6 +5,8 @@
 #include "SchemaUpgrades.h"
 
 #include <QLabel>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -29,13 +31,20 @@ HomeView::~HomeView() = default;
 
 void HomeView::scaleImage()
 {
-    const QPixmap picture(EmbeddedImages::HOME_VIEW_640W_960H);
+    const QImage picture(EmbeddedImages::HOME_VIEW_640W_960H);
     if (picture.isNull() || imgHome->width() <= 1)
         return;
-    // Fill the screen, cropping the picture's edges evenly.
-    const QPixmap scaled = picture.scaled(imgHome->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QRect crop(QPoint((scaled.width() - imgHome->width()) / 2, (scaled.height() - imgHome->height()) / 2), imgHome->size());
-    imgHome->setPixmap(scaled.copy(crop));
+    // The whole picture, title included, centred; the bands above and below carry on the
+    // colours of its top and bottom edges.
+    QPixmap canvas(imgHome->size());
+    QPainter painter(&canvas);
+    painter.fillRect(QRect(0, 0, canvas.width(), canvas.height() / 2), picture.pixelColor(0, 0));
+    painter.fillRect(QRect(0, canvas.height() / 2, canvas.width(), canvas.height() - canvas.height() / 2),
+                     picture.pixelColor(0, picture.height() - 1));
+    const QImage scaled = picture.scaled(imgHome->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage((canvas.width() - scaled.width()) / 2, (canvas.height() - scaled.height()) / 2, scaled);
+    painter.end();
+    imgHome->setPixmap(canvas);
 }
 
 void HomeView::resizeEvent(QResizeEvent *event)

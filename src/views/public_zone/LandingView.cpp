@@ -2,7 +2,9 @@
 
 #include "EmbeddedImages.h"
 #include "PLVRMultipleChoiceQuestions.h"
+#include "platform/DensityImage.h"
 #include "platform/RuntimeDPI.h"
+#include "skins/FlatButtonSkins.h"
 
 #include <QHash>
 #include <QLabel>
@@ -23,8 +25,12 @@ LandingView::LandingView(QWidget *parent)
     imgHome->setAlignment(Qt::AlignCenter);
     btnGetStarted->setObjectName(QStringLiteral("btnGetStarted"));
     btnGetStarted->setText(QStringLiteral("Get started"));
-    btnGetStarted->setIcon(QIcon(EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_160DPI));
-    btnGetStarted->setLayoutDirection(Qt::RightToLeft);
+    const DensityImage buttonIcon_RightChevron(EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_160DPI,
+                                               EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_240DPI,
+                                               EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_320DPI,
+                                               EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_480DPI);
+    btnGetStarted->setIcon(QIcon(buttonIcon_RightChevron.pixmap()));
+    setSkin<FlatButtonWithRightIconSkin>(btnGetStarted);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(imgHome, 1);
@@ -74,7 +80,10 @@ void LandingView::updateContent()
         btnGetStarted->setText(QStringLiteral("Error: %1").arg(1));
         return;
     }
-    imgHome->setPixmap(picture.scaled(size(), mode, Qt::SmoothTransformation).copy(QRect(QPoint(0, 0), size())));
+    const QSize area = imgHome->size();
+    const QPixmap scaled = picture.scaled(area, mode, Qt::SmoothTransformation);
+    // What overflows is cropped evenly from both sides.
+    imgHome->setPixmap(scaled.copy(QRect(QPoint((scaled.width() - area.width()) / 2, (scaled.height() - area.height()) / 2), area)));
 }
 
 void LandingView::btnGetStarted_clickHandler()
