@@ -30,6 +30,7 @@ OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWi
 
     lblName->setObjectName(QStringLiteral("lblName"));
     lblName->setTextFormat(Qt::PlainText);
+    lblName->setWordWrap(true);
     QFont nameFont = lblName->font();
     nameFont.setPixelSize(pixels(16));
     nameFont.setBold(true);
@@ -45,8 +46,10 @@ OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWi
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(pixels(2));
+    texts->addStretch(1);
     texts->addWidget(lblName);
     texts->addWidget(lblDescription);
+    texts->addStretch(1);
     auto *row = new QHBoxLayout(group);
     row->setContentsMargins(pixels(10), pixels(8), pixels(10), pixels(8));
     row->setSpacing(pixels(10));

@@ -60,15 +60,31 @@ OtherAppsView::OtherAppsView(QWidget *parent)
     buildOtherApps();
     for (const OtherApp &entry : std::as_const(otherApps)) {
         auto *item = new QListWidgetItem(lstOtherApps);
-        auto *row = new OtherAppsRow(entry, *this);
-        item->setSizeHint(row->sizeHint());
-        lstOtherApps->setItemWidget(item, row);
+        lstOtherApps->setItemWidget(item, new OtherAppsRow(entry, *this));
     }
+    fitRows();
 
     setRightContent({btnHelp});
     // Only a change of selection opens a link; choosing the selected entry again does nothing.
     connect(lstOtherApps, &QListWidget::itemSelectionChanged, this, &OtherAppsView::lstOtherApps_changeHandler);
     connect(btnHelp, &QPushButton::clicked, this, &OtherAppsView::btnHelp_clickHandler);
+}
+
+void OtherAppsView::resizeEvent(QResizeEvent *event)
+{
+    View::resizeEvent(event);
+    fitRows();
+}
+
+void OtherAppsView::fitRows()
+{
+    const int width = qMax(lstOtherApps->viewport()->width(), pixels(200));
+    for (int i = 0; i < lstOtherApps->count(); ++i) {
+        QListWidgetItem *item = lstOtherApps->item(i);
+        QWidget *row = lstOtherApps->itemWidget(item);
+        const int height = row->hasHeightForWidth() ? row->heightForWidth(width) : row->sizeHint().height();
+        item->setSizeHint(QSize(width, height));
+    }
 }
 
 QString OtherAppsView::platformWord(const QString &runtimeVersion)

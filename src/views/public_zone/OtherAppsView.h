@@ -34,8 +34,13 @@ public:
     const double scaleFactor;
     QPushButton *btnHelp;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void buildOtherApps();
+    // Rows as wide as the list, as tall as their wrapped texts need.
+    void fitRows();
     void lstOtherApps_changeHandler();
     void btnHelp_clickHandler();
 
