@@ -49,6 +49,7 @@ private slots:
     void registrationReplies();
     void offlineSignIn_data();
     void offlineSignIn();
+    void databaseFailureStaysOnLogin_data();
     void databaseFailureStaysOnLogin();
     void rememberUsernameRoundTrip();
     void screenshots();
@@ -413,16 +414,38 @@ void TestSignIn::offlineSignIn()
     QCOMPARE(User::getByID(app->ctx(), 501)->deviceId(), storedDeviceId);
 }
 
+void TestSignIn::databaseFailureStaysOnLogin_data()
+{
+    QTest::addColumn<bool>("storedBefore");
+    QTest::addColumn<QString>("breakSql");
+    QTest::addColumn<int>("usersAfter");
+    // Creating the progress rows fails; the creation rolls itself back.
+    QTest::newRow("creating the user") << false << "DROP TABLE userCaseStudies" << 0;
+    QTest::newRow("renewing the credential")
+        << true << "CREATE TRIGGER fail BEFORE UPDATE OF password ON users BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"
+        << 1;
+    QTest::newRow("storing the device id")
+        << false << "CREATE TRIGGER fail BEFORE UPDATE OF deviceId ON users BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"
+        << 1;
+}
+
 void TestSignIn::databaseFailureStaysOnLogin()
 {
-    // Creating the user's progress rows fails; the creation rolls itself back.
-    app->ctx().dal->executeUnnamed("DROP TABLE userCaseStudies");
+    QFETCH(bool, storedBefore);
+    QFETCH(QString, breakSql);
+    QFETCH(int, usersAfter);
+    if (storedBefore)
+        QVERIFY(User::create(app->ctx(), 501, "Amy Driver", "amy", "older", 22));
+    app->ctx().dal->executeUnnamed(breakSql);
     const Outcome outcome = signIn("amy", AMY_PASSWORD);
     QCOMPARE(outcome.alert, LoginView::COULD_NOT_LOGIN_MESSAGE);
     QVERIFY(!busyOpen());
-    QVERIFY(!app->currentUser());
-    QCOMPARE(count("SELECT COUNT(*) AS n FROM users"), 0);
-    QCOMPARE(count("SELECT COUNT(*) AS n FROM userQuestions"), 0);
+    QCOMPARE(count("SELECT COUNT(*) AS n FROM users"), usersAfter);
+    if (usersAfter == 0)
+        QCOMPARE(count("SELECT COUNT(*) AS n FROM userQuestions"), 0);
+    if (app->currentUser())
+        QCOMPARE(app->currentUser()->deviceId(), -1); // what was not stored is not kept
+    QCOMPARE(User::getByUsernameAndPassword(app->ctx(), "amy", "older", 22) != nullptr, storedBefore);
     QVERIFY(qobject_cast<LoginView *>(app->navigator()->activeView()));
 }
 
