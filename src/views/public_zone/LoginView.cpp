@@ -131,7 +131,6 @@ LoginView::LoginView(QWidget *parent)
     chkRememberUsername->setObjectName(QStringLiteral("chkRememberUsername"));
     setSkin<FlatCheckBoxSkin>(chkRememberUsername);
     btnLogin->setObjectName(QStringLiteral("btnLogin"));
-    btnLogin->setDefault(true);
     setSkin<FlatButtonSkinGreen>(btnLogin);
 
     auto *intro = makeParagraph(QStringLiteral("Log in with the username and password of your account on our web site."),
