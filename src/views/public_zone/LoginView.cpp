@@ -1,7 +1,365 @@
 #include "LoginView.h"
 
+#include "LoginHelpView.h"
+#include "PLVRMultipleChoiceQuestions.h"
+#include "PublicZoneControls.h"
+#include "TestType.h"
+#include "User.h"
+#include "platform/WebRequest.h"
+#include "skins/FlatButtonSkins.h"
+#include "skins/FlatCheckBoxSkin.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+using namespace PublicZoneControls;
+
+namespace {
+
+// Any JSON value, not only the object or array that QJsonDocument takes at the top: a body is
+// one JSON value exactly when, wrapped in brackets, it is an array of one element.
+std::optional<QJsonValue> parseJsonValue(const QString &body)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray("[") + body.toUtf8() + "]", &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1)
+        return std::nullopt;
+    return document.array().at(0);
+}
+
+// A JSON number (its fraction cut off) or decimal text, within 32 bits.
+std::optional<qint32> wholeNumber(const QJsonValue &value)
+{
+    double number = 0;
+    if (value.isDouble()) {
+        number = value.toDouble();
+    } else if (value.isString()) {
+        bool ok = false;
+        number = value.toString().trimmed().toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(number))
+        return std::nullopt;
+    number = std::trunc(number);
+    if (number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(number);
+}
+
+// The test group matches in value: the number 22 and the text "22" alike.
+bool isOfTestGroup(const QJsonValue &testGroupId)
+{
+    double number = 0;
+    if (testGroupId.isDouble()) {
+        number = testGroupId.toDouble();
+    } else if (testGroupId.isString()) {
+        bool ok = false;
+        number = testGroupId.toString().trimmed().toDouble(&ok);
+        if (!ok)
+            return false;
+    } else {
+        return false;
+    }
+    return number == PLVRMultipleChoiceQuestions::TEST_GROUP_ID;
+}
+
+QLabel *fieldLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPixelSize(pixels(14));
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #4A5866;"));
+    return label;
+}
+
+void styleInput(QLineEdit *input)
+{
+    QFont font = input->font();
+    font.setPixelSize(pixels(16));
+    input->setFont(font);
+    input->setMinimumHeight(pixels(38));
+    input->setStyleSheet(QStringLiteral("QLineEdit { border: %1px solid #96A1AC; border-radius: %2px; padding: 0 %3px;"
+                                        " background: white; color: #222222; }"
+                                        "QLineEdit:focus { border-color: #1F6FB8; }")
+                             .arg(qMax(1, pixels(1)))
+                             .arg(pixels(4))
+                             .arg(pixels(8)));
+}
+
+} // namespace
+
 LoginView::LoginView(QWidget *parent)
     : View(parent)
+    , txtUsername(new QLineEdit)
+    , txtPassword(new QLineEdit)
+    , chkRememberUsername(new QCheckBox(QStringLiteral("Remember my username")))
+    , btnLogin(new QPushButton(QStringLiteral("Login")))
+    , btnHelp(makeHelpButton())
+    , btnBack(makeBackButton())
+    , httpGetUserAccounts(new WebRequest(this))
+    , httpCreateUserDevice(new WebRequest(this))
+    , app(PLVRMultipleChoiceQuestions::app())
 {
     setTitle(QStringLiteral("Login"));
+    setStyleSheet(QStringLiteral("LoginView { background: #F2F4F6; }"));
+
+    txtUsername->setObjectName(QStringLiteral("txtUsername"));
+    txtUsername->setPlaceholderText(QStringLiteral("Your username"));
+    txtUsername->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+    styleInput(txtUsername);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setPlaceholderText(QStringLiteral("Your password"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase
+                                     | Qt::ImhNoPredictiveText);
+    styleInput(txtPassword);
+    chkRememberUsername->setObjectName(QStringLiteral("chkRememberUsername"));
+    setSkin<FlatCheckBoxSkin>(chkRememberUsername);
+    btnLogin->setObjectName(QStringLiteral("btnLogin"));
+    setSkin<FlatButtonSkinGreen>(btnLogin);
+
+    auto *intro = makeParagraph(QStringLiteral("Log in with the username and password of your account on our web site."),
+                                QStringLiteral("lblIntro"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(pixels(20), pixels(20), pixels(20), pixels(20));
+    layout->setSpacing(pixels(6));
+    layout->addWidget(intro);
+    layout->addSpacing(pixels(10));
+    layout->addWidget(fieldLabel(QStringLiteral("Username")));
+    layout->addWidget(txtUsername);
+    layout->addSpacing(pixels(8));
+    layout->addWidget(fieldLabel(QStringLiteral("Password")));
+    layout->addWidget(txtPassword);
+    layout->addSpacing(pixels(12));
+    layout->addWidget(chkRememberUsername, 0, Qt::AlignLeft);
+    layout->addSpacing(pixels(16));
+    layout->addWidget(btnLogin);
+    layout->addStretch(1);
+
+    setRightContent({btnHelp});
+    if (app && !app->isLEGACY_NAVIGATION)
+        setLeftContent({btnBack});
+    else {
+        btnBack->setParent(this); // not in the bar at all: it takes no room there
+        btnBack->hide();
+    }
+
+    connect(btnLogin, &QPushButton::clicked, this, &LoginView::btnLogin_clickHandler);
+    connect(txtPassword, &QLineEdit::returnPressed, btnLogin, &QPushButton::click);
+    connect(btnHelp, &QPushButton::clicked, this, &LoginView::btnHelp_clickHandler);
+    connect(btnBack, &QPushButton::clicked, this, &LoginView::btnBack_clickHandler);
+    connect(httpGetUserAccounts, &WebRequest::resultReceived, this, &LoginView::httpGetUserAccounts_resultHandler);
+    connect(httpGetUserAccounts, &WebRequest::faultOccurred, this, &LoginView::httpGetUserAccounts_faultHandler);
+    connect(httpCreateUserDevice, &WebRequest::resultReceived, this, &LoginView::httpCreateUserDevice_resultHandler);
+    connect(httpCreateUserDevice, &WebRequest::faultOccurred, this, &LoginView::httpCreateUserDevice_faultHandler);
+}
+
+LoginView::~LoginView() = default;
+
+void LoginView::viewCreated()
+{
+    setTabBarVisible(false);
+}
+
+void LoginView::viewActivated()
+{
+    chkRememberUsername->setChecked(app->rememberUsername);
+    if (app->rememberUsername)
+        txtUsername->setText(app->username);
+    setTabBarVisible(true);
+}
+
+void LoginView::btnHelp_clickHandler()
+{
+    if (navigator())
+        navigator()->pushView(ViewNavigator::factory<LoginHelpView>());
+}
+
+void LoginView::btnBack_clickHandler()
+{
+    if (navigator())
+        navigator()->popView();
+}
+
+void LoginView::btnLogin_clickHandler()
+{
+    app->showBusyIndicator(LOGGING_IN_MESSAGE);
+    app->username = txtUsername->text();
+    app->password = txtPassword->text();
+    httpGetUserAccounts->setUrl(QUrl(app->WEB_SERVICE_BASE_URL + QStringLiteral("GetUserAccounts.ashx")));
+    httpGetUserAccounts->send(app->getParameters());
+}
+
+void LoginView::httpGetUserAccounts_resultHandler(int statusCode, const QString &body)
+{
+    if (statusCode >= 300) {
+        app->alert(COULD_NOT_LOGIN_MESSAGE);
+        return;
+    }
+    const std::optional<QJsonValue> reply = parseJsonValue(body);
+    if (!reply) {
+        app->alert(CODE_2_MESSAGE);
+        return;
+    }
+    QJsonObject account;
+    bool found = false;
+    for (const QJsonValue &element : reply->toArray()) { // not an array: no elements
+        if (element.isObject() && isOfTestGroup(element.toObject().value(QStringLiteral("testGroupId")))) {
+            account = element.toObject();
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        app->alert(NOT_SIGNED_UP_MESSAGE);
+        return;
+    }
+    // An account without a usable id cannot become a local user.
+    const std::optional<qint32> id = wholeNumber(account.value(QStringLiteral("id")));
+    if (!id) {
+        signInFailed();
+        return;
+    }
+
+    try {
+        ObjectContext &ctx = app->ctx();
+        UserPtr user = User::getByID(ctx, *id);
+        if (!user) {
+            const QString displayName = account.value(QStringLiteral("firstName")).toString() + QLatin1Char(' ')
+                                        + account.value(QStringLiteral("lastName")).toString();
+            user = User::create(ctx, *id, displayName, app->username, app->password,
+                                PLVRMultipleChoiceQuestions::TEST_GROUP_ID);
+            if (!user) {
+                signInFailed();
+                return;
+            }
+        } else {
+            user->setPassword(app->password);
+            user->updateAccountStatus(ctx);
+        }
+        app->setCurrentUser(user);
+    } catch (...) {
+        signInFailed();
+        return;
+    }
+    app->syncEnabled = true;
+    app->syncOnLogin = true;
+    goToPrivateZone();
+}
+
+void LoginView::httpGetUserAccounts_faultHandler(const QString &)
+{
+    UserPtr user;
+    try {
+        user = User::getByUsernameAndPassword(app->ctx(), app->username, app->password,
+                                              PLVRMultipleChoiceQuestions::TEST_GROUP_ID);
+    } catch (...) {
+        signInFailed();
+        return;
+    }
+    if (!user) {
+        app->alert(COULD_NOT_LOGIN_MESSAGE);
+        return;
+    }
+    app->setCurrentUser(user);
+    goToPrivateZone();
+}
+
+void LoginView::goToPrivateZone()
+{
+    const UserPtr user = app->currentUser();
+    if (!user) {
+        signInFailed();
+        return;
+    }
+    if (user->deviceId() == -1) {
+        createUserDevice();
+        return;
+    }
+    try {
+        app->setCurrentTestType(TestType::getByID(app->ctx(), user->testTypeId()));
+    } catch (...) {
+        signInFailed();
+        return;
+    }
+    app->rememberUsername = chkRememberUsername->isChecked();
+    app->savePersistedData();
+    app->hideBusyIndicator();
+    app->showPrivateTabs(); // discards this screen, later
+}
+
+void LoginView::createUserDevice()
+{
+    WebParameters parameters = app->getParameters();
+    parameters.append({QStringLiteral("userId"), QString::number(app->currentUser()->id())});
+    httpCreateUserDevice->setUrl(QUrl(app->WEB_SERVICE_BASE_URL + QStringLiteral("CreateUserDevice.ashx")));
+    httpCreateUserDevice->send(parameters);
+}
+
+std::optional<qint32> LoginView::readDeviceId(const QString &body)
+{
+    qsizetype i = 0;
+    while (i < body.size() && body.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < body.size() && (body.at(i) == QLatin1Char('-') || body.at(i) == QLatin1Char('+'))) {
+        negative = body.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    const qsizetype start = i;
+    qint64 value = 0;
+    while (i < body.size() && body.at(i) >= QLatin1Char('0') && body.at(i) <= QLatin1Char('9')) {
+        value = value * 10 + (body.at(i).unicode() - '0');
+        if (value > std::numeric_limits<qint32>::max())
+            return std::nullopt;
+        ++i;
+    }
+    if (i == start || (negative && value != 0))
+        return std::nullopt;
+    return qint32(value);
+}
+
+void LoginView::httpCreateUserDevice_resultHandler(int statusCode, const QString &body)
+{
+    const std::optional<qint32> deviceId = statusCode < 300 ? readDeviceId(body) : std::nullopt;
+    const UserPtr user = app->currentUser();
+    if (!deviceId || !user) {
+        signInFailed();
+        return;
+    }
+    user->setDeviceId(*deviceId);
+    try {
+        user->updateDeviceID(app->ctx());
+    } catch (...) {
+        user->setDeviceId(-1); // not stored: the next sign-in registers again
+        signInFailed();
+        return;
+    }
+    goToPrivateZone();
+}
+
+void LoginView::httpCreateUserDevice_faultHandler(const QString &)
+{
+    signInFailed();
+}
+
+void LoginView::signInFailed()
+{
+    app->hideBusyIndicator();
+    app->alert(COULD_NOT_LOGIN_MESSAGE);
 }

@@ -1,7 +1,78 @@
 #include "SignUpView.h"
 
+#include "PLVRMultipleChoiceQuestions.h"
+#include "PublicZoneControls.h"
+#include "SignUpHelpView.h"
+#include "SystemBrowser.h"
+#include "skins/FlatButtonSkins.h"
+#include "skins/InitialFadeScrollerSkin.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
+#include <QVBoxLayout>
+
+using namespace PublicZoneControls;
+
 SignUpView::SignUpView(QWidget *parent)
     : View(parent)
+    , scroller1(new QScrollArea)
+    , layout1(nullptr)
+    , lblIntro(makeParagraph(QStringLiteral("To use this app you need an account on our web site. Signing up takes "
+                                            "a minute and gives you one login for the app on all your devices."),
+                             QStringLiteral("lblIntro")))
+    , lblAfterSignUp(makeParagraph(QStringLiteral("Once you have signed up, come back to the app and log in on the "
+                                                  "Login tab with your new username and password."),
+                                   QStringLiteral("lblAfterSignUp")))
+    , btnSignUp(new QPushButton(QStringLiteral("Sign up on our web site")))
+    , btnHelp(makeHelpButton())
+    , app(PLVRMultipleChoiceQuestions::app())
 {
     setTitle(QStringLiteral("Sign Up"));
+    btnSignUp->setObjectName(QStringLiteral("btnSignUp"));
+    btnSignUp->setCursor(Qt::PointingHandCursor);
+    setSkin<FlatButtonSkinGreen>(btnSignUp);
+
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("signUpContent"));
+    content->setStyleSheet(QStringLiteral("#signUpContent { background: #F2F4F6; }"));
+    layout1 = new QVBoxLayout(content);
+    layout1->setContentsMargins(pixels(20), pixels(20), pixels(20), pixels(20));
+    layout1->setSpacing(pixels(14));
+    layout1->addWidget(lblIntro);
+    layout1->addWidget(btnSignUp);
+    layout1->addWidget(lblAfterSignUp);
+    layout1->addStretch(1);
+
+    scroller1->setObjectName(QStringLiteral("scroller1"));
+    scroller1->setWidget(content);
+    scroller1->setWidgetResizable(true);
+    scroller1->setFrameShape(QFrame::NoFrame);
+    scroller1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScroller::grabGesture(scroller1->viewport(), QScroller::LeftMouseButtonGesture);
+    new InitialFadeScrollerSkin(scroller1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller1);
+
+    setRightContent({btnHelp});
+    connect(btnSignUp, &QPushButton::clicked, this, &SignUpView::btnSignUp_clickHandler);
+    connect(btnHelp, &QPushButton::clicked, this, &SignUpView::btnHelp_clickHandler);
+}
+
+QUrl SignUpView::signUpUrl() const
+{
+    return QUrl(app->WEB_SITE_GO_URL + QStringLiteral("SIGN_UP_") + PLVRMultipleChoiceQuestions::TEST_GROUP_ALIAS);
+}
+
+void SignUpView::btnSignUp_clickHandler()
+{
+    SystemBrowser::openUrl(signUpUrl());
+}
+
+void SignUpView::btnHelp_clickHandler()
+{
+    if (navigator())
+        navigator()->pushView(ViewNavigator::factory<SignUpHelpView>());
 }

@@ -1,0 +1,67 @@
+#include "OtherAppsRow.h"
+
+#include "OtherAppsView.h"
+#include "PublicZoneControls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace PublicZoneControls;
+
+OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWidget *parent)
+    : QWidget(parent)
+    , separator(new QWidget)
+    , group(new QWidget)
+    , imgIcon(new QLabel)
+    , lblName(new QLabel(data.name()))
+    , lblDescription(new QLabel(data.description()))
+    , imgArrow(new QLabel)
+    , m_data(data)
+{
+    separator->setFixedHeight(qMax(1, pixels(1)));
+    separator->setStyleSheet(QStringLiteral("background: #DDDDDD;"));
+
+    imgIcon->setObjectName(QStringLiteral("imgIcon"));
+    imgIcon->setPixmap(data.icon().pixmap());
+    imgIcon->setFixedSize(imgIcon->pixmap().isNull() ? QSize(pixels(57), pixels(57)) : imgIcon->pixmap().size());
+    imgArrow->setObjectName(QStringLiteral("imgArrow"));
+    imgArrow->setPixmap(owner.iconRightArrow.pixmap());
+
+    lblName->setObjectName(QStringLiteral("lblName"));
+    lblName->setTextFormat(Qt::PlainText);
+    lblName->setWordWrap(true);
+    QFont nameFont = lblName->font();
+    nameFont.setPixelSize(pixels(16));
+    nameFont.setBold(true);
+    lblName->setFont(nameFont);
+    lblName->setStyleSheet(QStringLiteral("color: #222222;"));
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setTextFormat(Qt::PlainText);
+    lblDescription->setWordWrap(true);
+    QFont descriptionFont = lblDescription->font();
+    descriptionFont.setPixelSize(pixels(13));
+    lblDescription->setFont(descriptionFont);
+    lblDescription->setStyleSheet(QStringLiteral("color: #5F6B77;"));
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(pixels(2));
+    texts->addStretch(1);
+    texts->addWidget(lblName);
+    texts->addWidget(lblDescription);
+    texts->addStretch(1);
+    auto *row = new QHBoxLayout(group);
+    row->setContentsMargins(pixels(10), pixels(8), pixels(10), pixels(8));
+    row->setSpacing(pixels(10));
+    row->addWidget(imgIcon, 0, Qt::AlignVCenter);
+    row->addLayout(texts, 1);
+    row->addWidget(imgArrow, 0, Qt::AlignVCenter);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(separator);
+    layout->addWidget(group);
+    // The list draws the selection; the row stays see-through and leaves the mouse to the list.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}

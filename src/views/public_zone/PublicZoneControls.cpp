@@ -1,0 +1,62 @@
+#include "PublicZoneControls.h"
+
+#include "EmbeddedImages.h"
+#include "platform/DensityImage.h"
+#include "platform/RuntimeDPI.h"
+#include "skins/FlatButtonSkins.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace PublicZoneControls {
+
+int pixels(double units)
+{
+    return RuntimeDPI::toPixels(units);
+}
+
+QPushButton *makeHelpButton(const QString &objectName)
+{
+    const DensityImage buttonIcon_Help(EmbeddedImages::BUTTON_ICON_HELP_160DPI, EmbeddedImages::BUTTON_ICON_HELP_240DPI,
+                                       EmbeddedImages::BUTTON_ICON_HELP_320DPI, EmbeddedImages::BUTTON_ICON_HELP_480DPI);
+    auto *button = new QPushButton;
+    button->setObjectName(objectName);
+    button->setAccessibleName(QStringLiteral("Help"));
+    const QPixmap icon = buttonIcon_Help.pixmap();
+    button->setIcon(QIcon(icon));
+    button->setIconSize(icon.size() / icon.devicePixelRatio());
+    button->setCursor(Qt::PointingHandCursor);
+    setSkin<FlatButtonSkin>(button);
+    return button;
+}
+
+QPushButton *makeBackButton(const QString &objectName)
+{
+    const DensityImage buttonIcon_LeftChevron(
+        EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_160DPI, EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_240DPI,
+        EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_320DPI, EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_480DPI);
+    auto *button = new QPushButton(QStringLiteral("Back"));
+    button->setObjectName(objectName);
+    const QPixmap icon = buttonIcon_LeftChevron.pixmap();
+    button->setIcon(QIcon(icon));
+    button->setIconSize(icon.size() / icon.devicePixelRatio());
+    button->setCursor(Qt::PointingHandCursor);
+    setSkin<FlatButtonWithLeftIconSkin>(button);
+    return button;
+}
+
+QLabel *makeParagraph(const QString &text, const QString &objectName)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont font = label->font();
+    font.setPixelSize(pixels(15));
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #222222;"));
+    return label;
+}
+
+} // namespace PublicZoneControls

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+// The controls the public screens share: the action bar's help and back buttons, and the
+// paragraphs of the screens and their help screens. Sizes in layout units, scaled.
+namespace PublicZoneControls {
+// The help icon button for the right of the action bar.
+QPushButton *makeHelpButton(const QString &objectName = QStringLiteral("btnHelp"));
+// The back button for the left of the action bar.
+QPushButton *makeBackButton(const QString &objectName = QStringLiteral("btnBack"));
+// A wrapped paragraph of plain text.
+QLabel *makeParagraph(const QString &text, const QString &objectName = QString());
+// Layout units to device pixels.
+int pixels(double units);
+} // namespace PublicZoneControls

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "HelpViewBase.h"
+
+// Help for the Sign Up screen: a fixed text.
+class SignUpHelpView : public HelpViewBase
+{
+    Q_OBJECT
+public:
+    explicit SignUpHelpView(QWidget *parent = nullptr);
+
+    QLabel *lblSignUp;
+    QLabel *lblLogin;
+};
