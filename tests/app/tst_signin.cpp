@@ -65,7 +65,13 @@ private:
     Outcome signIn(const QString &username, const QString &password, bool remember = false);
     qint64 count(const QString &sql, const QVariantMap &parameters = {});
     QString closedBaseUrl();
-    bool busyOpen() const { return app->dialogs().busyIndicatorPopup() && app->dialogs().busyIndicatorPopup()->isOpen(); }
+    // The sign-in's own busy dialog; the Progress tab's synchronisation after an online sign-in
+    // shows a busy dialog of its own.
+    bool busyOpen() const
+    {
+        const auto *busy = app->dialogs().busyIndicatorPopup();
+        return busy && busy->isOpen() && busy->message() == QLatin1String("Logging in...");
+    }
     // The synchronisation flags as they stood when the sign-in set the test type, before the
     // Progress tab (which lowers syncOnLogin as it starts a synchronisation) was built.
     void watchSyncFlags();
