@@ -177,7 +177,7 @@ void PLVRMultipleChoiceQuestions::showPrivateTabs()
 {
     clearTabs();
     addTab(QStringLiteral("Progress"), ViewNavigator::factory<SAHomeView>(), iconSAHome, iconSAHomeSelected);
-    if (SHOW_LESSON_VIDEOS)
+    if (showLessonVideos)
         addTab(QStringLiteral("Learn"), ViewNavigator::factory<LessonTopicSelectorView>(), iconSALearn, iconSALearnSelected);
     addTab(QStringLiteral("Practice"), ViewNavigator::factory<TopicSelectorView>(), iconSATopicTests, iconSATopicTestsSelected);
     addTab(QStringLiteral("Mock Tests"), ViewNavigator::factory<SAMockTestsHomeView>(), iconSAMockTests, iconSAMockTestsSelected);
@@ -185,7 +185,7 @@ void PLVRMultipleChoiceQuestions::showPrivateTabs()
 
 void PLVRMultipleChoiceQuestions::showTopicTestsTab()
 {
-    m_navigator->setSelectedIndex(SHOW_LESSON_VIDEOS ? 2 : 1);
+    m_navigator->setSelectedIndex(showLessonVideos ? 2 : 1);
 }
 
 void PLVRMultipleChoiceQuestions::showWelcomeMessages()

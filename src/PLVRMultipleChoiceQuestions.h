@@ -50,6 +50,8 @@ public:
     static constexpr qint32 DATABASE_VERSION = 39;
     static constexpr bool SHOW_MODULE_SELECTOR = true;
     static constexpr bool SHOW_LESSON_VIDEOS = false;
+    // The edition's choice; a test may turn the Learn tab on.
+    bool showLessonVideos = SHOW_LESSON_VIDEOS;
     static inline const QString FOLDER_ASSETS = QStringLiteral("assets/data");
     // The web site's host is an edition setting (a build option).
     static QString webSiteHost();

@@ -3,6 +3,7 @@
 #include "BusySpinner.h"
 #include "PopupSkin.h"
 #include "platform/RuntimeDPI.h"
+#include "skins/FlatButtonSkins.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@ QPushButton *makeButton(const char *name, const QString &text)
     auto *button = new QPushButton(text);
     button->setObjectName(QLatin1String(name));
     button->setMinimumHeight(RuntimeDPI::toPixels(40));
+    setSkin<FlatButtonNoIconSkin>(button);
     return button;
 }
 

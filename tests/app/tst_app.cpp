@@ -12,6 +12,7 @@
 #include "popups/Dialogs.h"
 #include "platform/ColorMatrixEffect.h"
 #include "views/public_zone/HomeView.h"
+#include "DAL.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -47,6 +48,10 @@ private slots:
     void tabIconsAreRealPictures();
     void dialogsOverAScreenWithoutActionBar();
     void openDialogDoesNotRepaintItself();
+    void learnTabWhenLessonVideosAreOn();
+    void signingOutAndInGivesFreshFirstScreens();
+    void homeViewUpgradesUnderItsBusyDialog();
+    void homeViewWithoutAnyDatabase();
     void screenshots();
 
 private:
@@ -370,6 +375,75 @@ void TestApp::openDialogDoesNotRepaintItself()
     QVERIFY2(counter.paints < 5, qPrintable(QString::number(counter.paints)));
 }
 
+void TestApp::learnTabWhenLessonVideosAreOn()
+{
+    makeApp();
+    app->showLessonVideos = true;
+    app->showPrivateTabs();
+    QStringList shown;
+    for (int i = 0; i < app->navigator()->length(); ++i)
+        shown << app->navigator()->navigatorAt(i)->label();
+    QCOMPARE(shown, (QStringList{"Progress", "Learn", "Practice", "Mock Tests"}));
+    app->showTopicTestsTab();
+    QCOMPARE(app->navigator()->selectedIndex(), 2);
+}
+
+void TestApp::signingOutAndInGivesFreshFirstScreens()
+{
+    makeApp();
+    app->showPrivateTabs();
+    QPointer<View> first = app->navigator()->activeView();
+    QVERIFY(first);
+    app->setCurrentUser(nullptr); // logout
+    app->showPublicTabs();
+    app->showPrivateTabs();
+    QTRY_VERIFY(!first);
+    QVERIFY(app->navigator()->activeView());
+    QCOMPARE(app->navigator()->selectedIndex(), 0);
+}
+
+void TestApp::homeViewUpgradesUnderItsBusyDialog()
+{
+    // At 38 the shipped script 39 and the post-upgrade script run; the busy dialog then goes.
+    TestSupport::installShippedDatabase(*storage);
+    {
+        DAL dal;
+        dal.executeUnnamed("UPDATE versionNumber SET versionNumber = 38");
+    }
+    app = std::make_unique<PLVRMultipleChoiceQuestions>();
+    app->resize(320, 568);
+    app->show();
+    app->start();
+    QVERIFY(app->dialogs().busyIndicatorPopup());
+    QCOMPARE(app->dialogs().busyIndicatorPopup()->message(), QString("Updating content..."));
+    QTRY_VERIFY_WITH_TIMEOUT(!app->dialogs().busyIndicatorPopup(), 20000);
+    QVERIFY(!app->dialogs().alertPopup());
+    DAL check;
+    QCOMPARE(check.getVersionNumber(), 39);
+    QVERIFY(app->navigator()->activeView()->tabBarVisible());
+}
+
+void TestApp::homeViewWithoutAnyDatabase()
+{
+    // No working copy and no shipped file: the check itself fails, and fails again next time.
+    QTemporaryDir emptyInstall;
+    Paths::setInstallFolder(emptyInstall.path());
+    auto restore = qScopeGuard([] { Paths::setInstallFolder(QString()); });
+    app = std::make_unique<PLVRMultipleChoiceQuestions>();
+    app->resize(320, 568);
+    app->show();
+    app->start();
+    auto *home = qobject_cast<HomeView *>(app->navigator()->activeView());
+    QVERIFY(home);
+    QTRY_VERIFY(app->dialogs().alertPopup());
+    QCOMPARE(app->dialogs().alertPopup()->message(), HomeView::UPGRADE_FAILED_MESSAGE);
+    QVERIFY(!home->tabBarVisible());
+    QVERIFY(app->grab().save(QCoreApplication::applicationDirPath() + "/app-upgrade-failed.png"));
+    AlertPopup *first = app->dialogs().alertPopup();
+    home->upgradeDatabase();
+    QVERIFY(app->dialogs().alertPopup() != first);
+}
+
 void TestApp::screenshots()
 {
     makeApp();
@@ -377,6 +451,12 @@ void TestApp::screenshots()
     QVERIFY(app->grab().save(dir + "/app-home.png"));
     app->alert("Could not login.\n\nPlease check your username and password, then try again.");
     QVERIFY(app->grab().save(dir + "/app-alert.png"));
+    app->confirm("Are you sure you want to end this test?");
+    QVERIFY(app->grab().save(dir + "/app-confirm.png"));
+    app->query("Your mock test has been paused.", "Resume the test", "End the test", {}, {});
+    QVERIFY(app->grab().save(dir + "/app-query.png"));
+    app->showBusyIndicator("Updating content...");
+    QVERIFY(app->grab().save(dir + "/app-busy.png"));
 }
 
 QTEST_MAIN(TestApp)
