@@ -3,6 +3,7 @@
 #include "SchemaUpgrades.h"
 #include "TestSupport.h"
 #include "User.h"
+#include "platform/ActionBar.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Paths.h"
 #include "platform/RuntimeDPI.h"
@@ -52,6 +53,7 @@ private slots:
     void signingOutAndInGivesFreshFirstScreens();
     void homeViewUpgradesUnderItsBusyDialog();
     void homeViewWithoutAnyDatabase();
+    void notchedIPhonePadsEveryActionBar();
     void screenshots();
 
 private:
@@ -442,6 +444,20 @@ void TestApp::homeViewWithoutAnyDatabase()
     AlertPopup *first = app->dialogs().alertPopup();
     home->upgradeDatabase();
     QVERIFY(app->dialogs().alertPopup() != first);
+}
+
+void TestApp::notchedIPhonePadsEveryActionBar()
+{
+    DeviceInfo device = DeviceInfo::current();
+    device.os = "iPhone OS 16.1 iPhone11,2";
+    device.screenDPI = 458;
+    DeviceInfo::setCurrent(device);
+    auto restore = qScopeGuard([] { ActionBar::setGlobalPaddingTop(0); });
+    app = std::make_unique<PLVRMultipleChoiceQuestions>();
+    app->preinitialize();
+    app->contentCreationComplete();
+    QCOMPARE(ActionBar::globalPaddingTop(), 40); // before the first screen exists
+    QCOMPARE(app->navigator()->length(), 0);
 }
 
 void TestApp::screenshots()
