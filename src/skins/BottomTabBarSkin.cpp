@@ -53,10 +53,20 @@ void BottomTabBarSkin::layoutContents(double w, double h)
         m_bottomRect->setVisible(p > 0);
         if (p > 0) {
             setLayoutBounds(m_bottomRect, 0, 0, w, h);
-            m_bottomRect->clear();
-            m_bottomRect->fillRect(QRectF(0, h - p, w, p), QColor(QRgb(0x000000)));
+            drawBand(QRectF(0, h - p, w, p));
         }
     }
     if (includedInLayout(m_contentGroup))
         setLayoutBounds(m_contentGroup, 0, 0, w, _isOverlay ? h : qMax(h - b - p, 0.0));
+}
+
+void BottomTabBarSkin::drawBand(const QRectF &band)
+{
+    // Every layout passes here; the band is redrawn only when it moved.
+    const QColor black(QRgb(0x000000));
+    const QList<DrawingSurface::Fill> fills = m_bottomRect->fills();
+    if (fills.size() == 1 && fills.at(0).rect == band && fills.at(0).colour == black)
+        return;
+    m_bottomRect->clear();
+    m_bottomRect->fillRect(band, black);
 }

@@ -25,6 +25,8 @@ protected:
     void createChildren() override;
 
 private:
+    void drawBand(const QRectF &band);
+
     DrawingSurface *m_bottomRect = nullptr;
     bool _isOverlay = false;
 };
