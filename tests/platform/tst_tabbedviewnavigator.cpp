@@ -54,6 +54,8 @@ private slots:
     void switchingKeepsEachTabsScreens();
     void clearDestroysEveryScreen();
     void tapOnTheBarSelects();
+    void leavingATabMidSlideActivatesNothing_data();
+    void leavingATabMidSlideActivatesNothing();
     void screenWithoutTabBarTakesTheWholeHeight();
     void stateFollowsAspectAndOverlay();
 
@@ -155,6 +157,38 @@ void TestTabbedViewNavigator::tapOnTheBarSelects()
     QTest::mouseClick(m_tabs->tabBar()->button(1), Qt::LeftButton);
     QVERIFY(m_tabs->tabBar()->button(1)->isChecked());
     QCOMPARE(changes.count(), 1);
+}
+
+void TestTabbedViewNavigator::leavingATabMidSlideActivatesNothing_data()
+{
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("other tab") << false;
+    QTest::newRow("clear") << true;
+}
+
+void TestTabbedViewNavigator::leavingATabMidSlideActivatesNothing()
+{
+    QFETCH(bool, clear);
+    m_tabs->addTab(QStringLiteral("Home"), screen(QStringLiteral("Home")));
+    m_tabs->addTab(QStringLiteral("Login"), screen(QStringLiteral("Login")));
+    ViewNavigator::setTransitionsEnabled(true);
+    ViewNavigator::setTransitionDuration(10000);
+    m_tabs->selectedNavigator()->pushView(screen(QStringLiteral("Help")));
+    QVERIFY(m_tabs->selectedNavigator()->isTransitioning());
+    takeLog();
+    if (clear)
+        m_tabs->clear();
+    else
+        m_tabs->setSelectedIndex(1);
+    ViewNavigator::setTransitionsEnabled(false);
+    ViewNavigator::setTransitionDuration(250);
+    const QStringList log = takeLog();
+    QVERIFY2(!log.contains(QStringLiteral("Help:activated")), qPrintable(log.join(u' ')));
+    if (!clear) {
+        QCOMPARE(log, QStringList({"Login:created", "Login:activated"}));
+        m_tabs->setSelectedIndex(0);
+        QCOMPARE(takeLog(), QStringList({"Login:deactivated", "Help:activated"}));
+    }
 }
 
 void TestTabbedViewNavigator::screenWithoutTabBarTakesTheWholeHeight()
