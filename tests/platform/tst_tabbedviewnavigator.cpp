@@ -54,6 +54,7 @@ private slots:
     void switchingKeepsEachTabsScreens();
     void clearDestroysEveryScreen();
     void tapOnTheBarSelects();
+    void tapThatReplacesTheTabs();
     void leavingATabMidSlideActivatesNothing_data();
     void leavingATabMidSlideActivatesNothing();
     void screenWithoutTabBarTakesTheWholeHeight();
@@ -157,6 +158,32 @@ void TestTabbedViewNavigator::tapOnTheBarSelects()
     QTest::mouseClick(m_tabs->tabBar()->button(1), Qt::LeftButton);
     QVERIFY(m_tabs->tabBar()->button(1)->isChecked());
     QCOMPARE(changes.count(), 1);
+}
+
+void TestTabbedViewNavigator::tapThatReplacesTheTabs()
+{
+    m_tabs->addTab(QStringLiteral("Home"), screen(QStringLiteral("Home")));
+    m_tabs->addTab(QStringLiteral("Login"), screen(QStringLiteral("Login")));
+    QPointer<TabBarButton> tapped = m_tabs->tabBar()->button(1);
+    bool aliveInItsOwnSignal = false;
+    // As after a sign-in: the tap on a tab swaps the whole tab set.
+    connect(m_tabs.get(), &TabbedViewNavigator::selectedIndexChanged, this, [&] {
+        m_tabs->clear();
+        m_tabs->addTab(QStringLiteral("Progress"), screen(QStringLiteral("Progress")));
+        m_tabs->addTab(QStringLiteral("Settings"), screen(QStringLiteral("Settings")));
+        aliveInItsOwnSignal = !tapped.isNull();
+    }, Qt::SingleShotConnection);
+    QTest::mouseClick(tapped.data(), Qt::LeftButton);
+    QVERIFY(aliveInItsOwnSignal);
+    QVERIFY(!tapped || tapped->isHidden());
+    takeLog();
+    QVERIFY(tapped.isNull());
+    QCOMPARE(m_tabs->tabBar()->count(), 2);
+    QCOMPARE(m_tabs->tabBar()->label(0), QStringLiteral("Progress"));
+    QCOMPARE(m_tabs->tabBar()->selectedIndex(), 0);
+    QCOMPARE(m_tabs->activeView()->title(), QStringLiteral("Progress"));
+    QTest::mouseClick(m_tabs->tabBar()->button(1), Qt::LeftButton);
+    QCOMPARE(m_tabs->activeView()->title(), QStringLiteral("Settings"));
 }
 
 void TestTabbedViewNavigator::leavingATabMidSlideActivatesNothing_data()
