@@ -59,6 +59,8 @@ private slots:
     void leavingATabMidSlideActivatesNothing();
     void screenWithoutTabBarTakesTheWholeHeight();
     void stateFollowsAspectAndOverlay();
+    void overlayStates_data();
+    void overlayStates();
 
 private:
     std::unique_ptr<TabbedViewNavigator> m_tabs;
@@ -248,6 +250,25 @@ void TestTabbedViewNavigator::stateFollowsAspectAndOverlay()
     QCOMPARE(m_tabs->skin()->currentState(), QStringLiteral("landscape"));
     QCOMPARE(m_tabs->tabBar()->backgroundAlpha(), 1.0);
     QCOMPARE(m_tabs->contentGroup()->height(), 320 - TabBar::BAR_HEIGHT);
+}
+
+void TestTabbedViewNavigator::overlayStates_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("overlay");
+    QTest::newRow("portrait") << QStringLiteral("portrait") << false;
+    QTest::newRow("landscape") << QStringLiteral("landscape") << false;
+    QTest::newRow("portraitAndOverlay") << QStringLiteral("portraitAndOverlay") << true;
+    QTest::newRow("landscapeAndOverlay") << QStringLiteral("landscapeAndOverlay") << true;
+    QTest::newRow("at the first character") << QStringLiteral("Overlay") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestTabbedViewNavigator::overlayStates()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, overlay);
+    QCOMPARE(TabbedViewNavigatorSkin::isOverlay(state), overlay);
 }
 
 QTEST_MAIN(TestTabbedViewNavigator)
