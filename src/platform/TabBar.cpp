@@ -76,7 +76,12 @@ int TabBar::addTab(const QString &label, const DensityImage &icon)
 
 void TabBar::clear()
 {
-    qDeleteAll(m_buttons);
+    // Deferred: a tab's own click may be what replaces the tab set.
+    for (TabBarButton *button : std::as_const(m_buttons)) {
+        button->disconnect(this);
+        button->hide();
+        button->deleteLater();
+    }
     m_buttons.clear();
     m_selected = -1;
     updateGeometry();

@@ -96,15 +96,27 @@ QSizeF TabbedViewNavigatorSkin::measure() const
     return QSizeF(qMax(bar.width(), content.width()), bar.height() + content.height());
 }
 
+bool TabbedViewNavigatorSkin::isOverlay(const QString &state)
+{
+    return state.indexOf(QLatin1String("Overlay")) > 0;
+}
+
 void TabbedViewNavigatorSkin::layoutContents(double w, double h)
 {
-    const bool overlay = m_currentState.indexOf(QLatin1String("Overlay")) > 0;
+    layoutBarAndContent(w, h, 0);
+}
+
+void TabbedViewNavigatorSkin::layoutBarAndContent(double w, double h, double p)
+{
+    const bool overlay = isOverlay(m_currentState);
     double b = 0;
     if (includedInLayout(m_tabBar)) {
         b = qMin(preferredSize(m_tabBar).height(), h);
-        setLayoutBounds(m_tabBar, 0, h - b, w, b);
+        setLayoutBounds(m_tabBar, 0, h - b - p, w, b);
+        // The content ends where the bar really starts, after rounding to pixels.
+        b = m_tabBar->height() / RuntimeDPI::scaleFactor();
         m_tabBar->setBackgroundAlpha(overlay ? 0.75 : 1.0);
     }
     if (includedInLayout(m_contentGroup))
-        setLayoutBounds(m_contentGroup, 0, 0, w, overlay ? h : qMax(h - b, 0.0));
+        setLayoutBounds(m_contentGroup, 0, 0, w, overlay ? h : qMax(h - b - p, 0.0));
 }

@@ -38,6 +38,9 @@ public:
     void attach(TabbedViewNavigator *host);
 
     QString currentState() const { return m_currentState; }
+    // Whether a state runs the screens under a translucent bar: its name holds "Overlay"
+    // after its first character.
+    static bool isOverlay(const QString &state);
     // The host applies its state; the skin then asks for a new measurement and layout.
     virtual void setCurrentState(const QString &state);
 
@@ -54,6 +57,9 @@ protected:
     // Places a part, in layout units.
     static void setLayoutBounds(QWidget *part, double x, double y, double width, double height);
     static QSizeF preferredSize(const QWidget *part);
+    // The bar along the bottom edge, raised by bottomPadding, and the content above it (under
+    // it in the overlay states), each only while it takes part in the layout.
+    void layoutBarAndContent(double width, double height, double bottomPadding);
     void invalidateHost();
 
     TabbedViewNavigator *m_host = nullptr;

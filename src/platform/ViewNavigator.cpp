@@ -229,16 +229,17 @@ void ViewNavigator::deactivate()
 {
     if (!m_active)
         return;
+    // Lowered first: a slide finished here must not activate the screen it was bringing in.
+    m_active = false;
     finishTransition();
     deactivateTop();
-    m_active = false;
 }
 
 void ViewNavigator::clear()
 {
+    m_active = false;
     finishTransition();
     deactivateTop();
-    m_active = false;
     m_actionBar->setLeftContent({});
     m_actionBar->setRightContent({});
     for (Entry &e : m_stack)

@@ -2,7 +2,6 @@
 
 #include "DeviceInfo.h"
 #include "DrawingSurface.h"
-#include "RuntimeDPI.h"
 #include "TabBar.h"
 #include "TabbedViewNavigator.h"
 #include "dpi/NotchedIPhone.h"
@@ -27,36 +26,40 @@ int BottomTabBarSkin::iPhoneNotchTabBarPaddingBottom() const
 
 void BottomTabBarSkin::setCurrentState(const QString &state)
 {
-    _isOverlay = state.indexOf(QLatin1String("Overlay")) > 0;
+    _isOverlay = isOverlay(state);
     TabbedViewNavigatorSkin::setCurrentState(state);
 }
 
 QSizeF BottomTabBarSkin::measure() const
 {
+    // Both parts count whether shown or not; the bottom padding does not.
     const QSizeF bar = preferredSize(m_tabBar);
     const QSizeF content = preferredSize(m_contentGroup);
-    const bool overlay = m_currentState == QLatin1String("portraitAndOverlay")
-        || m_currentState == QLatin1String("landscapeAndOverlay");
     return QSizeF(qMax(bar.width(), content.width()),
-                  overlay ? qMax(bar.height(), content.height()) : bar.height() + content.height());
+                  _isOverlay ? qMax(bar.height(), content.height()) : bar.height() + content.height());
 }
 
 void BottomTabBarSkin::layoutContents(double w, double h)
 {
-    double b = 0;
     const int p = iPhoneNotchTabBarPaddingBottom();
-    if (includedInLayout(m_tabBar)) {
-        b = qMin(preferredSize(m_tabBar).height(), h);
-        setLayoutBounds(m_tabBar, 0, h - b - p, w, b);
-        b = m_tabBar->height() / RuntimeDPI::scaleFactor();
-        m_tabBar->setBackgroundAlpha(_isOverlay ? 0.75 : 1.0);
-        m_bottomRect->setVisible(p > 0);
-        if (p > 0) {
-            setLayoutBounds(m_bottomRect, 0, 0, w, h);
-            m_bottomRect->clear();
-            m_bottomRect->fillRect(QRectF(0, h - p, w, p), QColor(QRgb(0x000000)));
-        }
+    layoutBarAndContent(w, h, p);
+    // The band keeps its last drawing while the bar is out of the layout.
+    if (!includedInLayout(m_tabBar))
+        return;
+    m_bottomRect->setVisible(p > 0);
+    if (p > 0) {
+        setLayoutBounds(m_bottomRect, 0, 0, w, h);
+        drawBand(QRectF(0, h - p, w, p));
     }
-    if (includedInLayout(m_contentGroup))
-        setLayoutBounds(m_contentGroup, 0, 0, w, _isOverlay ? h : qMax(h - b - p, 0.0));
+}
+
+void BottomTabBarSkin::drawBand(const QRectF &band)
+{
+    // Every layout passes here; the band is redrawn only when it moved.
+    const QColor black(QRgb(0x000000));
+    const QList<DrawingSurface::Fill> fills = m_bottomRect->fills();
+    if (fills.size() == 1 && fills.at(0).rect == band && fills.at(0).colour == black)
+        return;
+    m_bottomRect->clear();
+    m_bottomRect->fillRect(band, black);
 }

@@ -14,6 +14,7 @@ public:
 
     DrawingSurface *bottomRect() const { return m_bottomRect; }
     bool isOverlay() const { return _isOverlay; }
+    using TabbedViewNavigatorSkin::isOverlay;
     // Layout units; from the device's own screen DPI, computed afresh at every layout.
     int iPhoneNotchTabBarPaddingBottom() const;
 
@@ -25,6 +26,8 @@ protected:
     void createChildren() override;
 
 private:
+    void drawBand(const QRectF &band);
+
     DrawingSurface *m_bottomRect = nullptr;
     bool _isOverlay = false;
 };

@@ -131,14 +131,21 @@ void FlatButtonSkinBase::commitProperties()
         font.setUnderline(true);
         if (font.pointSizeF() > 0)
             font.setPointSizeF(font.pointSizeF() * 0.85);
-        m_labelDisplay->setFont(font);
+        if (font != m_labelDisplay->font())
+            m_labelDisplay->setFont(font);
     }
     if (m_iconDisplay) {
-        // Always the normal mode: the disabled mode would grey the icon.
+        // This runs on every repaint of the host: the picture is made again only when the
+        // icon, its size or the pixel ratio changed.
         const QIcon icon = host->icon();
-        m_iconDisplay->setPixmap(icon.isNull() ? QPixmap()
-                                               : icon.pixmap(host->iconSize(), devicePixelRatioF(),
-                                                             QIcon::Normal, QIcon::Off));
+        const IconKey key{icon.cacheKey(), host->iconSize(), devicePixelRatioF()};
+        if (key != m_iconKey) {
+            m_iconKey = key;
+            // Always the normal mode: the disabled mode would grey the icon.
+            m_iconDisplay->setPixmap(icon.isNull() ? QPixmap()
+                                                   : icon.pixmap(host->iconSize(), devicePixelRatioF(),
+                                                                 QIcon::Normal, QIcon::Off));
+        }
         m_iconDisplay->setVisible(showsIcon());
     }
 }

@@ -72,6 +72,14 @@ private:
     FlatPalette m_palette;
     LabelDisplay *m_labelDisplay = nullptr;
     IconDisplay *m_iconDisplay = nullptr;
+    struct IconKey
+    {
+        qint64 cacheKey = 0;
+        QSize size;
+        qreal ratio = 0;
+        bool operator==(const IconKey &) const = default;
+    };
+    IconKey m_iconKey; // what the icon part shows now
     Background m_bg[3]; // up/over, down, disabled
     int m_present = -1;
 };

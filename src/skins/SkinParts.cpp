@@ -37,6 +37,8 @@ LabelDisplay::LabelDisplay(QWidget *parent) : QLabel(parent)
 
 void LabelDisplay::setTextColor(const QColor &color)
 {
+    if (color == m_color)
+        return;
     m_color = color;
     update();
 }
@@ -56,6 +58,10 @@ IconDisplay::IconDisplay(QWidget *parent) : QWidget(parent)
 
 void IconDisplay::setPixmap(const QPixmap &pixmap)
 {
+    // Skins set the picture on every repaint of their host; asking for another repaint
+    // here would never end.
+    if (pixmap.cacheKey() == m_pixmap.cacheKey() && pixmap.size() == m_pixmap.size())
+        return;
     m_pixmap = pixmap;
     updateGeometry();
     update();

@@ -27,6 +27,21 @@ DeviceInfo device(const QString &os, double dpi)
     return d;
 }
 
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 const QString NOTCHED = QStringLiteral("iPhone OS 12.1 iPhone11,2");
 } // namespace
 
@@ -42,6 +57,7 @@ private slots:
     void hiddenBarTakesNoPartInTheLayout();
     void skinLowerThanTheBar();
     void measurement();
+    void restingNavigatorStopsPainting();
 
 private:
     void build(int w, int h, const DeviceInfo &d);
@@ -172,6 +188,19 @@ void TestBottomTabBarSkin::measurement()
     QCOMPARE(m_tabs->sizeHint().width(), qMax(content.width(), m_tabs->tabBar()->sizeHint().width()));
     m_tabs->setOverlayControls(true);
     QCOMPARE(m_tabs->sizeHint().height(), content.height());
+}
+
+void TestBottomTabBarSkin::restingNavigatorStopsPainting()
+{
+    build(320, 480, device(NOTCHED, 458));
+    QTest::qWait(50);
+    PaintCounter band(m_skin->bottomRect());
+    PaintCounter bar(m_tabs->tabBar());
+    // Laying out again with nothing changed redraws nothing.
+    m_tabs->invalidateLayout();
+    QTest::qWait(300);
+    QCOMPARE(band.count, 0);
+    QVERIFY2(bar.count <= 3, qPrintable(QString::number(bar.count)));
 }
 
 QTEST_MAIN(TestBottomTabBarSkin)

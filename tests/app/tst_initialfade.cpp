@@ -57,6 +57,21 @@ QString screenshotDir()
     return QDir(dir).absolutePath();
 }
 
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestInitialFade : public QObject
@@ -76,6 +91,7 @@ private slots:
     void touchScrollShowsBarsUntilItRests();
     void holdBeginsWhenTheSkinIsMade();
     void highlightCaptureIsBlack();
+    void restingAreaStopsPainting();
     void screenshots();
 
 private:
@@ -299,6 +315,18 @@ void TestInitialFade::holdBeginsWhenTheSkinIsMade()
     QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
     QVERIFY(!skin->verticalScrollBar()->isVisible());
     QVERIFY(!skin->horizontalScrollBar()->isVisible());
+}
+
+void TestInitialFade::restingAreaStopsPainting()
+{
+    InitialFadeScrollerSkin *skin = makeArea(true, kLong);
+    QTest::qWait(50);
+    PaintCounter area(m_area.get());
+    PaintCounter viewport(m_area->viewport());
+    PaintCounter bar(skin->verticalScrollBar());
+    QTest::qWait(300);
+    QVERIFY2(area.count + viewport.count + bar.count <= 3,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(area.count).arg(viewport.count).arg(bar.count)));
 }
 
 void TestInitialFade::highlightCaptureIsBlack()

@@ -114,6 +114,22 @@ QImage onPage(QWidget *widget)
     return widget->parentWidget()->grab(widget->geometry().adjusted(-8, -8, 8, 8)).toImage();
 }
 
+// Counts the paint events a widget receives; put on after the skin so it sees them first.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestSkins : public QObject
@@ -131,6 +147,8 @@ private slots:
     void squareSideHasSquareCorners();
     void consoleSwapsKeepTheButton();
     void labelChangesReachTheSkin();
+    void idleHostStopsPainting_data();
+    void idleHostStopsPainting();
 
     void checkBoxStates_data();
     void checkBoxStates();
@@ -387,6 +405,41 @@ void TestSkins::labelChangesReachTheSkin()
     b->setText(QString());
     b->grab();
     QCOMPARE(b->minimumWidth(), 300);
+}
+
+void TestSkins::idleHostStopsPainting_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checked");
+    for (const Member &m : members())
+        QTest::newRow(m.name) << QString::fromLatin1(m.name) << false;
+    QTest::newRow("FlatCheckBoxSkin") << QStringLiteral("FlatCheckBoxSkin") << false;
+    QTest::newRow("FlatCheckBoxSkin ticked") << QStringLiteral("FlatCheckBoxSkin") << true;
+}
+
+void TestSkins::idleHostStopsPainting()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, checked);
+    QWidget *host = nullptr;
+    if (name == QLatin1String("FlatCheckBoxSkin")) {
+        auto *box = new QCheckBox(QStringLiteral("Remember me"), page());
+        box->setChecked(checked);
+        page()->layout()->addWidget(box);
+        setSkin<FlatCheckBoxSkin>(box);
+        box->show();
+        host = box;
+    } else {
+        QPushButton *b = button(QStringLiteral("Next"));
+        member(name).make(b);
+        host = b;
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(page()));
+    QTest::qWait(50);
+    PaintCounter paints(host);
+    // A repaint copies the host into the parts; unchanged parts must not ask for another.
+    QTest::qWait(300);
+    QVERIFY2(paints.count <= 3, qPrintable(QString::number(paints.count)));
 }
 
 void TestSkins::checkBoxStates_data()

@@ -54,8 +54,13 @@ private slots:
     void switchingKeepsEachTabsScreens();
     void clearDestroysEveryScreen();
     void tapOnTheBarSelects();
+    void tapThatReplacesTheTabs();
+    void leavingATabMidSlideActivatesNothing_data();
+    void leavingATabMidSlideActivatesNothing();
     void screenWithoutTabBarTakesTheWholeHeight();
     void stateFollowsAspectAndOverlay();
+    void overlayStates_data();
+    void overlayStates();
 
 private:
     std::unique_ptr<TabbedViewNavigator> m_tabs;
@@ -157,6 +162,64 @@ void TestTabbedViewNavigator::tapOnTheBarSelects()
     QCOMPARE(changes.count(), 1);
 }
 
+void TestTabbedViewNavigator::tapThatReplacesTheTabs()
+{
+    m_tabs->addTab(QStringLiteral("Home"), screen(QStringLiteral("Home")));
+    m_tabs->addTab(QStringLiteral("Login"), screen(QStringLiteral("Login")));
+    QPointer<TabBarButton> tapped = m_tabs->tabBar()->button(1);
+    bool aliveInItsOwnSignal = false;
+    // As after a sign-in: the tap on a tab swaps the whole tab set.
+    connect(m_tabs.get(), &TabbedViewNavigator::selectedIndexChanged, this, [&] {
+        m_tabs->clear();
+        m_tabs->addTab(QStringLiteral("Progress"), screen(QStringLiteral("Progress")));
+        m_tabs->addTab(QStringLiteral("Settings"), screen(QStringLiteral("Settings")));
+        aliveInItsOwnSignal = !tapped.isNull();
+    }, Qt::SingleShotConnection);
+    QTest::mouseClick(tapped.data(), Qt::LeftButton);
+    QVERIFY(aliveInItsOwnSignal);
+    QVERIFY(!tapped || tapped->isHidden());
+    takeLog();
+    QVERIFY(tapped.isNull());
+    QCOMPARE(m_tabs->tabBar()->count(), 2);
+    QCOMPARE(m_tabs->tabBar()->label(0), QStringLiteral("Progress"));
+    QCOMPARE(m_tabs->tabBar()->selectedIndex(), 0);
+    QCOMPARE(m_tabs->activeView()->title(), QStringLiteral("Progress"));
+    QTest::mouseClick(m_tabs->tabBar()->button(1), Qt::LeftButton);
+    QCOMPARE(m_tabs->activeView()->title(), QStringLiteral("Settings"));
+}
+
+void TestTabbedViewNavigator::leavingATabMidSlideActivatesNothing_data()
+{
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("other tab") << false;
+    QTest::newRow("clear") << true;
+}
+
+void TestTabbedViewNavigator::leavingATabMidSlideActivatesNothing()
+{
+    QFETCH(bool, clear);
+    m_tabs->addTab(QStringLiteral("Home"), screen(QStringLiteral("Home")));
+    m_tabs->addTab(QStringLiteral("Login"), screen(QStringLiteral("Login")));
+    ViewNavigator::setTransitionsEnabled(true);
+    ViewNavigator::setTransitionDuration(10000);
+    m_tabs->selectedNavigator()->pushView(screen(QStringLiteral("Help")));
+    QVERIFY(m_tabs->selectedNavigator()->isTransitioning());
+    takeLog();
+    if (clear)
+        m_tabs->clear();
+    else
+        m_tabs->setSelectedIndex(1);
+    ViewNavigator::setTransitionsEnabled(false);
+    ViewNavigator::setTransitionDuration(250);
+    const QStringList log = takeLog();
+    QVERIFY2(!log.contains(QStringLiteral("Help:activated")), qPrintable(log.join(u' ')));
+    if (!clear) {
+        QCOMPARE(log, QStringList({"Login:created", "Login:activated"}));
+        m_tabs->setSelectedIndex(0);
+        QCOMPARE(takeLog(), QStringList({"Login:deactivated", "Help:activated"}));
+    }
+}
+
 void TestTabbedViewNavigator::screenWithoutTabBarTakesTheWholeHeight()
 {
     m_tabs->addTab(QStringLiteral("Home"), screen(QStringLiteral("Home")));
@@ -187,6 +250,25 @@ void TestTabbedViewNavigator::stateFollowsAspectAndOverlay()
     QCOMPARE(m_tabs->skin()->currentState(), QStringLiteral("landscape"));
     QCOMPARE(m_tabs->tabBar()->backgroundAlpha(), 1.0);
     QCOMPARE(m_tabs->contentGroup()->height(), 320 - TabBar::BAR_HEIGHT);
+}
+
+void TestTabbedViewNavigator::overlayStates_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("overlay");
+    QTest::newRow("portrait") << QStringLiteral("portrait") << false;
+    QTest::newRow("landscape") << QStringLiteral("landscape") << false;
+    QTest::newRow("portraitAndOverlay") << QStringLiteral("portraitAndOverlay") << true;
+    QTest::newRow("landscapeAndOverlay") << QStringLiteral("landscapeAndOverlay") << true;
+    QTest::newRow("at the first character") << QStringLiteral("Overlay") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestTabbedViewNavigator::overlayStates()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, overlay);
+    QCOMPARE(TabbedViewNavigatorSkin::isOverlay(state), overlay);
 }
 
 QTEST_MAIN(TestTabbedViewNavigator)

@@ -61,6 +61,8 @@ private slots:
     void popOnTheFirstScreenDoesNothing();
     void inactiveStackActivatesNothing();
     void slideEndsInActivation();
+    void leavingMidSlideActivatesNothing_data();
+    void leavingMidSlideActivatesNothing();
     void actionBarFollowsTheActiveScreen();
     void globalPaddingTopReachesEveryBar();
 
@@ -201,6 +203,41 @@ void TestViewNavigator::slideEndsInActivation()
     QVERIFY(!m_nav->isTransitioning());
     ViewNavigator::setTransitionsEnabled(false);
     ViewNavigator::setTransitionDuration(250);
+}
+
+void TestViewNavigator::leavingMidSlideActivatesNothing_data()
+{
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("deactivate") << false;
+    QTest::newRow("clear") << true;
+}
+
+void TestViewNavigator::leavingMidSlideActivatesNothing()
+{
+    QFETCH(bool, clear);
+    ViewNavigator::setTransitionsEnabled(true);
+    ViewNavigator::setTransitionDuration(10000);
+    m_nav->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+    m_nav->pushView(screen(QStringLiteral("B")));
+    QVERIFY(m_nav->isTransitioning());
+    takeLog();
+    // The slide ends at once, but the arriving screen is not activated on a stack that is going.
+    if (clear)
+        m_nav->clear();
+    else
+        m_nav->deactivate();
+    ViewNavigator::setTransitionsEnabled(false);
+    ViewNavigator::setTransitionDuration(250);
+    QVERIFY(!m_nav->isTransitioning());
+    const QStringList log = takeLog();
+    QVERIFY2(!log.contains(QStringLiteral("B:activated")), qPrintable(log.join(u' ')));
+    QVERIFY(!log.contains(QStringLiteral("B:deactivated")));
+    if (!clear) {
+        QVERIFY(!m_nav->activeView()->isActive());
+        m_nav->activate();
+        QCOMPARE(takeLog(), QStringList({"B:activated"}));
+    }
 }
 
 void TestViewNavigator::actionBarFollowsTheActiveScreen()
