@@ -1,17 +1,25 @@
 #include "StandInService.h"
 
+#include <QCryptographicHash>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSslConfiguration>
+#include <QPasswordDigestor>
+#include <QPointer>
+#include <QRandomGenerator>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <sqlite3.h>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 const QString BASE_PATH = QStringLiteral("/Remoting/");
+constexpr int DIGEST_ROUNDS = 2000; // a stand-in: enough that the file holds no clear password
 
 QHttpServerResponse text(const QByteArray &body, QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok)
 {
@@ -28,6 +36,16 @@ QJsonArray parseArray(const QString &textValue)
     return QJsonDocument::fromJson(textValue.toUtf8()).array();
 }
 
+QString compact(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject object(const QVariant &stored)
+{
+    return QJsonDocument::fromJson(stored.toString().toUtf8()).object();
+}
+
 qint64 whole(const QJsonValue &v)
 {
     if (v.isString())
@@ -41,11 +59,70 @@ qint64 latestDate(const QJsonObject &state)
 {
     return qMax(whole(state.value(QStringLiteral("dateAdded"))), whole(state.value(QStringLiteral("dateRemoved"))));
 }
+
+QByteArray digest(const QString &password, const QByteArray &salt)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, DIGEST_ROUNDS, 32);
+}
+
+const char *const SCHEMA[] = {
+    "CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, username TEXT NOT NULL, salt BLOB NOT NULL,"
+    " digest BLOB NOT NULL, firstName TEXT, lastName TEXT, testGroupId)",
+    "CREATE INDEX IF NOT EXISTS account_username ON account (username)",
+    "CREATE TABLE IF NOT EXISTS device (id INTEGER PRIMARY KEY, accountId INTEGER NOT NULL)",
+    // History rows and mock tests share one run of server ids, as the service's pull reports them.
+    "CREATE TABLE IF NOT EXISTS upload (serverId INTEGER PRIMARY KEY, kind TEXT NOT NULL,"
+    " accountId INTEGER NOT NULL, deviceId INTEGER NOT NULL, row TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS upload_account ON upload (accountId, kind, serverId)",
+    "CREATE TABLE IF NOT EXISTS myQuestion (accountId INTEGER NOT NULL, questionId INTEGER NOT NULL,"
+    " state TEXT NOT NULL, PRIMARY KEY (accountId, questionId))",
+    "CREATE TABLE IF NOT EXISTS caseStudy (accountId INTEGER PRIMARY KEY, position TEXT NOT NULL)",
+};
+
+// Commits on commit(), rolls back otherwise.
+class Transaction
+{
+public:
+    explicit Transaction(sqlite3 *db)
+        : m_db(db)
+    {
+        if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+    }
+    ~Transaction()
+    {
+        if (!m_done)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    void commit()
+    {
+        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        m_done = true;
+    }
+
+private:
+    sqlite3 *m_db;
+    bool m_done = false;
+};
 } // namespace
 
-StandInService::StandInService(QObject *parent)
+StandInService::StandInService(const QString &dataFile, QObject *parent)
     : QObject(parent)
 {
+    const QByteArray name = dataFile.isEmpty() ? QByteArrayLiteral(":memory:") : dataFile.toUtf8();
+    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+        sqlite3_close(m_db);
+        throw std::runtime_error("cannot open the stand-in's data file: " + message);
+    }
+    try {
+        createSchema();
+    } catch (...) {
+        sqlite3_close(m_db);
+        throw;
+    }
+
     for (const char *endpoint : {"GetUserAccounts.ashx", "CreateUserDevice.ashx", "PushMcqData.ashx", "PullMcqData.ashx"}) {
         const QString name = QString::fromLatin1(endpoint);
         m_server.route(BASE_PATH + name, [this, name](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
@@ -55,14 +132,125 @@ StandInService::StandInService(QObject *parent)
                 responder.socket()->abort();
                 return;
             }
-            handle(name, request).write(std::move(responder));
+            const int delay = m_delays.value(name);
+            if (delay <= 0) {
+                handle(name, request).write(std::move(responder));
+                return;
+            }
+            // Answered later from the event loop, so other requests are served meanwhile. A client
+            // that gave up has closed its socket by then, and gets nothing.
+            auto response = std::make_shared<QHttpServerResponse>(handle(name, request));
+            auto later = std::make_shared<QHttpServerResponder>(std::move(responder));
+            QPointer<QTcpSocket> socket = later->socket();
+            QTimer::singleShot(delay, this, [response, later, socket] {
+                if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                    response->write(std::move(*later));
+            });
         });
+    }
+}
+
+StandInService::~StandInService()
+{
+    sqlite3_close(m_db);
+}
+
+void StandInService::createSchema()
+{
+    run("PRAGMA journal_mode = WAL");
+    for (const char *statement : SCHEMA)
+        run(statement);
+}
+
+QList<StandInService::Row> StandInService::run(const char *sql, const Bindings &bindings) const
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(m_db));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> owner(statement, sqlite3_finalize);
+    for (const auto &[name, value] : bindings) {
+        const int index = sqlite3_bind_parameter_index(statement, name);
+        if (index == 0)
+            throw std::runtime_error(std::string("no parameter ") + name);
+        int rc = SQLITE_OK;
+        switch (value.typeId()) {
+        case QMetaType::UnknownType:
+            rc = sqlite3_bind_null(statement, index);
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(statement, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(statement, index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray utf8 = value.toString().toUtf8();
+            rc = sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        }
+        if (rc != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+    }
+    if (sqlite3_bind_parameter_count(statement) != int(bindings.size()))
+        throw std::runtime_error(std::string("unbound parameters in ") + sql);
+
+    QList<Row> rows;
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE)
+            return rows;
+        if (rc != SQLITE_ROW)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        Row row;
+        for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c) {
+            switch (sqlite3_column_type(statement, c)) {
+            case SQLITE_INTEGER:
+                row.append(qint64(sqlite3_column_int64(statement, c)));
+                break;
+            case SQLITE_FLOAT:
+                row.append(sqlite3_column_double(statement, c));
+                break;
+            case SQLITE_TEXT:
+                row.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, c)),
+                                             sqlite3_column_bytes(statement, c)));
+                break;
+            case SQLITE_BLOB:
+                row.append(QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, c)),
+                                      sqlite3_column_bytes(statement, c)));
+                break;
+            default:
+                row.append(QVariant());
+            }
+        }
+        rows.append(row);
     }
 }
 
 void StandInService::addAccount(const Account &account)
 {
-    m_accounts.append(account);
+    QByteArray salt(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), salt.size() / 4);
+    QVariant group = account.testGroupId.toVariant();
+    if (account.testGroupId.isDouble() && account.testGroupId.toDouble() == std::trunc(account.testGroupId.toDouble()))
+        group = qint64(account.testGroupId.toDouble());
+    run("INSERT INTO account (id, username, salt, digest, firstName, lastName, testGroupId)"
+        " VALUES (@id, @username, @salt, @digest, @firstName, @lastName, @testGroupId)"
+        " ON CONFLICT (id) DO UPDATE SET username = excluded.username, salt = excluded.salt, digest = excluded.digest,"
+        " firstName = excluded.firstName, lastName = excluded.lastName, testGroupId = excluded.testGroupId",
+        {{"@id", account.id},
+         {"@username", account.username},
+         {"@salt", salt},
+         {"@digest", digest(account.password, salt)},
+         {"@firstName", account.firstName},
+         {"@lastName", account.lastName},
+         {"@testGroupId", group}});
 }
 
 quint16 StandInService::listen(const QSslCertificate &certificate, const QSslKey &key, quint16 port)
@@ -90,6 +278,14 @@ void StandInService::setDropRequests(const QString &endpoint, bool drop)
         m_drop.remove(endpoint);
 }
 
+void StandInService::setReplyDelay(const QString &endpoint, int milliseconds)
+{
+    if (milliseconds > 0)
+        m_delays.insert(endpoint, milliseconds);
+    else
+        m_delays.remove(endpoint);
+}
+
 QMap<QString, QString> StandInService::lastRequest(const QString &endpoint) const
 {
     return m_lastRequests.value(endpoint);
@@ -98,6 +294,22 @@ QMap<QString, QString> StandInService::lastRequest(const QString &endpoint) cons
 int StandInService::requestCount(const QString &endpoint) const
 {
     return m_requestCounts.value(endpoint);
+}
+
+int StandInService::uploadCount(const char *kind) const
+{
+    return int(run("SELECT COUNT(*) FROM upload WHERE kind = @kind", {{"@kind", QString::fromLatin1(kind)}})
+                   .value(0).value(0).toLongLong());
+}
+
+int StandInService::storedHistoryCount() const
+{
+    return uploadCount("history");
+}
+
+int StandInService::storedMockTestCount() const
+{
+    return uploadCount("mockTest");
 }
 
 QMap<QString, QString> StandInService::parseForm(const QByteArray &body)
@@ -131,44 +343,50 @@ QHttpServerResponse StandInService::handle(const QString &endpoint, const QHttpS
         m_canned.remove(endpoint);
         return text(reply.body, QHttpServerResponse::StatusCode(reply.status));
     }
-    if (endpoint == QLatin1String("GetUserAccounts.ashx"))
-        return getUserAccounts(form);
-    if (endpoint == QLatin1String("CreateUserDevice.ashx"))
-        return createUserDevice(form);
-    if (endpoint == QLatin1String("PushMcqData.ashx"))
-        return pushMcqData(form);
-    return pullMcqData(form);
+    try {
+        if (endpoint == QLatin1String("GetUserAccounts.ashx"))
+            return getUserAccounts(form);
+        if (endpoint == QLatin1String("CreateUserDevice.ashx"))
+            return createUserDevice(form);
+        if (endpoint == QLatin1String("PushMcqData.ashx"))
+            return pushMcqData(form);
+        return pullMcqData(form);
+    } catch (const std::exception &e) {
+        qWarning("stand-in service: %s", e.what());
+        return text("Server error", QHttpServerResponse::StatusCode::InternalServerError);
+    }
 }
 
 bool StandInService::credentialsMatch(const QMap<QString, QString> &form, qint64 accountId) const
 {
-    for (const Account &a : m_accounts) {
-        if (a.id == accountId && a.username == form.value(QStringLiteral("username"))
-            && a.password == form.value(QStringLiteral("password")))
-            return true;
-    }
-    return false;
+    const QList<Row> rows = run("SELECT salt, digest FROM account WHERE id = @id AND username = @username",
+                                {{"@id", accountId}, {"@username", form.value(QStringLiteral("username"))}});
+    return !rows.isEmpty()
+        && digest(form.value(QStringLiteral("password")), rows[0][0].toByteArray()) == rows[0][1].toByteArray();
 }
 
 qint64 StandInService::deviceAccount(const QMap<QString, QString> &form) const
 {
-    const qint64 device = form.value(QStringLiteral("userDeviceId")).toLongLong();
-    const auto found = m_deviceAccounts.constFind(device);
-    if (found == m_deviceAccounts.constEnd() || !credentialsMatch(form, found.value()))
+    const QList<Row> rows = run("SELECT accountId FROM device WHERE id = @id",
+                                {{"@id", form.value(QStringLiteral("userDeviceId")).toLongLong()}});
+    if (rows.isEmpty() || !credentialsMatch(form, rows[0][0].toLongLong()))
         return -1;
-    return found.value();
+    return rows[0][0].toLongLong();
 }
 
 QHttpServerResponse StandInService::getUserAccounts(const QMap<QString, QString> &form)
 {
+    const QString password = form.value(QStringLiteral("password"));
     QJsonArray accounts;
-    for (const Account &a : m_accounts) {
-        if (a.username != form.value(QStringLiteral("username")) || a.password != form.value(QStringLiteral("password")))
+    for (const Row &a : run("SELECT id, firstName, lastName, testGroupId, salt, digest FROM account"
+                            " WHERE username = @username ORDER BY rowid",
+                            {{"@username", form.value(QStringLiteral("username"))}})) {
+        if (digest(password, a[4].toByteArray()) != a[5].toByteArray())
             continue;
-        accounts.append(QJsonObject{{QStringLiteral("id"), a.id},
-                                    {QStringLiteral("firstName"), a.firstName},
-                                    {QStringLiteral("lastName"), a.lastName},
-                                    {QStringLiteral("testGroupId"), a.testGroupId}});
+        accounts.append(QJsonObject{{QStringLiteral("id"), a[0].toLongLong()},
+                                    {QStringLiteral("firstName"), a[1].toString()},
+                                    {QStringLiteral("lastName"), a[2].toString()},
+                                    {QStringLiteral("testGroupId"), QJsonValue::fromVariant(a[3])}});
     }
     return json(QJsonDocument(accounts));
 }
@@ -178,9 +396,9 @@ QHttpServerResponse StandInService::createUserDevice(const QMap<QString, QString
     const qint64 userId = form.value(QStringLiteral("userId")).toLongLong();
     if (!credentialsMatch(form, userId))
         return text("Unknown account", QHttpServerResponse::StatusCode::Forbidden);
-    const qint64 device = m_nextDeviceId++;
-    m_deviceAccounts.insert(device, userId);
-    return text(QByteArray::number(device) + "\r\n");
+    run("INSERT INTO device (id, accountId) SELECT COALESCE(MAX(id), 56) + 1, @accountId FROM device",
+        {{"@accountId", userId}});
+    return text(QByteArray::number(qint64(sqlite3_last_insert_rowid(m_db))) + "\r\n");
 }
 
 QHttpServerResponse StandInService::pushMcqData(const QMap<QString, QString> &form)
@@ -190,26 +408,34 @@ QHttpServerResponse StandInService::pushMcqData(const QMap<QString, QString> &fo
         return text("Unknown device", QHttpServerResponse::StatusCode::Forbidden);
     const qint64 device = form.value(QStringLiteral("userDeviceId")).toLongLong();
 
-    for (const QJsonValue &v : parseArray(form.value(QStringLiteral("questionsHistory"))))
-        m_history.append(Stored{m_nextServerId++, account, device, v.toObject()});
-    for (const QJsonValue &v : parseArray(form.value(QStringLiteral("mockTests"))))
-        m_mockTests.append(Stored{m_nextServerId++, account, device, v.toObject()});
+    Transaction transaction(m_db);
+    const auto store = [&](const char *kind, const QString &field) {
+        for (const QJsonValue &v : parseArray(form.value(field)))
+            run("INSERT INTO upload (kind, accountId, deviceId, row) VALUES (@kind, @accountId, @deviceId, @row)",
+                {{"@kind", QString::fromLatin1(kind)}, {"@accountId", account}, {"@deviceId", device}, {"@row", compact(v.toObject())}});
+    };
+    store("history", QStringLiteral("questionsHistory"));
+    store("mockTest", QStringLiteral("mockTests"));
 
     // The latest change of each question wins, so a device that never touched it cannot undo it.
-    auto &mine = m_myQuestions[account];
     for (const QJsonValue &v : parseArray(form.value(QStringLiteral("myQuestions")))) {
         const QJsonObject state = v.toObject();
         const qint64 questionId = whole(state.value(QStringLiteral("questionId")));
-        const auto held = mine.constFind(questionId);
-        if (held == mine.constEnd() || latestDate(state) > latestDate(held.value()))
-            mine.insert(questionId, state);
+        const QList<Row> held = run("SELECT state FROM myQuestion WHERE accountId = @accountId AND questionId = @questionId",
+                                    {{"@accountId", account}, {"@questionId", questionId}});
+        if (held.isEmpty() || latestDate(state) > latestDate(object(held[0][0])))
+            run("INSERT OR REPLACE INTO myQuestion (accountId, questionId, state) VALUES (@accountId, @questionId, @state)",
+                {{"@accountId", account}, {"@questionId", questionId}, {"@state", compact(state)}});
     }
     for (const QJsonValue &v : parseArray(form.value(QStringLiteral("caseStudy")))) {
         const QJsonObject position = v.toObject();
-        const QJsonObject held = m_caseStudy.value(account);
-        if (held.isEmpty() || whole(position.value(QStringLiteral("dateLastSeen"))) >= whole(held.value(QStringLiteral("dateLastSeen"))))
-            m_caseStudy.insert(account, position);
+        const QList<Row> held = run("SELECT position FROM caseStudy WHERE accountId = @accountId", {{"@accountId", account}});
+        if (held.isEmpty()
+            || whole(position.value(QStringLiteral("dateLastSeen"))) >= whole(object(held[0][0]).value(QStringLiteral("dateLastSeen"))))
+            run("INSERT OR REPLACE INTO caseStudy (accountId, position) VALUES (@accountId, @position)",
+                {{"@accountId", account}, {"@position", compact(position)}});
     }
+    transaction.commit();
     return text("OK");
 }
 
@@ -219,31 +445,34 @@ QHttpServerResponse StandInService::pullMcqData(const QMap<QString, QString> &fo
     if (account < 0)
         return text("Unknown device", QHttpServerResponse::StatusCode::Forbidden);
     const qint64 device = form.value(QStringLiteral("userDeviceId")).toLongLong();
-    const qint64 seenHistory = form.value(QStringLiteral("highestSeenServerQuestionHistoryID")).toLongLong();
-    const qint64 seenMockTests = form.value(QStringLiteral("highestSeenServerMockTestID")).toLongLong();
+    const char *othersSince = "SELECT serverId, row FROM upload WHERE kind = @kind AND accountId = @accountId"
+                              " AND deviceId <> @deviceId AND serverId > @seen ORDER BY serverId";
+    const auto others = [&](const char *kind, const QString &seenField) {
+        return run(othersSince, {{"@kind", QString::fromLatin1(kind)},
+                                 {"@accountId", account},
+                                 {"@deviceId", device},
+                                 {"@seen", form.value(seenField).toLongLong()}});
+    };
 
     QJsonArray questions;
-    for (const Stored &s : m_history) {
-        if (s.accountId != account || s.deviceId == device || s.serverId <= seenHistory)
-            continue;
-        QJsonObject row = s.row;
-        row.insert(QStringLiteral("id"), s.serverId);
+    for (const Row &s : others("history", QStringLiteral("highestSeenServerQuestionHistoryID"))) {
+        QJsonObject row = object(s[1]);
+        row.insert(QStringLiteral("id"), s[0].toLongLong());
         questions.append(row);
     }
     QJsonArray mockTests;
-    for (const Stored &s : m_mockTests) {
-        if (s.accountId != account || s.deviceId == device || s.serverId <= seenMockTests)
-            continue;
-        mockTests.append(QJsonObject{{QStringLiteral("id"), s.serverId},
-                                     {QStringLiteral("dateTaken"), s.row.value(QStringLiteral("dateTaken"))},
-                                     {QStringLiteral("isPassed"), s.row.value(QStringLiteral("isPassed"))}});
+    for (const Row &s : others("mockTest", QStringLiteral("highestSeenServerMockTestID"))) {
+        const QJsonObject row = object(s[1]);
+        mockTests.append(QJsonObject{{QStringLiteral("id"), s[0].toLongLong()},
+                                     {QStringLiteral("dateTaken"), row.value(QStringLiteral("dateTaken"))},
+                                     {QStringLiteral("isPassed"), row.value(QStringLiteral("isPassed"))}});
     }
     QJsonArray myQuestions;
-    for (const QJsonObject &state : m_myQuestions.value(account))
-        myQuestions.append(state);
+    for (const Row &s : run("SELECT state FROM myQuestion WHERE accountId = @accountId ORDER BY questionId", {{"@accountId", account}}))
+        myQuestions.append(object(s[0]));
     QJsonArray caseStudies;
-    if (m_caseStudy.contains(account))
-        caseStudies.append(m_caseStudy.value(account));
+    for (const Row &s : run("SELECT position FROM caseStudy WHERE accountId = @accountId", {{"@accountId", account}}))
+        caseStudies.append(object(s[0]));
 
     return json(QJsonDocument(QJsonObject{{QStringLiteral("questions"), questions},
                                           {QStringLiteral("mockTests"), mockTests},

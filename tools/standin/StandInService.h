@@ -5,18 +5,23 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QList>
 #include <QMap>
 #include <QObject>
-#include <QSslCertificate>
 #include <QSet>
+#include <QSslCertificate>
 #include <QSslKey>
 #include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <utility>
+
+struct sqlite3;
 
 // A stand-in for the product's web service, served over HTTPS on the loopback address, so the
-// app's sign-in, device registration and synchronisation can be exercised for real. It keeps
-// everything in memory: accounts given to it, registered devices, and the progress pushed per
-// account, which a pull hands to the account's other devices.
+// app's sign-in, device registration and synchronisation can be exercised for real. Accounts,
+// registered devices and the progress pushed per account (which a pull hands to the account's
+// other devices) live in its own SQLite file, or in memory when no file is given.
 class StandInService : public QObject
 {
     Q_OBJECT
@@ -31,8 +36,11 @@ public:
         QJsonValue testGroupId; // a number or text, as the service would send it
     };
 
-    explicit StandInService(QObject *parent = nullptr);
+    // Opens (creating if need be) the data file; throws std::runtime_error when it cannot.
+    explicit StandInService(const QString &dataFile = QString(), QObject *parent = nullptr);
+    ~StandInService() override;
 
+    // Adds the account, or replaces the one with its id.
     void addAccount(const Account &account);
     // Listens on 127.0.0.1; returns the port, 0 on failure.
     quint16 listen(const QSslCertificate &certificate, const QSslKey &key, quint16 port = 0);
@@ -43,28 +51,29 @@ public:
     // While on, every request to `endpoint` is read and its connection dropped unanswered (the
     // client retries a dropped request on a fresh connection, so once would not be enough).
     void setDropRequests(const QString &endpoint, bool drop);
+    // Every request to `endpoint` is handled at once but answered only after this long; 0 ends it.
+    void setReplyDelay(const QString &endpoint, int milliseconds);
     // The form fields of the latest request to `endpoint`.
     QMap<QString, QString> lastRequest(const QString &endpoint) const;
     int requestCount(const QString &endpoint) const;
 
-    int storedHistoryCount() const { return int(m_history.size()); }
-    int storedMockTestCount() const { return int(m_mockTests.size()); }
+    int storedHistoryCount() const;
+    int storedMockTestCount() const;
 
     static QMap<QString, QString> parseForm(const QByteArray &body);
 
 private:
-    struct Stored
-    {
-        qint64 serverId;
-        qint64 accountId;
-        qint64 deviceId;
-        QJsonObject row;
-    };
     struct Canned
     {
         int status;
         QByteArray body;
     };
+    using Row = QList<QVariant>;
+    using Bindings = QList<std::pair<const char *, QVariant>>;
+
+    // Runs one statement with every value bound by name; throws std::runtime_error on failure.
+    QList<Row> run(const char *sql, const Bindings &bindings = {}) const;
+    void createSchema();
 
     QHttpServerResponse handle(const QString &endpoint, const QHttpServerRequest &request);
     QHttpServerResponse getUserAccounts(const QMap<QString, QString> &form);
@@ -74,19 +83,14 @@ private:
     // The account the request's credentials and device belong to, or -1.
     qint64 deviceAccount(const QMap<QString, QString> &form) const;
     bool credentialsMatch(const QMap<QString, QString> &form, qint64 accountId) const;
+    int uploadCount(const char *kind) const;
 
     QHttpServer m_server;
     quint16 m_port = 0;
-    QList<Account> m_accounts;
-    QHash<qint64, qint64> m_deviceAccounts; // device id -> account id
-    qint64 m_nextDeviceId = 57;
-    qint64 m_nextServerId = 1;
-    QList<Stored> m_history;
-    QList<Stored> m_mockTests;
-    QHash<qint64, QMap<qint64, QJsonObject>> m_myQuestions; // account -> question -> state
-    QHash<qint64, QJsonObject> m_caseStudy;                  // account -> latest position
+    sqlite3 *m_db = nullptr;
     QHash<QString, Canned> m_canned;
     QSet<QString> m_drop;
+    QHash<QString, int> m_delays;
     QHash<QString, QMap<QString, QString>> m_lastRequests;
     QHash<QString, int> m_requestCounts;
 };

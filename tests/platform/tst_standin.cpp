@@ -1,0 +1,180 @@
+#include "StandInService.h"
+#include "TestCertificates.h"
+#include "platform/WebRequest.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestStandIn : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void keepsItsDataAcrossRestarts();
+    void delayedReply_data();
+    void delayedReply();
+    void delayedReplyLeavesOthersServed();
+
+private:
+    struct Outcome
+    {
+        bool fault = false;
+        int status = 0;
+        QString body;
+    };
+    Outcome post(const StandInService &service, const QString &endpoint, const WebParameters &parameters, int timeoutMs = 20000);
+    std::unique_ptr<StandInService> listening(const QString &file);
+
+    std::unique_ptr<TestCertificates> certificates;
+};
+
+static const QString PASSWORD = QString::fromUtf8("lorry+1 &ü");
+
+void TestStandIn::initTestCase()
+{
+    certificates = std::make_unique<TestCertificates>();
+    WebRequest::addTrustedCertificates({QSslCertificate(certificates->certificatePem())});
+}
+
+std::unique_ptr<StandInService> TestStandIn::listening(const QString &file)
+{
+    auto service = std::make_unique<StandInService>(file);
+    if (service->listen(QSslCertificate(certificates->certificatePem()), QSslKey(certificates->keyPem(), QSsl::Rsa)) == 0)
+        return nullptr;
+    return service;
+}
+
+TestStandIn::Outcome TestStandIn::post(const StandInService &service, const QString &endpoint, const WebParameters &parameters, int timeoutMs)
+{
+    WebRequest request;
+    request.setUrl(QUrl(service.baseUrl() + endpoint));
+    request.setTimeout(timeoutMs);
+    QSignalSpy results(&request, &WebRequest::resultReceived);
+    QSignalSpy faults(&request, &WebRequest::faultOccurred);
+    request.send(parameters);
+    if (!QTest::qWaitFor([&] { return results.count() + faults.count() > 0; }, timeoutMs + 10000))
+        return {true, 0, "timed out in the test"};
+    if (!faults.isEmpty())
+        return {true, 0, faults.first().at(0).toString()};
+    return {false, results.first().at(0).toInt(), results.first().at(1).toString()};
+}
+
+void TestStandIn::keepsItsDataAcrossRestarts()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("standin.db");
+    const WebParameters credentials{{"username", "amy"}, {"password", PASSWORD}};
+    QString firstDevice;
+    {
+        auto service = listening(file);
+        QVERIFY(service);
+        service->addAccount({"amy", PASSWORD, 501, "Amy", "Driver", 22});
+        const Outcome device = post(*service, "CreateUserDevice.ashx", credentials + WebParameters{{"userId", "501"}});
+        QCOMPARE(device.status, 200);
+        firstDevice = device.body.trimmed();
+        const Outcome push = post(*service, "PushMcqData.ashx", credentials + WebParameters{
+            {"userDeviceId", firstDevice},
+            {"questionsHistory", R"([{"questionId":7,"isCorrect":1,"dateAnswered":100}])"},
+            {"mockTests", R"([{"dateTaken":200,"isPassed":1}])"},
+            {"myQuestions", R"([{"questionId":7,"dateAdded":150,"dateRemoved":0}])"},
+            {"caseStudy", R"([{"caseStudyId":3,"dateLastSeen":300}])"}});
+        QCOMPARE(push.status, 200);
+    }
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QVERIFY(!raw.readAll().contains(PASSWORD.toUtf8()));
+
+    // A second service on the same file, told nothing: the account, the device and the uploads are there.
+    auto service = listening(file);
+    QVERIFY(service);
+    QCOMPARE(service->storedHistoryCount(), 1);
+    QCOMPARE(service->storedMockTestCount(), 1);
+    const Outcome accounts = post(*service, "GetUserAccounts.ashx", credentials);
+    QCOMPARE(accounts.status, 200);
+    QCOMPARE(QJsonDocument::fromJson(accounts.body.toUtf8()).array(),
+             QJsonArray({QJsonObject{{"id", 501}, {"firstName", "Amy"}, {"lastName", "Driver"}, {"testGroupId", 22}}}));
+    QCOMPARE(post(*service, "GetUserAccounts.ashx", {{"username", "amy"}, {"password", "wrong"}}).body, QString("[]"));
+
+    const Outcome second = post(*service, "CreateUserDevice.ashx", credentials + WebParameters{{"userId", "501"}});
+    QCOMPARE(second.status, 200);
+    QVERIFY(second.body.trimmed() != firstDevice);
+    const Outcome pull = post(*service, "PullMcqData.ashx", credentials + WebParameters{
+        {"userDeviceId", second.body.trimmed()},
+        {"highestSeenServerQuestionHistoryID", "0"},
+        {"highestSeenServerMockTestID", "0"}});
+    QCOMPARE(pull.status, 200);
+    const QJsonObject reply = QJsonDocument::fromJson(pull.body.toUtf8()).object();
+    QCOMPARE(reply.value("questions").toArray().size(), 1);
+    QCOMPARE(reply.value("questions")[0].toObject().value("questionId").toInt(), 7);
+    QCOMPARE(reply.value("mockTests").toArray().size(), 1);
+    QCOMPARE(reply.value("mockTests")[0].toObject().value("dateTaken").toInt(), 200);
+    QCOMPARE(reply.value("myQuestions")[0].toObject().value("dateAdded").toInt(), 150);
+    QCOMPARE(reply.value("caseStudies")[0].toObject().value("caseStudyId").toInt(), 3);
+
+    // The first device's own pull leaves out what it uploaded itself.
+    const Outcome own = post(*service, "PullMcqData.ashx", credentials + WebParameters{{"userDeviceId", firstDevice}});
+    QCOMPARE(QJsonDocument::fromJson(own.body.toUtf8()).object().value("questions").toArray().size(), 0);
+}
+
+void TestStandIn::delayedReply_data()
+{
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("client gives up first") << 300 << true;
+    QTest::newRow("client waits long enough") << 5000 << false;
+}
+
+void TestStandIn::delayedReply()
+{
+    QFETCH(int, timeoutMs);
+    QFETCH(bool, fault);
+    auto service = listening(QString());
+    QVERIFY(service);
+    service->addAccount({"amy", PASSWORD, 501, "Amy", "Driver", 22});
+    service->setReplyDelay("GetUserAccounts.ashx", 1000);
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome outcome = post(*service, "GetUserAccounts.ashx", {{"username", "amy"}, {"password", PASSWORD}}, timeoutMs);
+    QCOMPARE(outcome.fault, fault);
+    if (fault) {
+        QVERIFY(clock.elapsed() < 1000);
+        QTest::qWait(1200); // the late answer finds the connection gone
+    } else {
+        QVERIFY(clock.elapsed() >= 1000);
+        QCOMPARE(outcome.status, 200);
+        QVERIFY2(outcome.body.contains("\"id\":501"), qPrintable(outcome.body));
+    }
+
+    service->setReplyDelay("GetUserAccounts.ashx", 0);
+    clock.restart();
+    QCOMPARE(post(*service, "GetUserAccounts.ashx", {{"username", "amy"}, {"password", PASSWORD}}).status, 200);
+    QVERIFY(clock.elapsed() < 1000);
+}
+
+void TestStandIn::delayedReplyLeavesOthersServed()
+{
+    auto service = listening(QString());
+    QVERIFY(service);
+    service->setReplyDelay("PullMcqData.ashx", 3000);
+    WebRequest slow;
+    slow.setUrl(QUrl(service->baseUrl() + "PullMcqData.ashx"));
+    QSignalSpy slowResults(&slow, &WebRequest::resultReceived);
+    slow.send({{"userDeviceId", "1"}});
+    QTRY_COMPARE(service->requestCount("PullMcqData.ashx"), 1);
+
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(post(*service, "GetUserAccounts.ashx", {{"username", "nobody"}}).body, QString("[]"));
+    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(slowResults.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(slowResults.count(), 1, 10000);
+    QCOMPARE(slowResults.first().at(0).toInt(), 403);
+}
+
+QTEST_MAIN(TestStandIn)
+#include "tst_standin.moc"
