@@ -15,12 +15,7 @@ std::shared_ptr<LessonTopic> LessonTopic::readFromDataRow(const QVariantMap &row
 QList<std::shared_ptr<LessonTopic>> LessonTopic::getLessonTopicsByTestType(ObjectContext &ctx, int testTypeId,
                                                                            int userId)
 {
-    QList<std::shared_ptr<LessonTopic>> list;
-    for (QVariantMap row : ctx.dal->getLessonTopicsByTestType(testTypeId, userId)) {
-        row.insert(QStringLiteral("itemIndex"), int(list.size()));
-        list.append(readFromDataRow(row));
-    }
-    return list;
+    return numbered<LessonTopic>(ctx.dal->getLessonTopicsByTestType(testTypeId, userId));
 }
 
 int LessonTopic::itemIndex() const { return toInt(data, QStringLiteral("itemIndex")); }

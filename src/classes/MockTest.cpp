@@ -14,10 +14,7 @@ MockTestPtr MockTest::readFromDataRow(const QVariantMap &row)
 
 QList<MockTestPtr> MockTest::getForUser(ObjectContext &ctx, int userId, int limit)
 {
-    QList<MockTestPtr> mockTests;
-    for (const QVariantMap &row : ctx.dal->getMockTestsByUser(userId, limit))
-        mockTests.append(readFromDataRow(row));
-    return mockTests;
+    return RecordRow::all<MockTest>(ctx.dal->getMockTestsByUser(userId, limit));
 }
 
 qint32 MockTest::dateTaken() const

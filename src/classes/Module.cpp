@@ -16,16 +16,12 @@ std::shared_ptr<Module> Module::readFromDataRow(const QVariantMap &row)
 
 QList<std::shared_ptr<Module>> Module::getByTopic(ObjectContext &ctx, int topicId, int userId)
 {
-    QList<std::shared_ptr<Module>> list;
-    for (const QVariantMap &row : ctx.dal->getModulesByTopic(topicId, userId))
-        list.append(readFromDataRow(row));
-    return list;
+    return all<Module>(ctx.dal->getModulesByTopic(topicId, userId));
 }
 
 std::shared_ptr<Module> Module::getByID(ObjectContext &ctx, int moduleId, int userId)
 {
-    const QList<QVariantMap> rows = ctx.dal->getModuleByID(moduleId, userId);
-    return rows.isEmpty() ? nullptr : readFromDataRow(rows.first());
+    return one<Module>(ctx.dal->getModuleByID(moduleId, userId));
 }
 
 std::shared_ptr<Module> Module::getSummaryByTopicID(ObjectContext &ctx, int topicId, int userId)

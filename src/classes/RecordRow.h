@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 
-// Typed reads of a record's row: integers as 32-bit (absent reads 0), flags as 0/1 -> bool.
+#include <memory>
+
+// Typed reads of a record's row: integers as 32-bit (absent reads 0), flags as 0/1 -> bool;
+// and the records of a finder's rows.
 namespace RecordRow {
 inline qint32 toInt(const QVariantMap &data, const QString &name)
 {
@@ -26,5 +30,34 @@ inline double toReal(const QVariantMap &data, const QString &name)
 inline QString toText(const QVariantMap &data, const QString &name)
 {
     return data.value(name).toString();
+}
+
+// The record of a finder's first row; none when the statement found no row.
+template<typename T>
+std::shared_ptr<T> one(const QList<QVariantMap> &rows)
+{
+    return rows.isEmpty() ? nullptr : T::readFromDataRow(rows.first());
+}
+
+// A record for each row, in the rows' order.
+template<typename T>
+QList<std::shared_ptr<T>> all(const QList<QVariantMap> &rows)
+{
+    QList<std::shared_ptr<T>> list;
+    list.reserve(rows.size());
+    for (const QVariantMap &row : rows)
+        list.append(T::readFromDataRow(row));
+    return list;
+}
+
+// As all(), with each record's position written into its row as itemIndex, so a list
+// reading the row by name finds position 0 as well.
+template<typename T>
+QList<std::shared_ptr<T>> numbered(const QList<QVariantMap> &rows)
+{
+    QList<std::shared_ptr<T>> list = all<T>(rows);
+    for (qsizetype i = 0; i < list.size(); ++i)
+        list.at(i)->data.insert(QStringLiteral("itemIndex"), int(i));
+    return list;
 }
 } // namespace RecordRow

@@ -34,14 +34,7 @@ std::shared_ptr<Topic> Topic::readFromDataRow(const QVariantMap &row)
 
 QList<std::shared_ptr<Topic>> Topic::getTopicsByTestType(ObjectContext &ctx, int testTypeId, int userId)
 {
-    QList<std::shared_ptr<Topic>> list;
-    for (const QVariantMap &row : ctx.dal->getTopicsByTestType(testTypeId, userId)) {
-        auto topic = readFromDataRow(row);
-        // Into the row itself, so a list reading the row by name finds position 0 as well.
-        topic->data.insert(QStringLiteral("itemIndex"), int(list.size()));
-        list.append(topic);
-    }
-    return list;
+    return numbered<Topic>(ctx.dal->getTopicsByTestType(testTypeId, userId));
 }
 
 int Topic::id() const { return toInt(data, QStringLiteral("id")); }
