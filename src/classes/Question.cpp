@@ -57,77 +57,77 @@ QList<std::shared_ptr<Question>> Question::readArrayListFromSqlResult(const QLis
 
 QList<std::shared_ptr<Question>> Question::getForModule(ObjectContext &ctx, int moduleId, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getQuestionsByModule(moduleId, userId)));
+    return shuffled(ctx.dal->getQuestionsByModule(moduleId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForModuleTopUp(ObjectContext &ctx, int moduleId, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getTopUpQuestionsByModule(moduleId, userId)));
+    return shuffled(ctx.dal->getTopUpQuestionsByModule(moduleId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForModuleStruggling(ObjectContext &ctx, int moduleId, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getStrugglingQuestionsByModule(moduleId, userId)));
+    return shuffled(ctx.dal->getStrugglingQuestionsByModule(moduleId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForModuleUnseen(ObjectContext &ctx, int moduleId, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getUnseenQuestionsByModule(moduleId, userId)));
+    return shuffled(ctx.dal->getUnseenQuestionsByModule(moduleId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForModuleMyQuestions(ObjectContext &ctx, int moduleId, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getMyQuestionQuestionsByModule(moduleId, userId)));
+    return shuffled(ctx.dal->getMyQuestionQuestionsByModule(moduleId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForTopic(ObjectContext &ctx, int topicId, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getQuestionsByTopic(topicId, userId)));
+    return shuffled(ctx.dal->getQuestionsByTopic(topicId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForTopicTopUp(ObjectContext &ctx, int topicId, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getTopUpQuestionsByTopic(topicId, userId)));
+    return shuffled(ctx.dal->getTopUpQuestionsByTopic(topicId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForTopicStruggling(ObjectContext &ctx, int topicId, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getStrugglingQuestionsByTopic(topicId, userId)));
+    return shuffled(ctx.dal->getStrugglingQuestionsByTopic(topicId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForTopicUnseen(ObjectContext &ctx, int topicId, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getUnseenQuestionsByTopic(topicId, userId)));
+    return shuffled(ctx.dal->getUnseenQuestionsByTopic(topicId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForTopicMyQuestions(ObjectContext &ctx, int topicId, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getMyQuestionQuestionsByTopic(topicId, userId)));
+    return shuffled(ctx.dal->getMyQuestionQuestionsByTopic(topicId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForAllTopUp(ObjectContext &ctx, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getTopUpQuestions(userId)));
+    return shuffled(ctx.dal->getTopUpQuestions(userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForAllStruggling(ObjectContext &ctx, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getStrugglingQuestions(userId)));
+    return shuffled(ctx.dal->getStrugglingQuestions(userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForAllUnseen(ObjectContext &ctx, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getUnseenQuestions(userId)));
+    return shuffled(ctx.dal->getUnseenQuestions(userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForAllMyQuestions(ObjectContext &ctx, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getMyQuestionQuestions(userId)));
+    return shuffled(ctx.dal->getMyQuestionQuestions(userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForLessonVideo(ObjectContext &ctx, int lessonVideoId, int userId)
 {
-    return randomSortQuestions(all<Question>(ctx.dal->getQuestionsByLessonVideo(lessonVideoId, userId)));
+    return shuffled(ctx.dal->getQuestionsByLessonVideo(lessonVideoId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForCaseStudy(ObjectContext &ctx, int caseStudyId, int userId)
@@ -186,6 +186,11 @@ QList<std::shared_ptr<Question>> Question::randomSortQuestions(const QList<std::
     for (int position : generateRandomUniqueInts(int(list.size())))
         sorted.append(list.at(position));
     return sorted;
+}
+
+QList<std::shared_ptr<Question>> Question::shuffled(const QList<QVariantMap> &rows)
+{
+    return randomSortQuestions(all<Question>(rows));
 }
 
 QList<int> Question::generateRandomUniqueInts(int n)
