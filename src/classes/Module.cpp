@@ -81,27 +81,28 @@ int Module::numberOfQuestionsInMyQuestionsList() const
     return toInt(data, QStringLiteral("numberOfQuestionsInMyQuestionsList"));
 }
 
-void Module::setId(int value) { store("id", id(), value); }
-void Module::setTopicId(int value) { store("topicId", topicId(), value); }
-void Module::setName(const QString &value) { store("name", name(), value); }
-void Module::setQuestionCount(int value) { store("questionCount", questionCount(), value); }
+void Module::setId(int value) { store(*this, "id", id(), value); }
+void Module::setTopicId(int value) { store(*this, "topicId", topicId(), value); }
+void Module::setName(const QString &value) { store(*this, "name", name(), value); }
+void Module::setQuestionCount(int value) { store(*this, "questionCount", questionCount(), value); }
 void Module::setNumberOfQuestionsCorrectlyAnswered(int value)
 {
-    store("numberOfQuestionsCorrectlyAnswered", numberOfQuestionsCorrectlyAnswered(), value);
+    store(*this, "numberOfQuestionsCorrectlyAnswered", numberOfQuestionsCorrectlyAnswered(), value);
 }
 void Module::setNumberOfQuestionsIncorrectlyAnswered(int value)
 {
-    store("numberOfQuestionsIncorrectlyAnswered", numberOfQuestionsIncorrectlyAnswered(), value);
+    store(*this, "numberOfQuestionsIncorrectlyAnswered", numberOfQuestionsIncorrectlyAnswered(), value);
 }
 void Module::setNumberOfQuestionsIncorrectlyAnsweredOrWasAssisted(int value)
 {
-    store("numberOfQuestionsIncorrectlyAnsweredOrWasAssisted", numberOfQuestionsIncorrectlyAnsweredOrWasAssisted(), value);
+    store(*this, "numberOfQuestionsIncorrectlyAnsweredOrWasAssisted",
+          numberOfQuestionsIncorrectlyAnsweredOrWasAssisted(), value);
 }
 void Module::setNumberOfQuestionsNeverSeen(int value)
 {
-    store("numberOfQuestionsNeverSeen", numberOfQuestionsNeverSeen(), value);
+    store(*this, "numberOfQuestionsNeverSeen", numberOfQuestionsNeverSeen(), value);
 }
 void Module::setNumberOfQuestionsInMyQuestionsList(int value)
 {
-    store("numberOfQuestionsInMyQuestionsList", numberOfQuestionsInMyQuestionsList(), value);
+    store(*this, "numberOfQuestionsInMyQuestionsList", numberOfQuestionsInMyQuestionsList(), value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -8,7 +9,7 @@
 #include <memory>
 
 // Typed reads of a record's row: integers as 32-bit (absent reads 0), flags as 0/1 -> bool;
-// and the records of a finder's rows.
+// the changes a record's setters make; and the records of a finder's rows.
 namespace RecordRow {
 inline qint32 toInt(const QVariantMap &data, const QString &name)
 {
@@ -30,6 +31,26 @@ inline double toReal(const QVariantMap &data, const QString &name)
 inline QString toText(const QVariantMap &data, const QString &name)
 {
     return data.value(name).toString();
+}
+
+// A setter's change: the record's propertyChange when the value differs, the row left as
+// it was (a row that mirrors the database).
+template<typename Record, typename T>
+void announce(Record &record, const char *name, const T &oldValue, const T &newValue)
+{
+    if (oldValue != newValue)
+        emit record.propertyChange(QString::fromLatin1(name), QVariant::fromValue(oldValue),
+                                   QVariant::fromValue(newValue));
+}
+
+// A setter's change stored in the record's row first, then announced.
+template<typename Record, typename T>
+void store(Record &record, const char *name, const T &oldValue, const T &newValue)
+{
+    if (oldValue == newValue)
+        return;
+    record.data.insert(QString::fromLatin1(name), QVariant::fromValue(newValue));
+    announce(record, name, oldValue, newValue);
 }
 
 // The record of a finder's first row; none when the statement found no row.

@@ -65,48 +65,44 @@ int Topic::numberOfQuestionsInMyQuestionsList() const
 }
 int Topic::itemIndex() const { return toInt(data, QStringLiteral("itemIndex")); }
 
-void Topic::setId(int value) { announce("id", id(), value); }
-void Topic::setTestTypeId(int value) { announce("testTypeId", testTypeId(), value); }
-void Topic::setName(const QString &value) { announce("name", name(), value); }
-void Topic::setCovers(const QString &value) { announce("covers", covers(), value); }
-void Topic::setIconFilename(const QString &value) { announce("iconFilename", iconFilename(), value); }
-void Topic::setQuestionCount(int value) { announce("questionCount", questionCount(), value); }
-void Topic::setModuleCount(int value) { announce("moduleCount", moduleCount(), value); }
-void Topic::setMockTestQuestionCount(int value) { announce("mockTestQuestionCount", mockTestQuestionCount(), value); }
+void Topic::setId(int value) { announce(*this, "id", id(), value); }
+void Topic::setTestTypeId(int value) { announce(*this, "testTypeId", testTypeId(), value); }
+void Topic::setName(const QString &value) { announce(*this, "name", name(), value); }
+void Topic::setCovers(const QString &value) { announce(*this, "covers", covers(), value); }
+void Topic::setIconFilename(const QString &value) { announce(*this, "iconFilename", iconFilename(), value); }
+void Topic::setQuestionCount(int value) { announce(*this, "questionCount", questionCount(), value); }
+void Topic::setModuleCount(int value) { announce(*this, "moduleCount", moduleCount(), value); }
+void Topic::setMockTestQuestionCount(int value)
+{
+    announce(*this, "mockTestQuestionCount", mockTestQuestionCount(), value);
+}
 void Topic::setMockTestCorrectQuestionCount(int value)
 {
-    announce("mockTestCorrectQuestionCount", mockTestCorrectQuestionCount(), value);
+    announce(*this, "mockTestCorrectQuestionCount", mockTestCorrectQuestionCount(), value);
 }
 void Topic::setNumberOfQuestionsCorrectlyAnswered(int value)
 {
-    announce("numberOfQuestionsCorrectlyAnswered", numberOfQuestionsCorrectlyAnswered(), value);
+    announce(*this, "numberOfQuestionsCorrectlyAnswered", numberOfQuestionsCorrectlyAnswered(), value);
 }
 void Topic::setNumberOfQuestionsIncorrectlyAnswered(int value)
 {
-    announce("numberOfQuestionsIncorrectlyAnswered", numberOfQuestionsIncorrectlyAnswered(), value);
+    announce(*this, "numberOfQuestionsIncorrectlyAnswered", numberOfQuestionsIncorrectlyAnswered(), value);
 }
 void Topic::setNumberOfQuestionsIncorrectlyAnsweredOrWasAssisted(int value)
 {
-    announce("numberOfQuestionsIncorrectlyAnsweredOrWasAssisted", numberOfQuestionsIncorrectlyAnsweredOrWasAssisted(),
-             value);
+    announce(*this, "numberOfQuestionsIncorrectlyAnsweredOrWasAssisted",
+             numberOfQuestionsIncorrectlyAnsweredOrWasAssisted(), value);
 }
 void Topic::setNumberOfQuestionsNeverSeen(int value)
 {
-    announce("numberOfQuestionsNeverSeen", numberOfQuestionsNeverSeen(), value);
+    announce(*this, "numberOfQuestionsNeverSeen", numberOfQuestionsNeverSeen(), value);
 }
 void Topic::setNumberOfQuestionsInMyQuestionsList(int value)
 {
-    announce("numberOfQuestionsInMyQuestionsList", numberOfQuestionsInMyQuestionsList(), value);
+    announce(*this, "numberOfQuestionsInMyQuestionsList", numberOfQuestionsInMyQuestionsList(), value);
 }
 
-void Topic::setItemIndex(int value)
-{
-    const int old = itemIndex();
-    if (old == value)
-        return;
-    data.insert(QStringLiteral("itemIndex"), value);
-    announce("itemIndex", old, value);
-}
+void Topic::setItemIndex(int value) { store(*this, "itemIndex", itemIndex(), value); }
 
 QString Topic::toString() const
 {
