@@ -7,9 +7,7 @@ using namespace RecordRow;
 
 std::shared_ptr<LessonTopic> LessonTopic::readFromDataRow(const QVariantMap &row)
 {
-    auto record = std::make_shared<LessonTopic>();
-    record->data = row;
-    return record;
+    return holding<LessonTopic>(row);
 }
 
 QList<std::shared_ptr<LessonTopic>> LessonTopic::getLessonTopicsByTestType(ObjectContext &ctx, int testTypeId,

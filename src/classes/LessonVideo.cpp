@@ -7,9 +7,7 @@ using namespace RecordRow;
 
 std::shared_ptr<LessonVideo> LessonVideo::readFromDataRow(const QVariantMap &row)
 {
-    auto record = std::make_shared<LessonVideo>();
-    record->data = row;
-    return record;
+    return holding<LessonVideo>(row);
 }
 
 QList<std::shared_ptr<LessonVideo>> LessonVideo::getLessonVideosByTopicId(ObjectContext &ctx, int topicId, int userId)

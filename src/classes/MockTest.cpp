@@ -7,9 +7,7 @@
 
 MockTestPtr MockTest::readFromDataRow(const QVariantMap &row)
 {
-    auto mockTest = std::make_shared<MockTest>();
-    mockTest->data = row;
-    return mockTest;
+    return RecordRow::holding<MockTest>(row);
 }
 
 QList<MockTestPtr> MockTest::getForUser(ObjectContext &ctx, int userId, int limit)

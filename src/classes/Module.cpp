@@ -9,9 +9,7 @@ const QString Module::ALL_MODULES_NAME = QStringLiteral("All modules");
 
 std::shared_ptr<Module> Module::readFromDataRow(const QVariantMap &row)
 {
-    auto record = std::make_shared<Module>();
-    record->data = row;
-    return record;
+    return holding<Module>(row);
 }
 
 QList<std::shared_ptr<Module>> Module::getByTopic(ObjectContext &ctx, int topicId, int userId)

@@ -11,9 +11,7 @@ using namespace RecordRow;
 
 std::shared_ptr<Question> Question::readFromDataRow(const QVariantMap &row)
 {
-    auto record = std::make_shared<Question>();
-    record->data = row;
-    return record;
+    return holding<Question>(row);
 }
 
 int Question::id() const { return toInt(data, QStringLiteral("id")); }

@@ -53,6 +53,15 @@ void store(Record &record, const char *name, const T &oldValue, const T &newValu
     announce(record, name, oldValue, newValue);
 }
 
+// A new record holding the row as it came.
+template<typename T>
+std::shared_ptr<T> holding(const QVariantMap &row)
+{
+    auto record = std::make_shared<T>();
+    record->data = row;
+    return record;
+}
+
 // The record of a finder's first row; none when the statement found no row.
 template<typename T>
 std::shared_ptr<T> one(const QList<QVariantMap> &rows)

@@ -7,9 +7,7 @@ using namespace RecordRow;
 
 std::shared_ptr<TestType> TestType::readFromDataRow(const QVariantMap &row)
 {
-    auto record = std::make_shared<TestType>();
-    record->data = row;
-    return record;
+    return holding<TestType>(row);
 }
 
 QList<std::shared_ptr<TestType>> TestType::getAll(ObjectContext &ctx)

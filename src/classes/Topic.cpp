@@ -27,9 +27,7 @@ Topic::Topic(int id, const QString &name, const QString &covers, int questionCou
 
 std::shared_ptr<Topic> Topic::readFromDataRow(const QVariantMap &row)
 {
-    auto record = std::make_shared<Topic>();
-    record->data = row;
-    return record;
+    return holding<Topic>(row);
 }
 
 QList<std::shared_ptr<Topic>> Topic::getTopicsByTestType(ObjectContext &ctx, int testTypeId, int userId)
