@@ -16,10 +16,7 @@ std::shared_ptr<Answer> Answer::readFromDataRow(const QVariantMap &row)
 
 QList<std::shared_ptr<Answer>> Answer::getByQuestionID(ObjectContext &ctx, int questionId)
 {
-    QList<std::shared_ptr<Answer>> list;
-    for (const QVariantMap &row : ctx.dal->getAnswersByQuestion(questionId))
-        list.append(readFromDataRow(row));
-    return list;
+    return all<Answer>(ctx.dal->getAnswersByQuestion(questionId));
 }
 
 int Answer::id() const { return toInt(data, QStringLiteral("id")); }

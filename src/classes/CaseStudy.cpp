@@ -15,8 +15,7 @@ std::shared_ptr<CaseStudy> CaseStudy::readFromDataRow(const QVariantMap &row)
 
 std::shared_ptr<CaseStudy> CaseStudy::getOldestUnseenByUserID(ObjectContext &ctx, int userId)
 {
-    const QList<QVariantMap> rows = ctx.dal->getCaseStudyByUserID(userId);
-    return rows.isEmpty() ? nullptr : readFromDataRow(rows.first());
+    return one<CaseStudy>(ctx.dal->getCaseStudyByUserID(userId));
 }
 
 int CaseStudy::id() const { return toInt(data, QStringLiteral("id")); }

@@ -192,6 +192,9 @@ public:
     QList<QVariantMap> getLessonVideosByTopicID(int topicId, int userId);
 
 private:
+    // Runs a selection statement with the learner's id bound next to its scope's parameters.
+    QList<QVariantMap> selectQuestions(const QString &name, int userId, QVariantMap scope = {});
+
     void ensureOpen() const;
     void exec(const char *sql);
     [[noreturn]] void fail(const QString &context) const;

@@ -1,138 +1,119 @@
 // The selection queries: the questions each kind of test offers one learner.
 #include "DAL.h"
 
+QList<QVariantMap> DAL::selectQuestions(const QString &name, int userId, QVariantMap scope)
+{
+    scope.insert(QStringLiteral("@userId"), userId);
+    return executeNamed(name, scope).data;
+}
+
 QList<QVariantMap> DAL::getCaseStudyByUserID(int userId)
 {
-    return executeNamed(QStringLiteral("getCaseStudyByUserID"), {{QStringLiteral("@userId"), userId}}).data;
+    return selectQuestions(QStringLiteral("getCaseStudyByUserID"), userId);
 }
 
 QList<QVariantMap> DAL::getQuestionsByModule(int moduleId, int userId)
 {
-    return executeNamed(QStringLiteral("getQuestionsByModule"),
-                        {{QStringLiteral("@moduleId"), moduleId}, {QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getQuestionsByModule"), userId, {{QStringLiteral("@moduleId"), moduleId}});
 }
 
 QList<QVariantMap> DAL::getTopUpQuestionsByModule(int moduleId, int userId)
 {
-    return executeNamed(QStringLiteral("getTopUpQuestionsByModule"),
-                        {{QStringLiteral("@moduleId"), moduleId}, {QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getTopUpQuestionsByModule"), userId,
+                           {{QStringLiteral("@moduleId"), moduleId}});
 }
 
 QList<QVariantMap> DAL::getStrugglingQuestionsByModule(int moduleId, int userId)
 {
-    return executeNamed(QStringLiteral("getStrugglingQuestionsByModule"),
-                        {{QStringLiteral("@moduleId"), moduleId}, {QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getStrugglingQuestionsByModule"), userId,
+                           {{QStringLiteral("@moduleId"), moduleId}});
 }
 
 QList<QVariantMap> DAL::getUnseenQuestionsByModule(int moduleId, int userId)
 {
-    return executeNamed(QStringLiteral("getUnseenQuestionsByModule"),
-                        {{QStringLiteral("@moduleId"), moduleId}, {QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getUnseenQuestionsByModule"), userId,
+                           {{QStringLiteral("@moduleId"), moduleId}});
 }
 
 QList<QVariantMap> DAL::getMyQuestionQuestionsByModule(int moduleId, int userId)
 {
-    return executeNamed(QStringLiteral("getMyQuestionQuestionsByModule"),
-                        {{QStringLiteral("@moduleId"), moduleId}, {QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getMyQuestionQuestionsByModule"), userId,
+                           {{QStringLiteral("@moduleId"), moduleId}});
 }
 
 QList<QVariantMap> DAL::getQuestionsByTopic(int topicId, int userId)
 {
-    return executeNamed(QStringLiteral("getQuestionsByTopic"),
-                        {{QStringLiteral("@topicId"), topicId}, {QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getQuestionsByTopic"), userId, {{QStringLiteral("@topicId"), topicId}});
 }
 
 QList<QVariantMap> DAL::getTopUpQuestionsByTopic(int topicId, int userId)
 {
-    return executeNamed(QStringLiteral("getTopUpQuestionsByTopic"),
-                        {{QStringLiteral("@topicId"), topicId}, {QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getTopUpQuestionsByTopic"), userId, {{QStringLiteral("@topicId"), topicId}});
 }
 
 QList<QVariantMap> DAL::getStrugglingQuestionsByTopic(int topicId, int userId)
 {
-    return executeNamed(QStringLiteral("getStrugglingQuestionsByTopic"),
-                        {{QStringLiteral("@topicId"), topicId}, {QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getStrugglingQuestionsByTopic"), userId,
+                           {{QStringLiteral("@topicId"), topicId}});
 }
 
 QList<QVariantMap> DAL::getUnseenQuestionsByTopic(int topicId, int userId)
 {
-    return executeNamed(QStringLiteral("getUnseenQuestionsByTopic"),
-                        {{QStringLiteral("@topicId"), topicId}, {QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getUnseenQuestionsByTopic"), userId,
+                           {{QStringLiteral("@topicId"), topicId}});
 }
 
 QList<QVariantMap> DAL::getMyQuestionQuestionsByTopic(int topicId, int userId)
 {
-    return executeNamed(QStringLiteral("getMyQuestionQuestionsByTopic"),
-                        {{QStringLiteral("@topicId"), topicId}, {QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getMyQuestionQuestionsByTopic"), userId,
+                           {{QStringLiteral("@topicId"), topicId}});
 }
 
 QList<QVariantMap> DAL::getTopUpQuestions(int userId)
 {
-    return executeNamed(QStringLiteral("getTopUpQuestions"), {{QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getTopUpQuestions"), userId);
 }
 
 QList<QVariantMap> DAL::getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions(int userId)
 {
-    return executeNamed(QStringLiteral("getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions"),
-                        {{QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions"), userId);
 }
 
 QList<QVariantMap> DAL::getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions(int userId)
 {
-    return executeNamed(QStringLiteral("getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions"),
-                        {{QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions"), userId);
 }
 
 QList<QVariantMap> DAL::getStrugglingQuestions(int userId)
 {
-    return executeNamed(QStringLiteral("getStrugglingQuestions"), {{QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getStrugglingQuestions"), userId);
 }
 
 QList<QVariantMap> DAL::getUnseenQuestions(int userId)
 {
-    return executeNamed(QStringLiteral("getUnseenQuestions"), {{QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getUnseenQuestions"), userId);
 }
 
 QList<QVariantMap> DAL::getMyQuestionQuestions(int userId)
 {
-    return executeNamed(QStringLiteral("getMyQuestionQuestions"), {{QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getMyQuestionQuestions"), userId);
 }
 
 QList<QVariantMap> DAL::getQuestionsForMockTestByTopic(int topicId, int limit, int userId)
 {
     // SQLite reads a negative LIMIT as no limit at all.
-    return executeNamed(QStringLiteral("getQuestionsForMockTestByTopic"),
-                        {{QStringLiteral("@topicId"), topicId}, {QStringLiteral("@limit"), qMax(0, limit)},
-                         {QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getQuestionsForMockTestByTopic"), userId,
+                           {{QStringLiteral("@topicId"), topicId}, {QStringLiteral("@limit"), qMax(0, limit)}});
 }
 
 QList<QVariantMap> DAL::getQuestionsByLessonVideo(int lessonVideoId, int userId)
 {
-    return executeNamed(QStringLiteral("getQuestionsByLessonVideo"),
-                        {{QStringLiteral("@lessonVideoId"), lessonVideoId}, {QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getQuestionsByLessonVideo"), userId,
+                           {{QStringLiteral("@lessonVideoId"), lessonVideoId}});
 }
 
 QList<QVariantMap> DAL::getQuestionsByCaseStudy(int caseStudyId, int userId)
 {
-    return executeNamed(QStringLiteral("getQuestionsByCaseStudy"),
-                        {{QStringLiteral("@caseStudyId"), caseStudyId}, {QStringLiteral("@userId"), userId}})
-        .data;
+    return selectQuestions(QStringLiteral("getQuestionsByCaseStudy"), userId,
+                           {{QStringLiteral("@caseStudyId"), caseStudyId}});
 }

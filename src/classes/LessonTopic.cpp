@@ -7,20 +7,13 @@ using namespace RecordRow;
 
 std::shared_ptr<LessonTopic> LessonTopic::readFromDataRow(const QVariantMap &row)
 {
-    auto record = std::make_shared<LessonTopic>();
-    record->data = row;
-    return record;
+    return holding<LessonTopic>(row);
 }
 
 QList<std::shared_ptr<LessonTopic>> LessonTopic::getLessonTopicsByTestType(ObjectContext &ctx, int testTypeId,
                                                                            int userId)
 {
-    QList<std::shared_ptr<LessonTopic>> list;
-    for (QVariantMap row : ctx.dal->getLessonTopicsByTestType(testTypeId, userId)) {
-        row.insert(QStringLiteral("itemIndex"), int(list.size()));
-        list.append(readFromDataRow(row));
-    }
-    return list;
+    return numbered<LessonTopic>(ctx.dal->getLessonTopicsByTestType(testTypeId, userId));
 }
 
 int LessonTopic::itemIndex() const { return toInt(data, QStringLiteral("itemIndex")); }

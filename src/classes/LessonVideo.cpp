@@ -7,17 +7,12 @@ using namespace RecordRow;
 
 std::shared_ptr<LessonVideo> LessonVideo::readFromDataRow(const QVariantMap &row)
 {
-    auto record = std::make_shared<LessonVideo>();
-    record->data = row;
-    return record;
+    return holding<LessonVideo>(row);
 }
 
 QList<std::shared_ptr<LessonVideo>> LessonVideo::getLessonVideosByTopicId(ObjectContext &ctx, int topicId, int userId)
 {
-    QList<std::shared_ptr<LessonVideo>> list;
-    for (const QVariantMap &row : ctx.dal->getLessonVideosByTopicID(topicId, userId))
-        list.append(readFromDataRow(row));
-    return list;
+    return all<LessonVideo>(ctx.dal->getLessonVideosByTopicID(topicId, userId));
 }
 
 int LessonVideo::id() const { return toInt(data, QStringLiteral("id")); }

@@ -7,17 +7,12 @@
 
 MockTestPtr MockTest::readFromDataRow(const QVariantMap &row)
 {
-    auto mockTest = std::make_shared<MockTest>();
-    mockTest->data = row;
-    return mockTest;
+    return RecordRow::holding<MockTest>(row);
 }
 
 QList<MockTestPtr> MockTest::getForUser(ObjectContext &ctx, int userId, int limit)
 {
-    QList<MockTestPtr> mockTests;
-    for (const QVariantMap &row : ctx.dal->getMockTestsByUser(userId, limit))
-        mockTests.append(readFromDataRow(row));
-    return mockTests;
+    return RecordRow::all<MockTest>(ctx.dal->getMockTestsByUser(userId, limit));
 }
 
 qint32 MockTest::dateTaken() const

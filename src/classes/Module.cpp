@@ -9,23 +9,17 @@ const QString Module::ALL_MODULES_NAME = QStringLiteral("All modules");
 
 std::shared_ptr<Module> Module::readFromDataRow(const QVariantMap &row)
 {
-    auto record = std::make_shared<Module>();
-    record->data = row;
-    return record;
+    return holding<Module>(row);
 }
 
 QList<std::shared_ptr<Module>> Module::getByTopic(ObjectContext &ctx, int topicId, int userId)
 {
-    QList<std::shared_ptr<Module>> list;
-    for (const QVariantMap &row : ctx.dal->getModulesByTopic(topicId, userId))
-        list.append(readFromDataRow(row));
-    return list;
+    return all<Module>(ctx.dal->getModulesByTopic(topicId, userId));
 }
 
 std::shared_ptr<Module> Module::getByID(ObjectContext &ctx, int moduleId, int userId)
 {
-    const QList<QVariantMap> rows = ctx.dal->getModuleByID(moduleId, userId);
-    return rows.isEmpty() ? nullptr : readFromDataRow(rows.first());
+    return one<Module>(ctx.dal->getModuleByID(moduleId, userId));
 }
 
 std::shared_ptr<Module> Module::getSummaryByTopicID(ObjectContext &ctx, int topicId, int userId)
@@ -85,27 +79,28 @@ int Module::numberOfQuestionsInMyQuestionsList() const
     return toInt(data, QStringLiteral("numberOfQuestionsInMyQuestionsList"));
 }
 
-void Module::setId(int value) { store("id", id(), value); }
-void Module::setTopicId(int value) { store("topicId", topicId(), value); }
-void Module::setName(const QString &value) { store("name", name(), value); }
-void Module::setQuestionCount(int value) { store("questionCount", questionCount(), value); }
+void Module::setId(int value) { store(*this, "id", id(), value); }
+void Module::setTopicId(int value) { store(*this, "topicId", topicId(), value); }
+void Module::setName(const QString &value) { store(*this, "name", name(), value); }
+void Module::setQuestionCount(int value) { store(*this, "questionCount", questionCount(), value); }
 void Module::setNumberOfQuestionsCorrectlyAnswered(int value)
 {
-    store("numberOfQuestionsCorrectlyAnswered", numberOfQuestionsCorrectlyAnswered(), value);
+    store(*this, "numberOfQuestionsCorrectlyAnswered", numberOfQuestionsCorrectlyAnswered(), value);
 }
 void Module::setNumberOfQuestionsIncorrectlyAnswered(int value)
 {
-    store("numberOfQuestionsIncorrectlyAnswered", numberOfQuestionsIncorrectlyAnswered(), value);
+    store(*this, "numberOfQuestionsIncorrectlyAnswered", numberOfQuestionsIncorrectlyAnswered(), value);
 }
 void Module::setNumberOfQuestionsIncorrectlyAnsweredOrWasAssisted(int value)
 {
-    store("numberOfQuestionsIncorrectlyAnsweredOrWasAssisted", numberOfQuestionsIncorrectlyAnsweredOrWasAssisted(), value);
+    store(*this, "numberOfQuestionsIncorrectlyAnsweredOrWasAssisted",
+          numberOfQuestionsIncorrectlyAnsweredOrWasAssisted(), value);
 }
 void Module::setNumberOfQuestionsNeverSeen(int value)
 {
-    store("numberOfQuestionsNeverSeen", numberOfQuestionsNeverSeen(), value);
+    store(*this, "numberOfQuestionsNeverSeen", numberOfQuestionsNeverSeen(), value);
 }
 void Module::setNumberOfQuestionsInMyQuestionsList(int value)
 {
-    store("numberOfQuestionsInMyQuestionsList", numberOfQuestionsInMyQuestionsList(), value);
+    store(*this, "numberOfQuestionsInMyQuestionsList", numberOfQuestionsInMyQuestionsList(), value);
 }

@@ -11,9 +11,7 @@ using namespace RecordRow;
 
 std::shared_ptr<Question> Question::readFromDataRow(const QVariantMap &row)
 {
-    auto record = std::make_shared<Question>();
-    record->data = row;
-    return record;
+    return holding<Question>(row);
 }
 
 int Question::id() const { return toInt(data, QStringLiteral("id")); }
@@ -55,100 +53,89 @@ QList<std::shared_ptr<Question>> Question::readArrayListFromSqlResult(const QLis
     return list;
 }
 
-namespace {
-QList<std::shared_ptr<Question>> allOf(const QList<QVariantMap> &rows)
-{
-    QList<std::shared_ptr<Question>> list;
-    list.reserve(rows.size());
-    for (const QVariantMap &row : rows)
-        list.append(Question::readFromDataRow(row));
-    return list;
-}
-} // namespace
-
 QList<std::shared_ptr<Question>> Question::getForModule(ObjectContext &ctx, int moduleId, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getQuestionsByModule(moduleId, userId)));
+    return shuffled(ctx.dal->getQuestionsByModule(moduleId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForModuleTopUp(ObjectContext &ctx, int moduleId, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getTopUpQuestionsByModule(moduleId, userId)));
+    return shuffled(ctx.dal->getTopUpQuestionsByModule(moduleId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForModuleStruggling(ObjectContext &ctx, int moduleId, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getStrugglingQuestionsByModule(moduleId, userId)));
+    return shuffled(ctx.dal->getStrugglingQuestionsByModule(moduleId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForModuleUnseen(ObjectContext &ctx, int moduleId, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getUnseenQuestionsByModule(moduleId, userId)));
+    return shuffled(ctx.dal->getUnseenQuestionsByModule(moduleId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForModuleMyQuestions(ObjectContext &ctx, int moduleId, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getMyQuestionQuestionsByModule(moduleId, userId)));
+    return shuffled(ctx.dal->getMyQuestionQuestionsByModule(moduleId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForTopic(ObjectContext &ctx, int topicId, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getQuestionsByTopic(topicId, userId)));
+    return shuffled(ctx.dal->getQuestionsByTopic(topicId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForTopicTopUp(ObjectContext &ctx, int topicId, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getTopUpQuestionsByTopic(topicId, userId)));
+    return shuffled(ctx.dal->getTopUpQuestionsByTopic(topicId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForTopicStruggling(ObjectContext &ctx, int topicId, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getStrugglingQuestionsByTopic(topicId, userId)));
+    return shuffled(ctx.dal->getStrugglingQuestionsByTopic(topicId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForTopicUnseen(ObjectContext &ctx, int topicId, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getUnseenQuestionsByTopic(topicId, userId)));
+    return shuffled(ctx.dal->getUnseenQuestionsByTopic(topicId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForTopicMyQuestions(ObjectContext &ctx, int topicId, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getMyQuestionQuestionsByTopic(topicId, userId)));
+    return shuffled(ctx.dal->getMyQuestionQuestionsByTopic(topicId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForAllTopUp(ObjectContext &ctx, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getTopUpQuestions(userId)));
+    return shuffled(ctx.dal->getTopUpQuestions(userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForAllStruggling(ObjectContext &ctx, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getStrugglingQuestions(userId)));
+    return shuffled(ctx.dal->getStrugglingQuestions(userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForAllUnseen(ObjectContext &ctx, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getUnseenQuestions(userId)));
+    return shuffled(ctx.dal->getUnseenQuestions(userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForAllMyQuestions(ObjectContext &ctx, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getMyQuestionQuestions(userId)));
+    return shuffled(ctx.dal->getMyQuestionQuestions(userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForLessonVideo(ObjectContext &ctx, int lessonVideoId, int userId)
 {
-    return randomSortQuestions(allOf(ctx.dal->getQuestionsByLessonVideo(lessonVideoId, userId)));
+    return shuffled(ctx.dal->getQuestionsByLessonVideo(lessonVideoId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForCaseStudy(ObjectContext &ctx, int caseStudyId, int userId)
 {
-    return allOf(ctx.dal->getQuestionsByCaseStudy(caseStudyId, userId));
+    return all<Question>(ctx.dal->getQuestionsByCaseStudy(caseStudyId, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForMockTestByTopic(ObjectContext &ctx, int topicId, int count, int userId)
 {
-    return allOf(ctx.dal->getQuestionsForMockTestByTopic(topicId, count, userId));
+    return all<Question>(ctx.dal->getQuestionsForMockTestByTopic(topicId, count, userId));
 }
 
 QList<std::shared_ptr<Question>> Question::getForMockTestWithTopicWeights(ObjectContext &ctx, int testTypeId,
@@ -197,6 +184,11 @@ QList<std::shared_ptr<Question>> Question::randomSortQuestions(const QList<std::
     for (int position : generateRandomUniqueInts(int(list.size())))
         sorted.append(list.at(position));
     return sorted;
+}
+
+QList<std::shared_ptr<Question>> Question::shuffled(const QList<QVariantMap> &rows)
+{
+    return randomSortQuestions(all<Question>(rows));
 }
 
 QList<int> Question::generateRandomUniqueInts(int n)

@@ -112,6 +112,8 @@ private:
                                                                   int userId);
     // A new list of the same records in a random order.
     static QList<std::shared_ptr<Question>> randomSortQuestions(const QList<std::shared_ptr<Question>> &list);
+    // A record for each row, in a random order.
+    static QList<std::shared_ptr<Question>> shuffled(const QList<QVariantMap> &rows);
     // 0 to n - 1 in a uniformly random order, drawn afresh on each call.
     static QList<int> generateRandomUniqueInts(int n);
     // Records of the first rows, at most `limit` (none for a limit of 0 or less).

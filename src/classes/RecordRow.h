@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 
-// Typed reads of a record's row: integers as 32-bit (absent reads 0), flags as 0/1 -> bool.
+#include <memory>
+
+// Typed reads of a record's row: integers as 32-bit (absent reads 0), flags as 0/1 -> bool;
+// the changes a record's setters make; and the records of a finder's rows.
 namespace RecordRow {
 inline qint32 toInt(const QVariantMap &data, const QString &name)
 {
@@ -26,5 +31,63 @@ inline double toReal(const QVariantMap &data, const QString &name)
 inline QString toText(const QVariantMap &data, const QString &name)
 {
     return data.value(name).toString();
+}
+
+// A setter's change: the record's propertyChange when the value differs, the row left as
+// it was (a row that mirrors the database).
+template<typename Record, typename T>
+void announce(Record &record, const char *name, const T &oldValue, const T &newValue)
+{
+    if (oldValue != newValue)
+        emit record.propertyChange(QString::fromLatin1(name), QVariant::fromValue(oldValue),
+                                   QVariant::fromValue(newValue));
+}
+
+// A setter's change stored in the record's row first, then announced.
+template<typename Record, typename T>
+void store(Record &record, const char *name, const T &oldValue, const T &newValue)
+{
+    if (oldValue == newValue)
+        return;
+    record.data.insert(QString::fromLatin1(name), QVariant::fromValue(newValue));
+    announce(record, name, oldValue, newValue);
+}
+
+// A new record holding the row as it came.
+template<typename T>
+std::shared_ptr<T> holding(const QVariantMap &row)
+{
+    auto record = std::make_shared<T>();
+    record->data = row;
+    return record;
+}
+
+// The record of a finder's first row; none when the statement found no row.
+template<typename T>
+std::shared_ptr<T> one(const QList<QVariantMap> &rows)
+{
+    return rows.isEmpty() ? nullptr : T::readFromDataRow(rows.first());
+}
+
+// A record for each row, in the rows' order.
+template<typename T>
+QList<std::shared_ptr<T>> all(const QList<QVariantMap> &rows)
+{
+    QList<std::shared_ptr<T>> list;
+    list.reserve(rows.size());
+    for (const QVariantMap &row : rows)
+        list.append(T::readFromDataRow(row));
+    return list;
+}
+
+// As all(), with each record's position written into its row as itemIndex, so a list
+// reading the row by name finds position 0 as well.
+template<typename T>
+QList<std::shared_ptr<T>> numbered(const QList<QVariantMap> &rows)
+{
+    QList<std::shared_ptr<T>> list = all<T>(rows);
+    for (qsizetype i = 0; i < list.size(); ++i)
+        list.at(i)->data.insert(QStringLiteral("itemIndex"), int(i));
+    return list;
 }
 } // namespace RecordRow

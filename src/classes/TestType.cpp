@@ -7,23 +7,17 @@ using namespace RecordRow;
 
 std::shared_ptr<TestType> TestType::readFromDataRow(const QVariantMap &row)
 {
-    auto record = std::make_shared<TestType>();
-    record->data = row;
-    return record;
+    return holding<TestType>(row);
 }
 
 QList<std::shared_ptr<TestType>> TestType::getAll(ObjectContext &ctx)
 {
-    QList<std::shared_ptr<TestType>> list;
-    for (const QVariantMap &row : ctx.dal->getTestTypes())
-        list.append(readFromDataRow(row));
-    return list;
+    return all<TestType>(ctx.dal->getTestTypes());
 }
 
 std::shared_ptr<TestType> TestType::getByID(ObjectContext &ctx, int id)
 {
-    const QList<QVariantMap> rows = ctx.dal->getTestType(id);
-    return rows.isEmpty() ? nullptr : readFromDataRow(rows.first());
+    return one<TestType>(ctx.dal->getTestType(id));
 }
 
 int TestType::id() const { return toInt(data, QStringLiteral("id")); }

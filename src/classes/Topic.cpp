@@ -27,21 +27,12 @@ Topic::Topic(int id, const QString &name, const QString &covers, int questionCou
 
 std::shared_ptr<Topic> Topic::readFromDataRow(const QVariantMap &row)
 {
-    auto record = std::make_shared<Topic>();
-    record->data = row;
-    return record;
+    return holding<Topic>(row);
 }
 
 QList<std::shared_ptr<Topic>> Topic::getTopicsByTestType(ObjectContext &ctx, int testTypeId, int userId)
 {
-    QList<std::shared_ptr<Topic>> list;
-    for (const QVariantMap &row : ctx.dal->getTopicsByTestType(testTypeId, userId)) {
-        auto topic = readFromDataRow(row);
-        // Into the row itself, so a list reading the row by name finds position 0 as well.
-        topic->data.insert(QStringLiteral("itemIndex"), int(list.size()));
-        list.append(topic);
-    }
-    return list;
+    return numbered<Topic>(ctx.dal->getTopicsByTestType(testTypeId, userId));
 }
 
 int Topic::id() const { return toInt(data, QStringLiteral("id")); }
@@ -72,48 +63,44 @@ int Topic::numberOfQuestionsInMyQuestionsList() const
 }
 int Topic::itemIndex() const { return toInt(data, QStringLiteral("itemIndex")); }
 
-void Topic::setId(int value) { announce("id", id(), value); }
-void Topic::setTestTypeId(int value) { announce("testTypeId", testTypeId(), value); }
-void Topic::setName(const QString &value) { announce("name", name(), value); }
-void Topic::setCovers(const QString &value) { announce("covers", covers(), value); }
-void Topic::setIconFilename(const QString &value) { announce("iconFilename", iconFilename(), value); }
-void Topic::setQuestionCount(int value) { announce("questionCount", questionCount(), value); }
-void Topic::setModuleCount(int value) { announce("moduleCount", moduleCount(), value); }
-void Topic::setMockTestQuestionCount(int value) { announce("mockTestQuestionCount", mockTestQuestionCount(), value); }
+void Topic::setId(int value) { announce(*this, "id", id(), value); }
+void Topic::setTestTypeId(int value) { announce(*this, "testTypeId", testTypeId(), value); }
+void Topic::setName(const QString &value) { announce(*this, "name", name(), value); }
+void Topic::setCovers(const QString &value) { announce(*this, "covers", covers(), value); }
+void Topic::setIconFilename(const QString &value) { announce(*this, "iconFilename", iconFilename(), value); }
+void Topic::setQuestionCount(int value) { announce(*this, "questionCount", questionCount(), value); }
+void Topic::setModuleCount(int value) { announce(*this, "moduleCount", moduleCount(), value); }
+void Topic::setMockTestQuestionCount(int value)
+{
+    announce(*this, "mockTestQuestionCount", mockTestQuestionCount(), value);
+}
 void Topic::setMockTestCorrectQuestionCount(int value)
 {
-    announce("mockTestCorrectQuestionCount", mockTestCorrectQuestionCount(), value);
+    announce(*this, "mockTestCorrectQuestionCount", mockTestCorrectQuestionCount(), value);
 }
 void Topic::setNumberOfQuestionsCorrectlyAnswered(int value)
 {
-    announce("numberOfQuestionsCorrectlyAnswered", numberOfQuestionsCorrectlyAnswered(), value);
+    announce(*this, "numberOfQuestionsCorrectlyAnswered", numberOfQuestionsCorrectlyAnswered(), value);
 }
 void Topic::setNumberOfQuestionsIncorrectlyAnswered(int value)
 {
-    announce("numberOfQuestionsIncorrectlyAnswered", numberOfQuestionsIncorrectlyAnswered(), value);
+    announce(*this, "numberOfQuestionsIncorrectlyAnswered", numberOfQuestionsIncorrectlyAnswered(), value);
 }
 void Topic::setNumberOfQuestionsIncorrectlyAnsweredOrWasAssisted(int value)
 {
-    announce("numberOfQuestionsIncorrectlyAnsweredOrWasAssisted", numberOfQuestionsIncorrectlyAnsweredOrWasAssisted(),
-             value);
+    announce(*this, "numberOfQuestionsIncorrectlyAnsweredOrWasAssisted",
+             numberOfQuestionsIncorrectlyAnsweredOrWasAssisted(), value);
 }
 void Topic::setNumberOfQuestionsNeverSeen(int value)
 {
-    announce("numberOfQuestionsNeverSeen", numberOfQuestionsNeverSeen(), value);
+    announce(*this, "numberOfQuestionsNeverSeen", numberOfQuestionsNeverSeen(), value);
 }
 void Topic::setNumberOfQuestionsInMyQuestionsList(int value)
 {
-    announce("numberOfQuestionsInMyQuestionsList", numberOfQuestionsInMyQuestionsList(), value);
+    announce(*this, "numberOfQuestionsInMyQuestionsList", numberOfQuestionsInMyQuestionsList(), value);
 }
 
-void Topic::setItemIndex(int value)
-{
-    const int old = itemIndex();
-    if (old == value)
-        return;
-    data.insert(QStringLiteral("itemIndex"), value);
-    announce("itemIndex", old, value);
-}
+void Topic::setItemIndex(int value) { store(*this, "itemIndex", itemIndex(), value); }
 
 QString Topic::toString() const
 {

@@ -71,12 +71,4 @@ public:
 
 signals:
     void propertyChange(const QString &name, const QVariant &oldValue, const QVariant &newValue);
-
-private:
-    template<typename T>
-    void announce(const char *name, const T &oldValue, const T &newValue)
-    {
-        if (oldValue != newValue)
-            emit propertyChange(QString::fromLatin1(name), QVariant::fromValue(oldValue), QVariant::fromValue(newValue));
-    }
 };

@@ -32,26 +32,20 @@ UserPtr User::create(ObjectContext &ctx, int id, const QString &displayName, con
 
 QList<UserPtr> User::getAll(ObjectContext &ctx)
 {
-    QList<UserPtr> users;
-    for (const QVariantMap &row : ctx.dal->getUsers())
-        users.append(readFromDataRow(row));
-    return users;
+    return RecordRow::all<User>(ctx.dal->getUsers());
 }
 
 UserPtr User::getByID(ObjectContext &ctx, int id)
 {
-    const QList<QVariantMap> rows = ctx.dal->getUser(id);
-    return rows.isEmpty() ? nullptr : readFromDataRow(rows.first());
+    return RecordRow::one<User>(ctx.dal->getUser(id));
 }
 
 UserPtr User::getByUsernameAndPassword(ObjectContext &ctx, const QString &username, const QString &password,
                                        int testTypeId)
 {
-    const QList<QVariantMap> rows = ctx.dal->getUserByUsernameAndPassword(username, password, testTypeId);
-    if (rows.isEmpty())
-        return nullptr;
-    UserPtr user = readFromDataRow(rows.first());
-    user->setPassword(password);
+    UserPtr user = RecordRow::one<User>(ctx.dal->getUserByUsernameAndPassword(username, password, testTypeId));
+    if (user)
+        user->setPassword(password);
     return user;
 }
 

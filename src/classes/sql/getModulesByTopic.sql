@@ -1,7 +1,5 @@
 -- CROSS JOIN keeps the join order as written: from the scope to the learner's rows, rather
 -- than through every row of the learner.
--- CROSS JOIN keeps the join order as written: from the scope to the learner's rows, rather
--- than through every row of the learner.
 SELECT m.*,
        um.numberOfQuestionsCorrectlyAnswered AS numberOfQuestionsCorrectlyAnswered,
        um.numberOfQuestionsIncorrectlyAnswered AS numberOfQuestionsIncorrectlyAnswered,
