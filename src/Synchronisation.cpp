@@ -93,6 +93,9 @@ public:
         return *v;
     }
 
+    // A value the row does not need: when missing or unusable it reads as 0.
+    qint32 optionalWhole(const QString &key) const { return wholeNumber(m_object.value(key)).value_or(0); }
+
     bool flag(const QString &key) const
     {
         const auto v = flagValue(m_object.value(key));
@@ -184,8 +187,13 @@ struct PullReply
         reply.myQuestions.reserve(myQuestions.size());
         for (qsizetype i = 0; i < myQuestions.size(); ++i) {
             const ElementReader e(myQuestions.at(i), QStringLiteral("myQuestions"), i);
-            reply.myQuestions.append({e.whole(QStringLiteral("questionId")), e.flag(QStringLiteral("isInMyQuestionsList")),
-                                      e.whole(QStringLiteral("dateAdded")), e.whole(QStringLiteral("dateRemoved"))});
+            // Only the date the flag uses is written, so only that one is required.
+            const bool inList = e.flag(QStringLiteral("isInMyQuestionsList"));
+            const QString added = QStringLiteral("dateAdded");
+            const QString removed = QStringLiteral("dateRemoved");
+            reply.myQuestions.append({e.whole(QStringLiteral("questionId")), inList,
+                                      inList ? e.whole(added) : e.optionalWhole(added),
+                                      inList ? e.optionalWhole(removed) : e.whole(removed)});
         }
         // With none or several, the position is left as it is, so the elements are not read.
         if (caseStudies.size() == 1) {

@@ -376,7 +376,8 @@ void TestSync::unusablePullReplyRollsBack_data()
         return cannedPull(reply);
     };
     // The good rows come first, so a failure on a later one must undo them.
-    auto withBadElement = [&](const QString &list, const QString &key, const QJsonValue &value) {
+    auto withBadElement = [&](const QString &list, const QString &key, const QJsonValue &value,
+                              const QJsonObject &alsoSet = {}) {
         QJsonObject reply = good;
         QJsonArray elements = reply.value(list).toArray();
         QJsonObject bad = elements.first().toObject();
@@ -384,6 +385,8 @@ void TestSync::unusablePullReplyRollsBack_data()
             bad.remove(key);
         else
             bad.insert(key, value);
+        for (auto it = alsoSet.begin(); it != alsoSet.end(); ++it)
+            bad.insert(it.key(), it.value());
         elements.append(bad);
         reply.insert(list, elements);
         return cannedPull(reply);
@@ -404,6 +407,12 @@ void TestSync::unusablePullReplyRollsBack_data()
                                           << "item 2 of \"mockTests\"";
     QTest::newRow("My Questions row without questionId")
         << withBadElement("myQuestions", "questionId", QJsonValue::Null) << false << "\"questionId\"";
+    // The date the flag uses must be there.
+    QTest::newRow("in My Questions without dateAdded") << withBadElement("myQuestions", "dateAdded", QJsonValue::Undefined)
+                                                       << false << "item 2 of \"myQuestions\" has no usable \"dateAdded\"";
+    QTest::newRow("out of My Questions with a null dateRemoved")
+        << withBadElement("myQuestions", "isInMyQuestionsList", 0, {{"dateRemoved", QJsonValue::Null}}) << false
+        << "item 2 of \"myQuestions\" has no usable \"dateRemoved\"";
     QTest::newRow("flag as text") << withBadElement("questions", "isCorrect", "yes") << false << "\"isCorrect\"";
     QTest::newRow("a statement fails") << withBadElement("questions", "questionId", 9999) << false << "rejected by the test";
     QTest::newRow("no answer") << QString() << true << "";
@@ -467,8 +476,8 @@ void TestSync::valuesAreTruncatedAndFlagsRead()
         {"id": 3.7, "dateTaken": 1700000300.8, "isPassed": true, "numberOfQuestionsInMockTest": 50},
         {"id": 2, "dateTaken": 1700000400, "isPassed": 0.0}],
       "myQuestions": [
-        {"questionId": 1104.5, "isInMyQuestionsList": true, "dateAdded": 1700000500.9, "dateRemoved": 0},
-        {"questionId": 1105, "isInMyQuestionsList": 0, "dateAdded": 0, "dateRemoved": 1700000600.1},
+        {"questionId": 1104.5, "isInMyQuestionsList": true, "dateAdded": 1700000500.9},
+        {"questionId": 1105, "isInMyQuestionsList": 0, "dateAdded": null, "dateRemoved": 1700000600.1},
         {"questionId": 1106, "isInMyQuestionsList": 1, "dateAdded": 1700000700, "dateRemoved": 0}],
       "caseStudies": [{"caseStudyId": 202.9, "dateLastSeen": 1700000800.6}],
       "anythingElse": 1})";
@@ -511,6 +520,7 @@ void TestSync::valuesAreTruncatedAndFlagsRead()
     QCOMPARE(user.value("numberOfMockTestsPassed").toInt(), 1);
     QCOMPARE(user.value("numberOfQuestionsInMyQuestionsList").toInt(), 2);
 
+    // The date the flag does not use may be missing or null: it is neither needed nor changed.
     const auto mine = a->rows("SELECT questionId, isInMyQuestionsList, dateAddedToMyQuestionsList AS a, "
                               "dateRemovedFromMyQuestionsList AS r FROM userQuestions "
                               "WHERE userId = @u AND questionId IN (1104, 1105, 1106) ORDER BY questionId");
