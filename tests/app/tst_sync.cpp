@@ -199,6 +199,7 @@ private slots:
     void unusablePullReplyRollsBack_data();
     void unusablePullReplyRollsBack();
     void valuesAreTruncatedAndFlagsRead();
+    void idsAndTimesBeyond32BitsAreKept();
     void replyWithoutNewsStillRefreshes();
     void refusedOrFailedPushMarksNothing_data();
     void refusedOrFailedPushMarksNothing();
@@ -413,6 +414,8 @@ void TestSync::unusablePullReplyRollsBack_data()
     QTest::newRow("out of My Questions with a null dateRemoved")
         << withBadElement("myQuestions", "isInMyQuestionsList", 0, {{"dateRemoved", QJsonValue::Null}}) << false
         << "item 2 of \"myQuestions\" has no usable \"dateRemoved\"";
+    QTest::newRow("question id beyond 32 bits") << withBadElement("questions", "questionId", 3000000000.0) << false
+                                                << "item 2 of \"questions\" has a \"questionId\" out of range";
     QTest::newRow("flag as text") << withBadElement("questions", "isCorrect", "yes") << false << "\"isCorrect\"";
     QTest::newRow("a statement fails") << withBadElement("questions", "questionId", 9999) << false << "rejected by the test";
     QTest::newRow("no answer") << QString() << true << "";
@@ -540,6 +543,42 @@ void TestSync::valuesAreTruncatedAndFlagsRead()
                             "numTimesAnsweredCorrectly", "numTimesAnsweredIncorrectly"}),
              QList<qint64>({1, 0, 1, 1700000200, 0, 0}));
     QCOMPARE(a->user->numberOfQuestionsCorrectlyAnswered(), 2);
+}
+
+void TestSync::idsAndTimesBeyond32BitsAreKept()
+{
+    // Server ids past 2^31 and times after 2038, with fractions cut off.
+    auto a = newDevice();
+    const QString reply = R"({
+      "questions": [{"id": 3000000000.7, "questionId": 1101, "isCorrect": 1, "wasAssisted": 0,
+                     "whenLastAttempted": 4102444800.5}],
+      "mockTests": [{"id": 5000000000, "dateTaken": 4102444900, "isPassed": 1}],
+      "myQuestions": [{"questionId": 1104, "isInMyQuestionsList": 1, "dateAdded": 4102445000, "dateRemoved": 0}],
+      "caseStudies": [{"caseStudyId": 202, "dateLastSeen": 4102445100}]})";
+    service->setNextReply("PullMcqData.ashx", 200, reply.toUtf8());
+    const Outcome outcome = runSync(*a);
+    QVERIFY2(outcome.successes == 1, qPrintable(outcome.message));
+
+    const QVariantMap history = a->rows("SELECT serverId, whenLastAttempted FROM userQuestionsHistory WHERE userId = @u").value(0);
+    QCOMPARE(history.value("serverId").toLongLong(), 3000000000LL);
+    QCOMPARE(history.value("whenLastAttempted").toLongLong(), 4102444800LL);
+    const QVariantMap mock = a->rows("SELECT serverId, dateTaken FROM userMockTests WHERE userId = @u").value(0);
+    QCOMPARE(mock.value("serverId").toLongLong(), 5000000000LL);
+    QCOMPARE(mock.value("dateTaken").toLongLong(), 4102444900LL);
+    QCOMPARE(a->scalar("SELECT dateAddedToMyQuestionsList AS n FROM userQuestions WHERE userId = @u AND questionId = 1104"),
+             4102445000LL);
+    QCOMPARE(a->scalar("SELECT whenLastAttempted AS n FROM userQuestions WHERE userId = @u AND questionId = 1101"),
+             4102444800LL);
+    QCOMPARE(a->caseStudies().value(1).value("dateLastSeen").toLongLong(), 4102445100LL);
+    const QVariantMap user = a->userRow();
+    QCOMPARE(user.value("highestSeenServerQuestionHistoryId").toLongLong(), 3000000000LL);
+    QCOMPARE(user.value("highestSeenServerMockTestId").toLongLong(), 5000000000LL);
+
+    // The next pull asks from those marks, whole.
+    QCOMPARE(runSync(*a).successes, 1);
+    const auto pull = service->lastRequest("PullMcqData.ashx");
+    QCOMPARE(pull.value("highestSeenServerQuestionHistoryID"), QString("3000000000"));
+    QCOMPARE(pull.value("highestSeenServerMockTestID"), QString("5000000000"));
 }
 
 void TestSync::replyWithoutNewsStillRefreshes()
