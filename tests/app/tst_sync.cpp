@@ -200,6 +200,7 @@ private slots:
     void unusablePullReplyRollsBack();
     void valuesAreTruncatedAndFlagsRead();
     void idsAndTimesBeyond32BitsAreKept();
+    void marksTakeTheGreatestIdEvenWhenLower();
     void replyWithoutNewsStillRefreshes();
     void refusedOrFailedPushMarksNothing_data();
     void refusedOrFailedPushMarksNothing();
@@ -579,6 +580,32 @@ void TestSync::idsAndTimesBeyond32BitsAreKept()
     const auto pull = service->lastRequest("PullMcqData.ashx");
     QCOMPARE(pull.value("highestSeenServerQuestionHistoryID"), QString("3000000000"));
     QCOMPARE(pull.value("highestSeenServerMockTestID"), QString("5000000000"));
+}
+
+void TestSync::marksTakeTheGreatestIdEvenWhenLower()
+{
+    // Stored marks above every id of the reply: the reply's greatest ids replace them.
+    auto a = newDevice();
+    a->dal().executeUnnamed("UPDATE users SET highestSeenServerQuestionHistoryId = 50, highestSeenServerMockTestId = 60 "
+                            "WHERE id = @u",
+                            {{"@u", ACCOUNT}});
+    a->user = User::getByID(*a->context, ACCOUNT);
+    service->setNextReply("PullMcqData.ashx", 200, R"({
+      "questions": [
+        {"id": 3, "questionId": 1101, "isCorrect": 1, "wasAssisted": 0, "whenLastAttempted": 1700000000},
+        {"id": 9, "questionId": 1102, "isCorrect": 0, "wasAssisted": 0, "whenLastAttempted": 1700000100},
+        {"id": 7, "questionId": 1103, "isCorrect": 1, "wasAssisted": 0, "whenLastAttempted": 1700000200}],
+      "mockTests": [{"id": 4, "dateTaken": 1700000300, "isPassed": 1}, {"id": 2, "dateTaken": 1700000400, "isPassed": 0}],
+      "myQuestions": [], "caseStudies": []})");
+    const Outcome outcome = runSync(*a);
+    QVERIFY2(outcome.successes == 1, qPrintable(outcome.message));
+    QCOMPARE(service->lastRequest("PullMcqData.ashx").value("highestSeenServerQuestionHistoryID"), QString("50"));
+    QCOMPARE(service->lastRequest("PullMcqData.ashx").value("highestSeenServerMockTestID"), QString("60"));
+    const QVariantMap user = a->userRow();
+    QCOMPARE(user.value("highestSeenServerQuestionHistoryId").toLongLong(), qint64(9));
+    QCOMPARE(user.value("highestSeenServerMockTestId").toLongLong(), qint64(4));
+    QCOMPARE(a->user->highestSeenServerQuestionHistoryId(), 9);
+    QCOMPARE(a->user->highestSeenServerMockTestId(), 4);
 }
 
 void TestSync::replyWithoutNewsStillRefreshes()
