@@ -718,6 +718,8 @@ void TestSync::failedMarkingKeepsRowsForTheNextRun()
 
 void TestSync::signedOutFailsAtOnce()
 {
+    // Signed out, the run fails without a request or the busy dialog. "At once" means from the
+    // next turn of the event loop: callbacks never run inside the call that started the run.
     auto a = newDevice();
     a->user = nullptr;
     int errors = 0;
@@ -726,13 +728,15 @@ void TestSync::signedOutFailsAtOnce()
         ++errors;
         message = m;
     });
-    QCOMPARE(errors, 0); // never from inside the call that started it
+    QCOMPARE(errors, 0); // not yet: still inside startSync's caller
+    QVERIFY(!a->sync.isRunning());
     QTRY_COMPARE(errors, 1);
     QCOMPARE(message, Synchronisation::NOT_SIGNED_IN_MESSAGE);
     QVERIFY(a->busyMessages.isEmpty());
     QTest::qWait(50);
     QCOMPARE(errors, 1);
     QCOMPARE(service->requestCount("PushMcqData.ashx"), 0);
+    QCOMPARE(service->requestCount("PullMcqData.ashx"), 0);
     QVERIFY(!a->sync.isRunning());
 
     // Without callbacks nothing breaks either.
