@@ -3,6 +3,7 @@
 #include "DAL.h"
 #include "DateUtils.h"
 #include "ObjectContext.h"
+#include "RecordRow.h"
 #include "User.h"
 
 #include <QJsonArray>
@@ -51,15 +52,16 @@ QString jsonText(const QList<QVariantMap> &rows)
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
-// Numbers may carry fractions: they are cut off. Times and ids are stored as 32-bit integers.
-std::optional<qint32> wholeNumber(const QJsonValue &v)
+// Numbers may carry fractions: they are cut off. Server ids and times may pass 2^31.
+std::optional<qint64> wholeNumber(const QJsonValue &v)
 {
     if (!v.isDouble())
         return std::nullopt;
     const double d = std::trunc(v.toDouble());
-    if (!std::isfinite(d) || d < double(std::numeric_limits<qint32>::min()) || d > double(std::numeric_limits<qint32>::max()))
+    // 2^63 itself is out of range; the lower bound -2^63 is exact.
+    if (!std::isfinite(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
         return std::nullopt;
-    return qint32(d);
+    return qint64(d);
 }
 
 // true/false, or a number: set when it is not 0.
@@ -85,13 +87,25 @@ public:
         m_object = element.toObject();
     }
 
-    qint32 whole(const QString &key) const
+    qint64 whole(const QString &key) const
     {
         const auto v = wholeNumber(m_object.value(key));
         if (!v)
             throw SyncReplyError(describe(QStringLiteral("has no usable \"%1\"").arg(key)));
         return *v;
     }
+
+    // Question and case-study ids are kept as 32-bit integers.
+    qint32 whole32(const QString &key) const
+    {
+        const qint64 v = whole(key);
+        if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+            throw SyncReplyError(describe(QStringLiteral("has a \"%1\" out of range (%2)").arg(key).arg(v)));
+        return qint32(v);
+    }
+
+    // A value the row does not need: when missing or unusable it reads as 0.
+    qint64 optionalWhole(const QString &key) const { return wholeNumber(m_object.value(key)).value_or(0); }
 
     bool flag(const QString &key) const
     {
@@ -116,14 +130,15 @@ private:
 
 struct HistoryRow
 {
-    qint32 id, questionId;
+    qint64 id;
+    qint32 questionId;
     bool isCorrect, wasAssisted;
-    qint32 whenLastAttempted;
+    qint64 whenLastAttempted;
 };
 
 struct MockTestRow
 {
-    qint32 id, dateTaken;
+    qint64 id, dateTaken;
     bool isPassed;
 };
 
@@ -131,12 +146,13 @@ struct MyQuestionRow
 {
     qint32 questionId;
     bool isInMyQuestionsList;
-    qint32 dateAdded, dateRemoved;
+    qint64 dateAdded, dateRemoved;
 };
 
 struct CaseStudyRow
 {
-    qint32 caseStudyId, dateLastSeen;
+    qint32 caseStudyId;
+    qint64 dateLastSeen;
 };
 
 // The reply read and checked as a whole, before anything is written.
@@ -171,7 +187,7 @@ struct PullReply
         reply.questions.reserve(questions.size());
         for (qsizetype i = 0; i < questions.size(); ++i) {
             const ElementReader e(questions.at(i), QStringLiteral("questions"), i);
-            reply.questions.append({e.whole(QStringLiteral("id")), e.whole(QStringLiteral("questionId")),
+            reply.questions.append({e.whole(QStringLiteral("id")), e.whole32(QStringLiteral("questionId")),
                                     e.flag(QStringLiteral("isCorrect")), e.flag(QStringLiteral("wasAssisted")),
                                     e.whole(QStringLiteral("whenLastAttempted"))});
         }
@@ -184,13 +200,18 @@ struct PullReply
         reply.myQuestions.reserve(myQuestions.size());
         for (qsizetype i = 0; i < myQuestions.size(); ++i) {
             const ElementReader e(myQuestions.at(i), QStringLiteral("myQuestions"), i);
-            reply.myQuestions.append({e.whole(QStringLiteral("questionId")), e.flag(QStringLiteral("isInMyQuestionsList")),
-                                      e.whole(QStringLiteral("dateAdded")), e.whole(QStringLiteral("dateRemoved"))});
+            // Only the date the flag uses is written, so only that one is required.
+            const bool inList = e.flag(QStringLiteral("isInMyQuestionsList"));
+            const QString added = QStringLiteral("dateAdded");
+            const QString removed = QStringLiteral("dateRemoved");
+            reply.myQuestions.append({e.whole32(QStringLiteral("questionId")), inList,
+                                      inList ? e.whole(added) : e.optionalWhole(added),
+                                      inList ? e.optionalWhole(removed) : e.whole(removed)});
         }
         // With none or several, the position is left as it is, so the elements are not read.
         if (caseStudies.size() == 1) {
             const ElementReader e(caseStudies.at(0), QStringLiteral("caseStudies"), 0);
-            reply.caseStudy = CaseStudyRow{e.whole(QStringLiteral("caseStudyId")), e.whole(QStringLiteral("dateLastSeen"))};
+            reply.caseStudy = CaseStudyRow{e.whole32(QStringLiteral("caseStudyId")), e.whole(QStringLiteral("dateLastSeen"))};
         }
         return reply;
     }
@@ -322,9 +343,11 @@ void Synchronisation::sendPull()
             return;
         }
         WebParameters parameters = m_host.getParameters();
-        parameters.append({QStringLiteral("highestSeenServerQuestionHistoryID"),
-                           QString::number(user->highestSeenServerQuestionHistoryId())});
-        parameters.append({QStringLiteral("highestSeenServerMockTestID"), QString::number(user->highestSeenServerMockTestId())});
+        // Read from the row whole: the record's own accessors are 32-bit and server ids may not be.
+        const qint64 historyMark = RecordRow::toInt64(user->data, QStringLiteral("highestSeenServerQuestionHistoryId"));
+        const qint64 mockTestMark = RecordRow::toInt64(user->data, QStringLiteral("highestSeenServerMockTestId"));
+        parameters.append({QStringLiteral("highestSeenServerQuestionHistoryID"), QString::number(historyMark)});
+        parameters.append({QStringLiteral("highestSeenServerMockTestID"), QString::number(mockTestMark)});
         m_state = State::Pulling;
         httpSyncPull.send(parameters);
     } catch (const std::exception &e) {
@@ -436,7 +459,7 @@ void Synchronisation::mergePullReply(ObjectContext &ctx, const User &user, const
     for (const HistoryRow &row : reply.questions) {
         dal.addQuestionsHistoryAsDownloadFromServer(userId, row.questionId, row.isCorrect, row.wasAssisted,
                                                     row.whenLastAttempted, row.id);
-        highestHistoryId = qMax(highestHistoryId, qint64(row.id));
+        highestHistoryId = qMax(highestHistoryId, row.id);
     }
     if (highestHistoryId != -1)
         dal.updateUserHighestSeenServerQuestionHistoryID(userId, highestHistoryId);
@@ -444,7 +467,7 @@ void Synchronisation::mergePullReply(ObjectContext &ctx, const User &user, const
     qint64 highestMockTestId = -1;
     for (const MockTestRow &row : reply.mockTests) {
         dal.addMockTestAsDownloadFromServer(userId, row.dateTaken, 0, 0, 0, 0, row.isPassed, row.id);
-        highestMockTestId = qMax(highestMockTestId, qint64(row.id));
+        highestMockTestId = qMax(highestMockTestId, row.id);
     }
     if (highestMockTestId != -1)
         dal.updateUserHighestSeenServerMockTestID(userId, highestMockTestId);

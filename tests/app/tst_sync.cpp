@@ -199,6 +199,8 @@ private slots:
     void unusablePullReplyRollsBack_data();
     void unusablePullReplyRollsBack();
     void valuesAreTruncatedAndFlagsRead();
+    void idsAndTimesBeyond32BitsAreKept();
+    void marksTakeTheGreatestIdEvenWhenLower();
     void replyWithoutNewsStillRefreshes();
     void refusedOrFailedPushMarksNothing_data();
     void refusedOrFailedPushMarksNothing();
@@ -376,7 +378,8 @@ void TestSync::unusablePullReplyRollsBack_data()
         return cannedPull(reply);
     };
     // The good rows come first, so a failure on a later one must undo them.
-    auto withBadElement = [&](const QString &list, const QString &key, const QJsonValue &value) {
+    auto withBadElement = [&](const QString &list, const QString &key, const QJsonValue &value,
+                              const QJsonObject &alsoSet = {}) {
         QJsonObject reply = good;
         QJsonArray elements = reply.value(list).toArray();
         QJsonObject bad = elements.first().toObject();
@@ -384,6 +387,8 @@ void TestSync::unusablePullReplyRollsBack_data()
             bad.remove(key);
         else
             bad.insert(key, value);
+        for (auto it = alsoSet.begin(); it != alsoSet.end(); ++it)
+            bad.insert(it.key(), it.value());
         elements.append(bad);
         reply.insert(list, elements);
         return cannedPull(reply);
@@ -404,6 +409,14 @@ void TestSync::unusablePullReplyRollsBack_data()
                                           << "item 2 of \"mockTests\"";
     QTest::newRow("My Questions row without questionId")
         << withBadElement("myQuestions", "questionId", QJsonValue::Null) << false << "\"questionId\"";
+    // The date the flag uses must be there.
+    QTest::newRow("in My Questions without dateAdded") << withBadElement("myQuestions", "dateAdded", QJsonValue::Undefined)
+                                                       << false << "item 2 of \"myQuestions\" has no usable \"dateAdded\"";
+    QTest::newRow("out of My Questions with a null dateRemoved")
+        << withBadElement("myQuestions", "isInMyQuestionsList", 0, {{"dateRemoved", QJsonValue::Null}}) << false
+        << "item 2 of \"myQuestions\" has no usable \"dateRemoved\"";
+    QTest::newRow("question id beyond 32 bits") << withBadElement("questions", "questionId", 3000000000.0) << false
+                                                << "item 2 of \"questions\" has a \"questionId\" out of range";
     QTest::newRow("flag as text") << withBadElement("questions", "isCorrect", "yes") << false << "\"isCorrect\"";
     QTest::newRow("a statement fails") << withBadElement("questions", "questionId", 9999) << false << "rejected by the test";
     QTest::newRow("no answer") << QString() << true << "";
@@ -467,8 +480,8 @@ void TestSync::valuesAreTruncatedAndFlagsRead()
         {"id": 3.7, "dateTaken": 1700000300.8, "isPassed": true, "numberOfQuestionsInMockTest": 50},
         {"id": 2, "dateTaken": 1700000400, "isPassed": 0.0}],
       "myQuestions": [
-        {"questionId": 1104.5, "isInMyQuestionsList": true, "dateAdded": 1700000500.9, "dateRemoved": 0},
-        {"questionId": 1105, "isInMyQuestionsList": 0, "dateAdded": 0, "dateRemoved": 1700000600.1},
+        {"questionId": 1104.5, "isInMyQuestionsList": true, "dateAdded": 1700000500.9},
+        {"questionId": 1105, "isInMyQuestionsList": 0, "dateAdded": null, "dateRemoved": 1700000600.1},
         {"questionId": 1106, "isInMyQuestionsList": 1, "dateAdded": 1700000700, "dateRemoved": 0}],
       "caseStudies": [{"caseStudyId": 202.9, "dateLastSeen": 1700000800.6}],
       "anythingElse": 1})";
@@ -511,6 +524,7 @@ void TestSync::valuesAreTruncatedAndFlagsRead()
     QCOMPARE(user.value("numberOfMockTestsPassed").toInt(), 1);
     QCOMPARE(user.value("numberOfQuestionsInMyQuestionsList").toInt(), 2);
 
+    // The date the flag does not use may be missing or null: it is neither needed nor changed.
     const auto mine = a->rows("SELECT questionId, isInMyQuestionsList, dateAddedToMyQuestionsList AS a, "
                               "dateRemovedFromMyQuestionsList AS r FROM userQuestions "
                               "WHERE userId = @u AND questionId IN (1104, 1105, 1106) ORDER BY questionId");
@@ -530,6 +544,68 @@ void TestSync::valuesAreTruncatedAndFlagsRead()
                             "numTimesAnsweredCorrectly", "numTimesAnsweredIncorrectly"}),
              QList<qint64>({1, 0, 1, 1700000200, 0, 0}));
     QCOMPARE(a->user->numberOfQuestionsCorrectlyAnswered(), 2);
+}
+
+void TestSync::idsAndTimesBeyond32BitsAreKept()
+{
+    // Server ids past 2^31 and times after 2038, with fractions cut off.
+    auto a = newDevice();
+    const QString reply = R"({
+      "questions": [{"id": 3000000000.7, "questionId": 1101, "isCorrect": 1, "wasAssisted": 0,
+                     "whenLastAttempted": 4102444800.5}],
+      "mockTests": [{"id": 5000000000, "dateTaken": 4102444900, "isPassed": 1}],
+      "myQuestions": [{"questionId": 1104, "isInMyQuestionsList": 1, "dateAdded": 4102445000, "dateRemoved": 0}],
+      "caseStudies": [{"caseStudyId": 202, "dateLastSeen": 4102445100}]})";
+    service->setNextReply("PullMcqData.ashx", 200, reply.toUtf8());
+    const Outcome outcome = runSync(*a);
+    QVERIFY2(outcome.successes == 1, qPrintable(outcome.message));
+
+    const QVariantMap history = a->rows("SELECT serverId, whenLastAttempted FROM userQuestionsHistory WHERE userId = @u").value(0);
+    QCOMPARE(history.value("serverId").toLongLong(), 3000000000LL);
+    QCOMPARE(history.value("whenLastAttempted").toLongLong(), 4102444800LL);
+    const QVariantMap mock = a->rows("SELECT serverId, dateTaken FROM userMockTests WHERE userId = @u").value(0);
+    QCOMPARE(mock.value("serverId").toLongLong(), 5000000000LL);
+    QCOMPARE(mock.value("dateTaken").toLongLong(), 4102444900LL);
+    QCOMPARE(a->scalar("SELECT dateAddedToMyQuestionsList AS n FROM userQuestions WHERE userId = @u AND questionId = 1104"),
+             4102445000LL);
+    QCOMPARE(a->scalar("SELECT whenLastAttempted AS n FROM userQuestions WHERE userId = @u AND questionId = 1101"),
+             4102444800LL);
+    QCOMPARE(a->caseStudies().value(1).value("dateLastSeen").toLongLong(), 4102445100LL);
+    const QVariantMap user = a->userRow();
+    QCOMPARE(user.value("highestSeenServerQuestionHistoryId").toLongLong(), 3000000000LL);
+    QCOMPARE(user.value("highestSeenServerMockTestId").toLongLong(), 5000000000LL);
+
+    // The next pull asks from those marks, whole.
+    QCOMPARE(runSync(*a).successes, 1);
+    const auto pull = service->lastRequest("PullMcqData.ashx");
+    QCOMPARE(pull.value("highestSeenServerQuestionHistoryID"), QString("3000000000"));
+    QCOMPARE(pull.value("highestSeenServerMockTestID"), QString("5000000000"));
+}
+
+void TestSync::marksTakeTheGreatestIdEvenWhenLower()
+{
+    // Stored marks above every id of the reply: the reply's greatest ids replace them.
+    auto a = newDevice();
+    a->dal().executeUnnamed("UPDATE users SET highestSeenServerQuestionHistoryId = 50, highestSeenServerMockTestId = 60 "
+                            "WHERE id = @u",
+                            {{"@u", ACCOUNT}});
+    a->user = User::getByID(*a->context, ACCOUNT);
+    service->setNextReply("PullMcqData.ashx", 200, R"({
+      "questions": [
+        {"id": 3, "questionId": 1101, "isCorrect": 1, "wasAssisted": 0, "whenLastAttempted": 1700000000},
+        {"id": 9, "questionId": 1102, "isCorrect": 0, "wasAssisted": 0, "whenLastAttempted": 1700000100},
+        {"id": 7, "questionId": 1103, "isCorrect": 1, "wasAssisted": 0, "whenLastAttempted": 1700000200}],
+      "mockTests": [{"id": 4, "dateTaken": 1700000300, "isPassed": 1}, {"id": 2, "dateTaken": 1700000400, "isPassed": 0}],
+      "myQuestions": [], "caseStudies": []})");
+    const Outcome outcome = runSync(*a);
+    QVERIFY2(outcome.successes == 1, qPrintable(outcome.message));
+    QCOMPARE(service->lastRequest("PullMcqData.ashx").value("highestSeenServerQuestionHistoryID"), QString("50"));
+    QCOMPARE(service->lastRequest("PullMcqData.ashx").value("highestSeenServerMockTestID"), QString("60"));
+    const QVariantMap user = a->userRow();
+    QCOMPARE(user.value("highestSeenServerQuestionHistoryId").toLongLong(), qint64(9));
+    QCOMPARE(user.value("highestSeenServerMockTestId").toLongLong(), qint64(4));
+    QCOMPARE(a->user->highestSeenServerQuestionHistoryId(), 9);
+    QCOMPARE(a->user->highestSeenServerMockTestId(), 4);
 }
 
 void TestSync::replyWithoutNewsStillRefreshes()
@@ -642,6 +718,8 @@ void TestSync::failedMarkingKeepsRowsForTheNextRun()
 
 void TestSync::signedOutFailsAtOnce()
 {
+    // Signed out, the run fails without a request or the busy dialog. "At once" means from the
+    // next turn of the event loop: callbacks never run inside the call that started the run.
     auto a = newDevice();
     a->user = nullptr;
     int errors = 0;
@@ -650,13 +728,15 @@ void TestSync::signedOutFailsAtOnce()
         ++errors;
         message = m;
     });
-    QCOMPARE(errors, 0); // never from inside the call that started it
+    QCOMPARE(errors, 0); // not yet: still inside startSync's caller
+    QVERIFY(!a->sync.isRunning());
     QTRY_COMPARE(errors, 1);
     QCOMPARE(message, Synchronisation::NOT_SIGNED_IN_MESSAGE);
     QVERIFY(a->busyMessages.isEmpty());
     QTest::qWait(50);
     QCOMPARE(errors, 1);
     QCOMPARE(service->requestCount("PushMcqData.ashx"), 0);
+    QCOMPARE(service->requestCount("PullMcqData.ashx"), 0);
     QVERIFY(!a->sync.isRunning());
 
     // Without callbacks nothing breaks either.
