@@ -1,4 +1,5 @@
 #include "PLVRMultipleChoiceQuestions.h"
+#include "PaintCounter.h"
 #include "Module.h"
 #include "SchemaUpgrades.h"
 #include "TestSupport.h"
@@ -350,20 +351,6 @@ void TestApp::dialogsOverAScreenWithoutActionBar()
     QVERIFY(!app->dialogs().alertPopup()->graphicsEffect());
 }
 
-namespace {
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-} // namespace
-
 void TestApp::openDialogDoesNotRepaintItself()
 {
     makeApp();
@@ -374,7 +361,7 @@ void TestApp::openDialogDoesNotRepaintItself()
     skin->installEventFilter(&counter);
     app->navigator()->installEventFilter(&counter);
     QTest::qWait(300);
-    QVERIFY2(counter.paints < 5, qPrintable(QString::number(counter.paints)));
+    QVERIFY2(counter.count < 5, qPrintable(QString::number(counter.count)));
 }
 
 void TestApp::learnTabWhenLessonVideosAreOn()

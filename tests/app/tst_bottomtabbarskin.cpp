@@ -1,3 +1,4 @@
+#include "PaintCounter.h"
 #include "skins/BottomTabBarSkin.h"
 
 #include "DeviceInfo.h"
@@ -27,20 +28,6 @@ DeviceInfo device(const QString &os, double dpi)
     return d;
 }
 
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 const QString NOTCHED = QStringLiteral("iPhone OS 12.1 iPhone11,2");
 } // namespace

@@ -1,3 +1,4 @@
+#include "PaintCounter.h"
 #include "skins/InitialFadeScrollerSkin.h"
 #include "skins/Skin.h"
 
@@ -57,20 +58,6 @@ QString screenshotDir()
     return QDir(dir).absolutePath();
 }
 
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 

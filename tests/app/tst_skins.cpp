@@ -1,3 +1,4 @@
+#include "PaintCounter.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/FlatCheckBoxSkin.h"
 
@@ -114,21 +115,6 @@ QImage onPage(QWidget *widget)
     return widget->parentWidget()->grab(widget->geometry().adjusted(-8, -8, 8, 8)).toImage();
 }
 
-// Counts the paint events a widget receives; put on after the skin so it sees them first.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 
