@@ -2,12 +2,10 @@
 
 #include "PLVRMultipleChoiceQuestions.h"
 #include "PublicZoneControls.h"
-#include "skins/InitialFadeScrollerSkin.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScroller>
 #include <QVBoxLayout>
 
 using namespace PublicZoneControls;
@@ -31,17 +29,7 @@ HelpViewBase::HelpViewBase(QWidget *parent)
     layout1->setContentsMargins(pixels(16), pixels(16), pixels(16), pixels(16));
     layout1->setSpacing(pixels(12));
     layout1->addStretch(1);
-    scroller1->setObjectName(QStringLiteral("scroller1"));
-    scroller1->setWidget(content);
-    scroller1->setWidgetResizable(true);
-    scroller1->setFrameShape(QFrame::NoFrame);
-    scroller1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QScroller::grabGesture(scroller1->viewport(), QScroller::LeftMouseButtonGesture);
-    new InitialFadeScrollerSkin(scroller1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroller1);
+    fillWithScroller(this, scroller1, content);
 }
 
 QLabel *HelpViewBase::addParagraph(const QString &text, const QString &objectName)

@@ -4,9 +4,13 @@
 #include "platform/DensityImage.h"
 #include "platform/RuntimeDPI.h"
 #include "skins/FlatButtonSkins.h"
+#include "skins/InitialFadeScrollerSkin.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
+#include <QVBoxLayout>
 
 namespace PublicZoneControls {
 
@@ -57,6 +61,20 @@ QLabel *makeParagraph(const QString &text, const QString &objectName)
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: #222222;"));
     return label;
+}
+
+void fillWithScroller(QWidget *screen, QScrollArea *scroller, QWidget *content)
+{
+    scroller->setObjectName(QStringLiteral("scroller1"));
+    scroller->setWidget(content);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScroller::grabGesture(scroller->viewport(), QScroller::LeftMouseButtonGesture);
+    new InitialFadeScrollerSkin(scroller);
+    auto *layout = new QVBoxLayout(screen);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
 }
 
 } // namespace PublicZoneControls

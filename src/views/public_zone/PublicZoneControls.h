@@ -4,6 +4,8 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
+class QWidget;
 
 // The controls the public screens share: the action bar's help and back buttons, and the
 // paragraphs of the screens and their help screens. Sizes in layout units, scaled.
@@ -16,4 +18,6 @@ QPushButton *makeBackButton(const QString &objectName = QStringLiteral("btnBack"
 QLabel *makeParagraph(const QString &text, const QString &objectName = QString());
 // Layout units to device pixels.
 int pixels(double units);
+// Fills the screen with a touch-scrolled area showing content, its bars fading after a moment.
+void fillWithScroller(QWidget *screen, QScrollArea *scroller, QWidget *content);
 } // namespace PublicZoneControls

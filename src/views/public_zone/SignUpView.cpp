@@ -5,12 +5,10 @@
 #include "SignUpHelpView.h"
 #include "SystemBrowser.h"
 #include "skins/FlatButtonSkins.h"
-#include "skins/InitialFadeScrollerSkin.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScroller>
 #include <QVBoxLayout>
 
 using namespace PublicZoneControls;
@@ -45,16 +43,7 @@ SignUpView::SignUpView(QWidget *parent)
     layout1->addWidget(lblAfterSignUp);
     layout1->addStretch(1);
 
-    scroller1->setObjectName(QStringLiteral("scroller1"));
-    scroller1->setWidget(content);
-    scroller1->setWidgetResizable(true);
-    scroller1->setFrameShape(QFrame::NoFrame);
-    scroller1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QScroller::grabGesture(scroller1->viewport(), QScroller::LeftMouseButtonGesture);
-    new InitialFadeScrollerSkin(scroller1);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroller1);
+    fillWithScroller(this, scroller1, content);
 
     setRightContent({btnHelp});
     connect(btnSignUp, &QPushButton::clicked, this, &SignUpView::btnSignUp_clickHandler);
