@@ -52,6 +52,7 @@ private slots:
     void databaseFailureStaysOnLogin_data();
     void databaseFailureStaysOnLogin();
     void rememberUsernameRoundTrip();
+    void keyboardUnderBusyDialogStartsNothing();
     void screenshots();
 
 private:
@@ -107,6 +108,10 @@ void TestSignIn::init()
 
 void TestSignIn::cleanup()
 {
+    for (const char *endpoint : {"GetUserAccounts.ashx", "CreateUserDevice.ashx", "PushMcqData.ashx", "PullMcqData.ashx"}) {
+        service->setReplyDelay(endpoint, 0);
+        service->setDropRequests(endpoint, false);
+    }
     app.reset();
     storage.reset();
     SettingsStore::setFile(QString());
@@ -474,6 +479,48 @@ void TestSignIn::rememberUsernameRoundTrip()
     QVERIFY(view);
     QVERIFY(!view->chkRememberUsername->isChecked());
     QVERIFY(view->txtUsername->text().isEmpty());
+}
+
+void TestSignIn::keyboardUnderBusyDialogStartsNothing()
+{
+    LoginView *view = showLogin();
+    QVERIFY(view);
+    view->txtUsername->setText("amy");
+    view->txtPassword->setText(AMY_PASSWORD);
+    service->setReplyDelay("GetUserAccounts.ashx", 1500);
+    const int before = service->requestCount("GetUserAccounts.ashx");
+    view->txtPassword->setFocus();
+    QTest::keyClick(view->txtPassword, Qt::Key_Return);
+    QTRY_COMPARE(service->requestCount("GetUserAccounts.ashx"), before + 1);
+    QVERIFY(busyOpen());
+
+    const auto *busy = app->dialogs().busyIndicatorPopup();
+    const auto focusInBusy = [&] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && (focus == busy || busy->isAncestorOf(focus));
+    };
+    QVERIFY(focusInBusy());
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(focusInBusy());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(focusInBusy());
+    // Keys sent straight at the controls behind reach nothing; a click from code is ignored.
+    QTest::keyClick(view->btnLogin, Qt::Key_Space);
+    QTest::keyClick(view->txtPassword, Qt::Key_Return);
+    QTest::keyClick(view->txtUsername, Qt::Key_X);
+    QCOMPARE(view->txtUsername->text(), QString("amy"));
+    view->btnLogin->click();
+    QTest::qWait(300);
+    QCOMPARE(service->requestCount("GetUserAccounts.ashx"), before + 1);
+
+    QTRY_COMPARE_WITH_TIMEOUT(app->navigator()->navigatorAt(0)->label(), QString("Progress"), 10000);
+    service->setReplyDelay("GetUserAccounts.ashx", 0);
+    QCOMPARE(service->requestCount("GetUserAccounts.ashx"), before + 1);
+    QCOMPARE(app->currentUser()->id(), 501);
 }
 
 void TestSignIn::screenshots()

@@ -198,6 +198,9 @@ void LoginView::btnBack_clickHandler()
 
 void LoginView::btnLogin_clickHandler()
 {
+    // A second attempt would abort the running one and sign in twice.
+    if (httpGetUserAccounts->isRunning() || httpCreateUserDevice->isRunning())
+        return;
     app->showBusyIndicator(LOGGING_IN_MESSAGE);
     app->username = txtUsername->text();
     app->password = txtPassword->text();
