@@ -72,7 +72,7 @@ const char *const SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS device (id INTEGER PRIMARY KEY, accountId INTEGER NOT NULL)",
     // History rows and mock tests share one run of server ids, as the service's pull reports them.
     "CREATE TABLE IF NOT EXISTS upload (serverId INTEGER PRIMARY KEY, kind TEXT NOT NULL,"
-    " accountId INTEGER NOT NULL, deviceId INTEGER NOT NULL, row TEXT NOT NULL)",
+    " accountId INTEGER NOT NULL, deviceId INTEGER NOT NULL, row TEXT NOT NULL, localId INTEGER)",
     "CREATE INDEX IF NOT EXISTS upload_account ON upload (accountId, kind, serverId)",
     "CREATE TABLE IF NOT EXISTS myQuestion (accountId INTEGER NOT NULL, questionId INTEGER NOT NULL,"
     " state TEXT NOT NULL, PRIMARY KEY (accountId, questionId))",
@@ -160,6 +160,14 @@ void StandInService::createSchema()
     run("PRAGMA journal_mode = WAL");
     for (const char *statement : SCHEMA)
         run(statement);
+    // Files from before rows were keyed by the device's own row id.
+    bool hasLocalId = false;
+    for (const Row &column : run("PRAGMA table_info(upload)"))
+        hasLocalId = hasLocalId || column.value(1).toString() == QLatin1String("localId");
+    if (!hasLocalId)
+        run("ALTER TABLE upload ADD COLUMN localId INTEGER");
+    // A push repeated (a client re-sends a request whose connection dropped) stores nothing twice.
+    run("CREATE UNIQUE INDEX IF NOT EXISTS upload_once ON upload (accountId, deviceId, kind, localId)");
 }
 
 QList<StandInService::Row> StandInService::run(const char *sql, const Bindings &bindings) const
@@ -410,9 +418,17 @@ QHttpServerResponse StandInService::pushMcqData(const QMap<QString, QString> &fo
 
     Transaction transaction(m_db);
     const auto store = [&](const char *kind, const QString &field) {
-        for (const QJsonValue &v : parseArray(form.value(field)))
-            run("INSERT INTO upload (kind, accountId, deviceId, row) VALUES (@kind, @accountId, @deviceId, @row)",
-                {{"@kind", QString::fromLatin1(kind)}, {"@accountId", account}, {"@deviceId", device}, {"@row", compact(v.toObject())}});
+        for (const QJsonValue &v : parseArray(form.value(field))) {
+            const QJsonObject row = v.toObject();
+            const QJsonValue id = row.value(QStringLiteral("id"));
+            run("INSERT OR IGNORE INTO upload (kind, accountId, deviceId, row, localId)"
+                " VALUES (@kind, @accountId, @deviceId, @row, @localId)",
+                {{"@kind", QString::fromLatin1(kind)},
+                 {"@accountId", account},
+                 {"@deviceId", device},
+                 {"@row", compact(row)},
+                 {"@localId", id.isUndefined() || id.isNull() ? QVariant() : QVariant(whole(id))}});
+        }
     };
     store("history", QStringLiteral("questionsHistory"));
     store("mockTest", QStringLiteral("mockTests"));
