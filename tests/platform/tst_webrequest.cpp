@@ -17,6 +17,7 @@ private slots:
     void statusReplyIsAResultNotAFault();
     void untrustedCertificateIsRefused();
     void noAnswerIsAFault();
+    void droppedRequestIsNotSentAgain();
     void cleanupTestCase() { service.reset(); }
 
 private:
@@ -131,6 +132,27 @@ void TestWebRequest::noAnswerIsAFault()
     WebRequest closed;
     closed.setUrl(request.url());
     QVERIFY(run(closed, {{"username", "amy"}}).fault);
+}
+
+void TestWebRequest::droppedRequestIsNotSentAgain()
+{
+    // A push the server took but whose reply was lost must not be posted again behind our back.
+    service->setDropRequests("PushMcqData.ashx", true);
+    const int before = service->requestCount("PushMcqData.ashx");
+    WebRequest request;
+    request.setUrl(QUrl(service->baseUrl() + "PushMcqData.ashx"));
+    const Outcome outcome = run(request, {{"username", "amy"}, {"questionsHistory", "[]"}});
+    QTest::qWait(300);
+    service->setDropRequests("PushMcqData.ashx", false);
+    QVERIFY(outcome.fault);
+    QCOMPARE(service->requestCount("PushMcqData.ashx"), before + 1);
+    QCOMPARE(service->lastRequest("PushMcqData.ashx").value("username"), QString("amy"));
+
+    // The body still arrives whole when nothing drops.
+    service->setNextReply("PushMcqData.ashx", 200, "OK");
+    const Outcome sent = run(request, {{"username", "amy"}, {"password", QString(5000, 'x')}});
+    QCOMPARE(sent.status, 200);
+    QCOMPARE(service->lastRequest("PushMcqData.ashx").value("password"), QString(5000, 'x'));
 }
 
 QTEST_MAIN(TestWebRequest)
