@@ -2,6 +2,7 @@
 #include "TestCertificates.h"
 #include "platform/WebRequest.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
@@ -18,6 +19,9 @@ private slots:
     void untrustedCertificateIsRefused();
     void noAnswerIsAFault();
     void droppedRequestIsNotSentAgain();
+    void slowAnswerMeetsTheDeadline();
+    void onlyHttpsIsSentTo_data();
+    void onlyHttpsIsSentTo();
     void cleanupTestCase() { service.reset(); }
 
 private:
@@ -153,6 +157,58 @@ void TestWebRequest::droppedRequestIsNotSentAgain()
     const Outcome sent = run(request, {{"username", "amy"}, {"password", QString(5000, 'x')}});
     QCOMPARE(sent.status, 200);
     QCOMPARE(service->lastRequest("PushMcqData.ashx").value("password"), QString(5000, 'x'));
+}
+
+void TestWebRequest::slowAnswerMeetsTheDeadline()
+{
+    // Within the inactivity timeout, beyond the deadline.
+    service->setReplyDelay("GetUserAccounts.ashx", 3000);
+    WebRequest request;
+    request.setTimeout(20000);
+    request.setDeadline(500);
+    request.setUrl(QUrl(service->baseUrl() + "GetUserAccounts.ashx"));
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome outcome = run(request, {{"username", "amy"}});
+    const qint64 elapsed = clock.elapsed();
+    service->setReplyDelay("GetUserAccounts.ashx", 0);
+    QVERIFY(outcome.fault);
+    QCOMPARE(outcome.body, WebRequest::TIMED_OUT_FAULT);
+    QVERIFY2(elapsed >= 450 && elapsed < 2500, qPrintable(QString::number(elapsed)));
+    QVERIFY(!request.isRunning());
+
+    // The deadline is per send: the next one has its own.
+    request.setDeadline(5000);
+    QCOMPARE(run(request, {{"username", "amy"}}).status, 200);
+}
+
+void TestWebRequest::onlyHttpsIsSentTo_data()
+{
+    QTest::addColumn<QString>("url"); // %1: the port of a server that counts connections
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("http") << "http://127.0.0.1:%1/Remoting/GetUserAccounts.ashx" << false;
+    QTest::newRow("ftp") << "ftp://127.0.0.1:%1/x" << false;
+    QTest::newRow("no scheme") << "127.0.0.1:%1/x" << false;
+    QTest::newRow("file") << "file:///tmp/%1" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("https, upper case") << "HTTPS://127.0.0.1:%1/x" << true;
+}
+
+void TestWebRequest::onlyHttpsIsSentTo()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, sent);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    WebRequest request;
+    request.setTimeout(500);
+    request.setUrl(QUrl(url.contains("%1") ? url.arg(server.serverPort()) : url));
+    QSignalSpy faults(&request, &WebRequest::faultOccurred);
+    request.send({{"username", "amy"}, {"password", "secret"}});
+    QVERIFY(faults.isEmpty()); // never inside send()
+    QTRY_COMPARE_WITH_TIMEOUT(faults.count(), 1, 5000);
+    QCOMPARE(faults.first().at(0).toString() == WebRequest::NOT_HTTPS_FAULT, !sent);
+    QCOMPARE(server.hasPendingConnections(), sent);
 }
 
 QTEST_MAIN(TestWebRequest)
