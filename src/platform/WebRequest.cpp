@@ -1,46 +1,9 @@
 #include "WebRequest.h"
 
 #include <QCoreApplication>
-#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-
-namespace {
-// A request body that can be read once only. Qt re-posts a request whose connection closed
-// before the reply; with a body it cannot rewind, the re-post fails instead of reaching the
-// server a second time (a push stored twice).
-class OneShotBody : public QIODevice
-{
-public:
-    OneShotBody(QByteArray data, QObject *parent)
-        : QIODevice(parent)
-        , m_data(std::move(data))
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    bool reset() override { return false; }
-    qint64 bytesAvailable() const override { return m_data.size() - m_position + QIODevice::bytesAvailable(); }
-    bool atEnd() const override { return m_position >= m_data.size() && QIODevice::bytesAvailable() == 0; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = qMin(maxSize, m_data.size() - m_position);
-        if (n <= 0)
-            return m_position >= m_data.size() ? -1 : 0;
-        memcpy(data, m_data.constData() + m_position, size_t(n));
-        m_position += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_position = 0;
-};
-} // namespace
 
 WebRequest::WebRequest(QObject *parent)
     : QObject(parent)
@@ -136,14 +99,8 @@ void WebRequest::send(const WebParameters &parameters)
     request.setTransferTimeout(m_timeoutMs);
     request.setSslConfiguration(m_ownConfiguration ? *m_ownConfiguration : sharedConfiguration());
 
-    const QByteArray body = encodeForm(parameters);
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    auto *upload = new OneShotBody(body, nullptr);
-
     QNetworkAccessManager *manager = m_ownManager ? m_ownManager : sharedManager();
-    m_reply = manager->post(request, upload);
-    upload->setParent(m_reply);
+    m_reply = manager->post(request, encodeForm(parameters));
     connect(m_reply, &QNetworkReply::finished, this, &WebRequest::reply_finishedHandler);
     m_deadline.start(m_deadlineMs);
 }

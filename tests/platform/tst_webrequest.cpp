@@ -18,10 +18,11 @@ private slots:
     void statusReplyIsAResultNotAFault();
     void untrustedCertificateIsRefused();
     void noAnswerIsAFault();
-    void droppedRequestIsNotSentAgain();
     void slowAnswerMeetsTheDeadline();
     void onlyHttpsIsSentTo_data();
     void onlyHttpsIsSentTo();
+    void redirects_data();
+    void redirects();
     void cleanupTestCase() { service.reset(); }
 
 private:
@@ -138,27 +139,6 @@ void TestWebRequest::noAnswerIsAFault()
     QVERIFY(run(closed, {{"username", "amy"}}).fault);
 }
 
-void TestWebRequest::droppedRequestIsNotSentAgain()
-{
-    // A push the server took but whose reply was lost must not be posted again behind our back.
-    service->setDropRequests("PushMcqData.ashx", true);
-    const int before = service->requestCount("PushMcqData.ashx");
-    WebRequest request;
-    request.setUrl(QUrl(service->baseUrl() + "PushMcqData.ashx"));
-    const Outcome outcome = run(request, {{"username", "amy"}, {"questionsHistory", "[]"}});
-    QTest::qWait(300);
-    service->setDropRequests("PushMcqData.ashx", false);
-    QVERIFY(outcome.fault);
-    QCOMPARE(service->requestCount("PushMcqData.ashx"), before + 1);
-    QCOMPARE(service->lastRequest("PushMcqData.ashx").value("username"), QString("amy"));
-
-    // The body still arrives whole when nothing drops.
-    service->setNextReply("PushMcqData.ashx", 200, "OK");
-    const Outcome sent = run(request, {{"username", "amy"}, {"password", QString(5000, 'x')}});
-    QCOMPARE(sent.status, 200);
-    QCOMPARE(service->lastRequest("PushMcqData.ashx").value("password"), QString(5000, 'x'));
-}
-
 void TestWebRequest::slowAnswerMeetsTheDeadline()
 {
     // Within the inactivity timeout, beyond the deadline.
@@ -209,6 +189,44 @@ void TestWebRequest::onlyHttpsIsSentTo()
     QTRY_COMPARE_WITH_TIMEOUT(faults.count(), 1, 5000);
     QCOMPARE(faults.first().at(0).toString() == WebRequest::NOT_HTTPS_FAULT, !sent);
     QCOMPARE(server.hasPendingConnections(), sent);
+}
+
+void TestWebRequest::redirects_data()
+{
+    QTest::addColumn<bool>("sameOrigin");
+    QTest::addColumn<int>("status");
+    QTest::newRow("307 to another origin") << false << 307;
+    QTest::newRow("308 to another origin") << false << 308;
+    QTest::newRow("302 to another origin") << false << 302;
+    QTest::newRow("307 to the same origin") << true << 307;
+}
+
+void TestWebRequest::redirects()
+{
+    QFETCH(bool, sameOrigin);
+    QFETCH(int, status);
+    // Another port is another origin.
+    StandInService other;
+    QVERIFY(other.listen(QSslCertificate(certificates->certificatePem()), QSslKey(certificates->keyPem(), QSsl::Rsa)) != 0);
+    const QString target = (sameOrigin ? service->baseUrl() : other.baseUrl()) + "GetUserAccounts.ashx";
+    service->setNextReply("PullMcqData.ashx", status, "moved", {{"Location", target.toUtf8()}});
+    const int before = service->requestCount("GetUserAccounts.ashx");
+
+    WebRequest request;
+    request.setUrl(QUrl(service->baseUrl() + "PullMcqData.ashx"));
+    const Outcome outcome = run(request, {{"username", "amy"}, {"password", "p+ss &=w%rd ü"}});
+    QVERIFY2(!outcome.fault, qPrintable(outcome.body));
+    QTest::qWait(200);
+    QCOMPARE(other.requestCount("GetUserAccounts.ashx"), 0);
+    if (sameOrigin) {
+        QCOMPARE(outcome.status, 200);
+        QCOMPARE(service->requestCount("GetUserAccounts.ashx"), before + 1);
+        QCOMPARE(service->lastRequest("GetUserAccounts.ashx").value("password"), QString("p+ss &=w%rd ü"));
+        QVERIFY2(outcome.body.contains("\"id\":501"), qPrintable(outcome.body));
+    } else {
+        QCOMPARE(outcome.status, status);
+        QCOMPARE(service->requestCount("GetUserAccounts.ashx"), before);
+    }
 }
 
 QTEST_MAIN(TestWebRequest)

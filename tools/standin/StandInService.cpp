@@ -273,9 +273,9 @@ QString StandInService::baseUrl() const
     return QStringLiteral("https://127.0.0.1:%1%2").arg(m_port).arg(BASE_PATH);
 }
 
-void StandInService::setNextReply(const QString &endpoint, int status, const QByteArray &body)
+void StandInService::setNextReply(const QString &endpoint, int status, const QByteArray &body, const Headers &headers)
 {
-    m_canned.insert(endpoint, Canned{status, body});
+    m_canned.insert(endpoint, Canned{status, body, headers});
 }
 
 void StandInService::setDropRequests(const QString &endpoint, bool drop)
@@ -349,7 +349,10 @@ QHttpServerResponse StandInService::handle(const QString &endpoint, const QHttpS
     if (canned != m_canned.constEnd()) {
         const Canned reply = canned.value();
         m_canned.remove(endpoint);
-        return text(reply.body, QHttpServerResponse::StatusCode(reply.status));
+        QHttpServerResponse response = text(reply.body, QHttpServerResponse::StatusCode(reply.status));
+        for (const auto &[name, value] : reply.headers)
+            response.addHeader(name, value);
+        return response;
     }
     try {
         if (endpoint == QLatin1String("GetUserAccounts.ashx"))
