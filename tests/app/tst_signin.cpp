@@ -51,6 +51,8 @@ private slots:
     void offlineSignIn();
     void databaseFailureStaysOnLogin_data();
     void databaseFailureStaysOnLogin();
+    void missingTestTypeStaysOnLogin_data();
+    void missingTestTypeStaysOnLogin();
     void rememberUsernameRoundTrip();
     void keyboardUnderBusyDialogStartsNothing();
     void screenshots();
@@ -457,6 +459,32 @@ void TestSignIn::databaseFailureStaysOnLogin()
     if (app->currentUser())
         QCOMPARE(app->currentUser()->deviceId(), -1); // what was not stored is not kept
     QCOMPARE(User::getByUsernameAndPassword(app->ctx(), "amy", "older", 22) != nullptr, storedBefore);
+    QVERIFY(qobject_cast<LoginView *>(app->navigator()->activeView()));
+}
+
+void TestSignIn::missingTestTypeStaysOnLogin_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::newRow("online") << true;
+    QTest::newRow("offline") << false;
+}
+
+void TestSignIn::missingTestTypeStaysOnLogin()
+{
+    QFETCH(bool, online);
+    // A user stored and registered before, so both ways reach the opening of the study tabs.
+    UserPtr stored = User::create(app->ctx(), 501, "Amy Driver", "amy", AMY_PASSWORD, 22);
+    QVERIFY(stored);
+    stored->setDeviceId(57);
+    stored->updateDeviceID(app->ctx());
+    if (!online)
+        service->setDropRequests("GetUserAccounts.ashx", true);
+    app->ctx().dal->executeUnnamed("DELETE FROM testTypes WHERE id = 22");
+    const Outcome outcome = signIn("amy", AMY_PASSWORD);
+    QCOMPARE(outcome.alert, LoginView::COULD_NOT_LOGIN_MESSAGE);
+    QVERIFY(!busyOpen());
+    QVERIFY(!app->currentTestType());
+    QCOMPARE(app->navigator()->navigatorAt(1)->label(), QString("Login"));
     QVERIFY(qobject_cast<LoginView *>(app->navigator()->activeView()));
 }
 

@@ -294,9 +294,16 @@ void LoginView::goToPrivateZone()
         createUserDevice();
         return;
     }
+    // Without its test type the study tabs have nothing to show.
+    std::shared_ptr<TestType> testType;
     try {
-        app->setCurrentTestType(TestType::getByID(app->ctx(), user->testTypeId()));
+        testType = TestType::getByID(app->ctx(), user->testTypeId());
+        if (testType)
+            app->setCurrentTestType(testType);
     } catch (...) {
+        testType.reset();
+    }
+    if (!testType) {
         signInFailed();
         return;
     }
