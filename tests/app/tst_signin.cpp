@@ -45,6 +45,8 @@ private slots:
     void accountsReplies_data();
     void accountsReplies();
     void emptyCredentialsAreSentAsTheyAre();
+    void readDeviceId_data();
+    void readDeviceId();
     void registrationReplies_data();
     void registrationReplies();
     void offlineSignIn_data();
@@ -296,6 +298,10 @@ void TestSignIn::accountsReplies_data()
                       R"({"id":8,"firstName":"Text","lastName":"Group","testGroupId":"22"},)"
                       R"({"id":9,"firstName":"Later","lastName":"One","testGroupId":22}])")
         << QString() << 8;
+    QTest::newRow("id zero") << 200 << QByteArray(R"([{"id":0,"firstName":"Z","lastName":"Ero","testGroupId":22}])")
+                             << LoginView::COULD_NOT_LOGIN_MESSAGE << 0;
+    QTest::newRow("negative id") << 200 << QByteArray(R"([{"id":-5,"firstName":"N","lastName":"Eg","testGroupId":22}])")
+                                 << LoginView::COULD_NOT_LOGIN_MESSAGE << 0;
     QTest::newRow("number with a fraction") << 200 << QByteArray(R"([{"id":12.0,"firstName":"F","lastName":"R","testGroupId":22.0}])")
                                             << QString() << 12;
 }
@@ -337,6 +343,36 @@ void TestSignIn::emptyCredentialsAreSentAsTheyAre()
     QCOMPARE(request.value("username"), QString());
     QCOMPARE(request.value("password"), QString());
     QCOMPARE(signIn("carl", "pw").alert, LoginView::NOT_SIGNED_UP_MESSAGE);
+}
+
+void TestSignIn::readDeviceId_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("deviceId"); // -1: none
+    QTest::newRow("plain") << "57" << 57;
+    QTest::newRow("line break after") << "57\r\n" << 57;
+    QTest::newRow("white space before, text after") << " \t\n58 registered" << 58;
+    QTest::newRow("leading zeros") << "0059" << 59;
+    QTest::newRow("one") << "1" << 1;
+    QTest::newRow("32-bit limit") << "2147483647" << 2147483647;
+    QTest::newRow("beyond the limit") << "2147483648" << -1;
+    QTest::newRow("far beyond") << "99999999999999999999" << -1;
+    QTest::newRow("zero") << "0" << -1;
+    QTest::newRow("minus zero") << "-0" << -1;
+    QTest::newRow("plus sign") << "+57" << -1;
+    QTest::newRow("minus one") << "-1" << -1;
+    QTest::newRow("text first") << "id 57" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("white space only") << "  \n" << -1;
+    QTest::newRow("other digits") << QString::fromUtf8("\u0665\u0667") << -1; // Arabic-Indic 57
+}
+
+void TestSignIn::readDeviceId()
+{
+    QFETCH(QString, body);
+    QFETCH(int, deviceId);
+    const std::optional<qint32> read = LoginView::readDeviceId(body);
+    QCOMPARE(read.value_or(-1), deviceId);
 }
 
 void TestSignIn::registrationReplies_data()

@@ -234,7 +234,7 @@ void LoginView::httpGetUserAccounts_resultHandler(int statusCode, const QString 
     }
     // An account without a usable id cannot become a local user.
     const std::optional<qint32> id = wholeNumber(account.value(QStringLiteral("id")));
-    if (!id) {
+    if (!id || *id < 1) {
         signInFailed();
         return;
     }
@@ -326,11 +326,6 @@ std::optional<qint32> LoginView::readDeviceId(const QString &body)
     qsizetype i = 0;
     while (i < body.size() && body.at(i).isSpace())
         ++i;
-    bool negative = false;
-    if (i < body.size() && (body.at(i) == QLatin1Char('-') || body.at(i) == QLatin1Char('+'))) {
-        negative = body.at(i) == QLatin1Char('-');
-        ++i;
-    }
     const qsizetype start = i;
     qint64 value = 0;
     while (i < body.size() && body.at(i) >= QLatin1Char('0') && body.at(i) <= QLatin1Char('9')) {
@@ -339,7 +334,7 @@ std::optional<qint32> LoginView::readDeviceId(const QString &body)
             return std::nullopt;
         ++i;
     }
-    if (i == start || (negative && value != 0))
+    if (i == start || value < 1)
         return std::nullopt;
     return qint32(value);
 }
