@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 // A small bank of test group 22: two questions in one module, one case study.
@@ -83,6 +84,7 @@ private:
     bool syncEnabledAtCompletion = false;
     bool syncOnLoginAtCompletion = false;
 
+    QTcpServer closer;
     std::unique_ptr<TestCertificates> certificates;
     std::unique_ptr<StandInService> service;
     std::unique_ptr<TestStorage> storage;
@@ -171,14 +173,20 @@ qint64 TestSignIn::count(const QString &sql, const QVariantMap &parameters)
     return app->ctx().dal->executeUnnamed(sql, parameters).data.value(0).value("n").toLongLong();
 }
 
-// A loopback port with nothing listening: every request to it is refused.
+// A port of our own that closes every connection at once: a request to it gets no answer. (A
+// port taken and freed again could be another test's by the time it is used.)
 QString TestSignIn::closedBaseUrl()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("https://127.0.0.1:%1/Remoting/").arg(port);
+    if (!closer.isListening()) {
+        closer.listen(QHostAddress::LocalHost);
+        connect(&closer, &QTcpServer::newConnection, &closer, [this] {
+            while (QTcpSocket *socket = closer.nextPendingConnection()) {
+                socket->abort();
+                socket->deleteLater();
+            }
+        });
+    }
+    return QStringLiteral("https://127.0.0.1:%1/Remoting/").arg(closer.serverPort());
 }
 
 void TestSignIn::watchSyncFlags()

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 class TestWebRequest : public QObject
@@ -133,10 +134,22 @@ void TestWebRequest::noAnswerIsAFault()
     request.setUrl(QUrl(QString("https://127.0.0.1:%1/Remoting/GetUserAccounts.ashx").arg(silent.serverPort())));
     QVERIFY(run(request, {{"username", "amy"}}).fault);
 
-    silent.close();
+    // A server that closes every connection at once (one that stays listening, so that no other
+    // test can take its port meanwhile).
+    QTcpServer closing;
+    QVERIFY(closing.listen(QHostAddress::LocalHost));
+    int accepted = 0;
+    connect(&closing, &QTcpServer::newConnection, &closing, [&] {
+        while (QTcpSocket *socket = closing.nextPendingConnection()) {
+            ++accepted;
+            socket->abort();
+            socket->deleteLater();
+        }
+    });
     WebRequest closed;
-    closed.setUrl(request.url());
+    closed.setUrl(QUrl(QString("https://127.0.0.1:%1/Remoting/GetUserAccounts.ashx").arg(closing.serverPort())));
     QVERIFY(run(closed, {{"username", "amy"}}).fault);
+    QVERIFY(accepted > 0);
 }
 
 void TestWebRequest::slowAnswerMeetsTheDeadline()
