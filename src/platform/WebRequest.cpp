@@ -17,6 +17,13 @@ WebRequest::~WebRequest()
     dropReply();
 }
 
+void WebRequest::abort()
+{
+    ++m_sends; // a refusal still to come is dropped too
+    m_refusing = false;
+    dropReply();
+}
+
 void WebRequest::dropReply()
 {
     m_deadline.stop();

@@ -44,6 +44,8 @@ public:
     // address that is not https is never sent to: the send ends in a fault.
     void send(const WebParameters &parameters);
     bool isRunning() const { return !m_reply.isNull() || m_refusing; }
+    // Ends a running request; neither a result nor a fault follows.
+    void abort();
 
     // The form body the pairs are sent as: every name and value percent-encoded ("+" as %2B).
     static QByteArray encodeForm(const WebParameters &parameters);

@@ -56,6 +56,8 @@ private slots:
     void databaseFailureStaysOnLogin();
     void missingTestTypeStaysOnLogin_data();
     void missingTestTypeStaysOnLogin();
+    void discardedWhileSigningIn_data();
+    void discardedWhileSigningIn();
     void rememberUsernameRoundTrip();
     void keyboardUnderBusyDialogStartsNothing();
     void screenshots();
@@ -530,6 +532,37 @@ void TestSignIn::missingTestTypeStaysOnLogin()
     QVERIFY(!app->currentTestType());
     QCOMPARE(app->navigator()->navigatorAt(1)->label(), QString("Login"));
     QVERIFY(qobject_cast<LoginView *>(app->navigator()->activeView()));
+}
+
+void TestSignIn::discardedWhileSigningIn_data()
+{
+    QTest::addColumn<QString>("endpoint");
+    QTest::newRow("accounts request") << "GetUserAccounts.ashx";
+    QTest::newRow("device registration") << "CreateUserDevice.ashx";
+}
+
+void TestSignIn::discardedWhileSigningIn()
+{
+    QFETCH(QString, endpoint);
+    LoginView *view = showLogin();
+    QVERIFY(view);
+    QPointer<LoginView> watched = view;
+    view->txtUsername->setText("amy");
+    view->txtPassword->setText(AMY_PASSWORD);
+    service->setReplyDelay(endpoint, 1000);
+    const int before = service->requestCount(endpoint);
+    QTest::mouseClick(view->btnLogin, Qt::LeftButton);
+    QTRY_COMPARE(service->requestCount(endpoint), before + 1);
+    QVERIFY(busyOpen());
+
+    app->showPublicTabs();
+    QTRY_VERIFY(!watched);
+    QVERIFY(!busyOpen());
+    QTest::qWait(1500); // the late answer finds no one
+    QVERIFY(!busyOpen());
+    QVERIFY(!app->currentTestType());
+    QCOMPARE(app->navigator()->navigatorAt(1)->label(), QString("Login"));
+    QVERIFY(app->dialogs().alertPopup() == nullptr || !app->dialogs().alertPopup()->isOpen());
 }
 
 void TestSignIn::rememberUsernameRoundTrip()

@@ -169,7 +169,11 @@ LoginView::LoginView(QWidget *parent)
     connect(httpCreateUserDevice, &WebRequest::faultOccurred, this, &LoginView::httpCreateUserDevice_faultHandler);
 }
 
-LoginView::~LoginView() = default;
+LoginView::~LoginView()
+{
+    // The application may already be on its way out, so it is asked for afresh.
+    abandonSignIn(PLVRMultipleChoiceQuestions::app());
+}
 
 void LoginView::viewCreated()
 {
@@ -182,6 +186,24 @@ void LoginView::viewActivated()
     if (app->rememberUsername)
         txtUsername->setText(app->username);
     setTabBarVisible(true);
+}
+
+void LoginView::viewDeactivated()
+{
+    // Nothing else leaves this screen while the busy dialog covers it: it is being discarded or
+    // another tab was chosen for the learner, and a sign-in finishing later must not open the
+    // study tabs from a screen no longer shown.
+    abandonSignIn(app);
+}
+
+void LoginView::abandonSignIn(PLVRMultipleChoiceQuestions *application)
+{
+    if (!httpGetUserAccounts->isRunning() && !httpCreateUserDevice->isRunning())
+        return;
+    httpGetUserAccounts->abort();
+    httpCreateUserDevice->abort();
+    if (application)
+        application->hideBusyIndicator();
 }
 
 void LoginView::btnHelp_clickHandler()

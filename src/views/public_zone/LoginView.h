@@ -47,6 +47,7 @@ public:
 protected:
     void viewCreated() override;
     void viewActivated() override;
+    void viewDeactivated() override;
 
 private:
     void btnLogin_clickHandler();
@@ -60,6 +61,8 @@ private:
     void httpCreateUserDevice_faultHandler(const QString &faultText);
     // A failure the learner can only retry: the busy dialog goes, the could-not-login alert shows.
     void signInFailed();
+    // The learner was taken away from this screen mid-way: the sign-in ends, its dialog with it.
+    void abandonSignIn(PLVRMultipleChoiceQuestions *application);
 
     PLVRMultipleChoiceQuestions *app;
 };
