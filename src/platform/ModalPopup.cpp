@@ -1,19 +1,50 @@
 #include "ModalPopup.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
 namespace {
 int g_fadeDuration = 200;
+// Open popups in the order they opened.
+QList<QPointer<ModalPopup>> g_openPopups;
+
+bool isKeyEvent(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
 }
+
+bool takesTabFocus(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled();
+}
+} // namespace
 
 ModalPopup::ModalPopup(QWidget *window)
     : QWidget(window)
     , m_window(window)
 {
     setAttribute(Qt::WA_NoMousePropagation);
+    setFocusPolicy(Qt::StrongFocus);
     hide();
+}
+
+ModalPopup::~ModalPopup()
+{
+    g_openPopups.removeAll(this);
+    g_openPopups.removeAll(nullptr);
+}
+
+bool ModalPopup::isTopmost() const
+{
+    for (qsizetype i = g_openPopups.size() - 1; i >= 0; --i) {
+        const ModalPopup *popup = g_openPopups.at(i);
+        if (popup && popup->m_window == m_window)
+            return popup == this;
+    }
+    return false;
 }
 
 void ModalPopup::setFadeDuration(int milliseconds)
@@ -42,6 +73,9 @@ void ModalPopup::open(QWidget *owner)
     m_state = State::Open;
     setGeometry(m_window->rect());
     m_window->installEventFilter(this);
+    // Keys go to the focus widget directly, so only the application sees them all first.
+    g_openPopups.append(this);
+    qApp->installEventFilter(this);
     raise();
     show();
     if (m_skin) {
@@ -61,6 +95,9 @@ void ModalPopup::close(bool commit, const QVariant &data)
     m_data = data;
     if (m_window)
         m_window->removeEventFilter(this);
+    qApp->removeEventFilter(this);
+    g_openPopups.removeAll(this);
+    g_openPopups.removeAll(nullptr);
     if (m_skin)
         m_skin->setSkinState(QStringLiteral("closed"));
     else
@@ -83,7 +120,35 @@ bool ModalPopup::eventFilter(QObject *watched, QEvent *event)
         setGeometry(m_window->rect());
         resizeElements();
     }
+    // A key meant for a widget behind the popup (focus can get there other than by Tab) is
+    // swallowed, and the keyboard comes back into the popup.
+    if (isKeyEvent(event->type()) && m_state == State::Open && watched->isWidgetType() && isTopmost()) {
+        auto *target = static_cast<QWidget *>(watched);
+        if (m_window && target != this && !isAncestorOf(target) && target->window() == m_window->window()) {
+            if (event->type() == QEvent::KeyPress)
+                setFocus(Qt::OtherFocusReason);
+            event->accept();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+// Tab and Backtab go round the popup's own controls, never to what is behind it.
+bool ModalPopup::focusNextPrevChild(bool next)
+{
+    QWidget *current = QApplication::focusWidget();
+    if (!current || (current != this && !isAncestorOf(current)))
+        current = this;
+    for (QWidget *w = next ? current->nextInFocusChain() : current->previousInFocusChain(); w && w != current;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if ((w == this || isAncestorOf(w)) && takesTabFocus(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 // Nothing behind an open popup takes input.

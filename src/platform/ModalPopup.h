@@ -28,6 +28,7 @@ public:
     enum class State { New, Open, Closing, Closed };
 
     explicit ModalPopup(QWidget *window);
+    ~ModalPopup() override;
 
     // Fade length of the skins' transitions, for every popup (0 in tests).
     static void setFadeDuration(int milliseconds);
@@ -53,12 +54,15 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
     void skin_stateChangeFinishedHandler(const QString &state);
+    // The open popup of this popup's window opened last: the one that takes the keyboard.
+    bool isTopmost() const;
 
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_owner;

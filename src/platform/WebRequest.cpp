@@ -8,14 +8,31 @@
 WebRequest::WebRequest(QObject *parent)
     : QObject(parent)
 {
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &WebRequest::deadline_timeoutHandler);
 }
 
 WebRequest::~WebRequest()
 {
+    dropReply();
+}
+
+void WebRequest::abort()
+{
+    ++m_sends; // a refusal still to come is dropped too
+    m_refusing = false;
+    dropReply();
+}
+
+void WebRequest::dropReply()
+{
+    m_deadline.stop();
     if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
+        QNetworkReply *reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
     }
 }
 
@@ -69,10 +86,19 @@ QByteArray WebRequest::encodeForm(const WebParameters &parameters)
 
 void WebRequest::send(const WebParameters &parameters)
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
+    dropReply();
+    const quint64 sendNumber = ++m_sends;
+    m_refusing = false;
+    // Credentials must never travel in the clear. The fault is a step of its own, as any other.
+    if (m_url.scheme() != QLatin1String("https") || m_url.host().isEmpty()) {
+        m_refusing = true;
+        QTimer::singleShot(0, this, [this, sendNumber] {
+            if (sendNumber != m_sends)
+                return; // another send came since
+            m_refusing = false;
+            emit faultOccurred(NOT_HTTPS_FAULT);
+        });
+        return;
     }
     QNetworkRequest request(m_url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
@@ -83,6 +109,15 @@ void WebRequest::send(const WebParameters &parameters)
     QNetworkAccessManager *manager = m_ownManager ? m_ownManager : sharedManager();
     m_reply = manager->post(request, encodeForm(parameters));
     connect(m_reply, &QNetworkReply::finished, this, &WebRequest::reply_finishedHandler);
+    m_deadline.start(m_deadlineMs);
+}
+
+void WebRequest::deadline_timeoutHandler()
+{
+    if (!m_reply)
+        return;
+    dropReply();
+    emit faultOccurred(TIMED_OUT_FAULT);
 }
 
 void WebRequest::reply_finishedHandler()
@@ -91,6 +126,7 @@ void WebRequest::reply_finishedHandler()
     m_reply = nullptr;
     if (!reply)
         return;
+    m_deadline.stop();
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid()) {

@@ -7,6 +7,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <optional>
@@ -25,17 +26,26 @@ class WebRequest : public QObject
     Q_OBJECT
 public:
     static constexpr int DEFAULT_TIMEOUT_MS = 30000;
+    static constexpr int DEFAULT_DEADLINE_MS = 60000;
+    static inline const QString TIMED_OUT_FAULT = QStringLiteral("The request timed out");
+    static inline const QString NOT_HTTPS_FAULT = QStringLiteral("The address is not a secure (https) one");
 
     explicit WebRequest(QObject *parent = nullptr);
     ~WebRequest() override;
 
     QUrl url() const { return m_url; }
     void setUrl(const QUrl &url) { m_url = url; }
+    // Longest wait with nothing arriving.
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // Longest a send may take in all, however slowly the answer trickles in.
+    void setDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
 
-    // Sends the pairs; a request still running is aborted first (its outcome is dropped).
+    // Sends the pairs; a request still running is aborted first (its outcome is dropped). An
+    // address that is not https is never sent to: the send ends in a fault.
     void send(const WebParameters &parameters);
-    bool isRunning() const { return !m_reply.isNull(); }
+    bool isRunning() const { return !m_reply.isNull() || m_refusing; }
+    // Ends a running request; neither a result nor a fault follows.
+    void abort();
 
     // The form body the pairs are sent as: every name and value percent-encoded ("+" as %2B).
     static QByteArray encodeForm(const WebParameters &parameters);
@@ -52,11 +62,17 @@ signals:
 
 private:
     void reply_finishedHandler();
+    void deadline_timeoutHandler();
+    void dropReply();
     static QNetworkAccessManager *sharedManager();
     static QSslConfiguration &sharedConfiguration();
 
     QUrl m_url;
     int m_timeoutMs = DEFAULT_TIMEOUT_MS;
+    int m_deadlineMs = DEFAULT_DEADLINE_MS;
+    QTimer m_deadline;
+    quint64 m_sends = 0;
+    bool m_refusing = false;
     QPointer<QNetworkReply> m_reply;
     QNetworkAccessManager *m_ownManager = nullptr;
     std::optional<QSslConfiguration> m_ownConfiguration;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 // A small bank of test group 22: two questions in one module, one case study.
@@ -45,13 +46,20 @@ private slots:
     void accountsReplies_data();
     void accountsReplies();
     void emptyCredentialsAreSentAsTheyAre();
+    void readDeviceId_data();
+    void readDeviceId();
     void registrationReplies_data();
     void registrationReplies();
     void offlineSignIn_data();
     void offlineSignIn();
     void databaseFailureStaysOnLogin_data();
     void databaseFailureStaysOnLogin();
+    void missingTestTypeStaysOnLogin_data();
+    void missingTestTypeStaysOnLogin();
+    void discardedWhileSigningIn_data();
+    void discardedWhileSigningIn();
     void rememberUsernameRoundTrip();
+    void keyboardUnderBusyDialogStartsNothing();
     void screenshots();
 
 private:
@@ -78,6 +86,7 @@ private:
     bool syncEnabledAtCompletion = false;
     bool syncOnLoginAtCompletion = false;
 
+    QTcpServer closer;
     std::unique_ptr<TestCertificates> certificates;
     std::unique_ptr<StandInService> service;
     std::unique_ptr<TestStorage> storage;
@@ -107,6 +116,10 @@ void TestSignIn::init()
 
 void TestSignIn::cleanup()
 {
+    for (const char *endpoint : {"GetUserAccounts.ashx", "CreateUserDevice.ashx", "PushMcqData.ashx", "PullMcqData.ashx"}) {
+        service->setReplyDelay(endpoint, 0);
+        service->setDropRequests(endpoint, false);
+    }
     app.reset();
     storage.reset();
     SettingsStore::setFile(QString());
@@ -162,14 +175,20 @@ qint64 TestSignIn::count(const QString &sql, const QVariantMap &parameters)
     return app->ctx().dal->executeUnnamed(sql, parameters).data.value(0).value("n").toLongLong();
 }
 
-// A loopback port with nothing listening: every request to it is refused.
+// A port of our own that closes every connection at once: a request to it gets no answer. (A
+// port taken and freed again could be another test's by the time it is used.)
 QString TestSignIn::closedBaseUrl()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("https://127.0.0.1:%1/Remoting/").arg(port);
+    if (!closer.isListening()) {
+        closer.listen(QHostAddress::LocalHost);
+        connect(&closer, &QTcpServer::newConnection, &closer, [this] {
+            while (QTcpSocket *socket = closer.nextPendingConnection()) {
+                socket->abort();
+                socket->deleteLater();
+            }
+        });
+    }
+    return QStringLiteral("https://127.0.0.1:%1/Remoting/").arg(closer.serverPort());
 }
 
 void TestSignIn::watchSyncFlags()
@@ -289,6 +308,10 @@ void TestSignIn::accountsReplies_data()
                       R"({"id":8,"firstName":"Text","lastName":"Group","testGroupId":"22"},)"
                       R"({"id":9,"firstName":"Later","lastName":"One","testGroupId":22}])")
         << QString() << 8;
+    QTest::newRow("id zero") << 200 << QByteArray(R"([{"id":0,"firstName":"Z","lastName":"Ero","testGroupId":22}])")
+                             << LoginView::COULD_NOT_LOGIN_MESSAGE << 0;
+    QTest::newRow("negative id") << 200 << QByteArray(R"([{"id":-5,"firstName":"N","lastName":"Eg","testGroupId":22}])")
+                                 << LoginView::COULD_NOT_LOGIN_MESSAGE << 0;
     QTest::newRow("number with a fraction") << 200 << QByteArray(R"([{"id":12.0,"firstName":"F","lastName":"R","testGroupId":22.0}])")
                                             << QString() << 12;
 }
@@ -330,6 +353,36 @@ void TestSignIn::emptyCredentialsAreSentAsTheyAre()
     QCOMPARE(request.value("username"), QString());
     QCOMPARE(request.value("password"), QString());
     QCOMPARE(signIn("carl", "pw").alert, LoginView::NOT_SIGNED_UP_MESSAGE);
+}
+
+void TestSignIn::readDeviceId_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("deviceId"); // -1: none
+    QTest::newRow("plain") << "57" << 57;
+    QTest::newRow("line break after") << "57\r\n" << 57;
+    QTest::newRow("white space before, text after") << " \t\n58 registered" << 58;
+    QTest::newRow("leading zeros") << "0059" << 59;
+    QTest::newRow("one") << "1" << 1;
+    QTest::newRow("32-bit limit") << "2147483647" << 2147483647;
+    QTest::newRow("beyond the limit") << "2147483648" << -1;
+    QTest::newRow("far beyond") << "99999999999999999999" << -1;
+    QTest::newRow("zero") << "0" << -1;
+    QTest::newRow("minus zero") << "-0" << -1;
+    QTest::newRow("plus sign") << "+57" << -1;
+    QTest::newRow("minus one") << "-1" << -1;
+    QTest::newRow("text first") << "id 57" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("white space only") << "  \n" << -1;
+    QTest::newRow("other digits") << QString::fromUtf8("\u0665\u0667") << -1; // Arabic-Indic 57
+}
+
+void TestSignIn::readDeviceId()
+{
+    QFETCH(QString, body);
+    QFETCH(int, deviceId);
+    const std::optional<qint32> read = LoginView::readDeviceId(body);
+    QCOMPARE(read.value_or(-1), deviceId);
 }
 
 void TestSignIn::registrationReplies_data()
@@ -455,6 +508,63 @@ void TestSignIn::databaseFailureStaysOnLogin()
     QVERIFY(qobject_cast<LoginView *>(app->navigator()->activeView()));
 }
 
+void TestSignIn::missingTestTypeStaysOnLogin_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::newRow("online") << true;
+    QTest::newRow("offline") << false;
+}
+
+void TestSignIn::missingTestTypeStaysOnLogin()
+{
+    QFETCH(bool, online);
+    // A user stored and registered before, so both ways reach the opening of the study tabs.
+    UserPtr stored = User::create(app->ctx(), 501, "Amy Driver", "amy", AMY_PASSWORD, 22);
+    QVERIFY(stored);
+    stored->setDeviceId(57);
+    stored->updateDeviceID(app->ctx());
+    if (!online)
+        service->setDropRequests("GetUserAccounts.ashx", true);
+    app->ctx().dal->executeUnnamed("DELETE FROM testTypes WHERE id = 22");
+    const Outcome outcome = signIn("amy", AMY_PASSWORD);
+    QCOMPARE(outcome.alert, LoginView::COULD_NOT_LOGIN_MESSAGE);
+    QVERIFY(!busyOpen());
+    QVERIFY(!app->currentTestType());
+    QCOMPARE(app->navigator()->navigatorAt(1)->label(), QString("Login"));
+    QVERIFY(qobject_cast<LoginView *>(app->navigator()->activeView()));
+}
+
+void TestSignIn::discardedWhileSigningIn_data()
+{
+    QTest::addColumn<QString>("endpoint");
+    QTest::newRow("accounts request") << "GetUserAccounts.ashx";
+    QTest::newRow("device registration") << "CreateUserDevice.ashx";
+}
+
+void TestSignIn::discardedWhileSigningIn()
+{
+    QFETCH(QString, endpoint);
+    LoginView *view = showLogin();
+    QVERIFY(view);
+    QPointer<LoginView> watched = view;
+    view->txtUsername->setText("amy");
+    view->txtPassword->setText(AMY_PASSWORD);
+    service->setReplyDelay(endpoint, 1000);
+    const int before = service->requestCount(endpoint);
+    QTest::mouseClick(view->btnLogin, Qt::LeftButton);
+    QTRY_COMPARE(service->requestCount(endpoint), before + 1);
+    QVERIFY(busyOpen());
+
+    app->showPublicTabs();
+    QTRY_VERIFY(!watched);
+    QVERIFY(!busyOpen());
+    QTest::qWait(1500); // the late answer finds no one
+    QVERIFY(!busyOpen());
+    QVERIFY(!app->currentTestType());
+    QCOMPARE(app->navigator()->navigatorAt(1)->label(), QString("Login"));
+    QVERIFY(app->dialogs().alertPopup() == nullptr || !app->dialogs().alertPopup()->isOpen());
+}
+
 void TestSignIn::rememberUsernameRoundTrip()
 {
     QVERIFY(signIn("amy", AMY_PASSWORD, true).signedIn);
@@ -474,6 +584,48 @@ void TestSignIn::rememberUsernameRoundTrip()
     QVERIFY(view);
     QVERIFY(!view->chkRememberUsername->isChecked());
     QVERIFY(view->txtUsername->text().isEmpty());
+}
+
+void TestSignIn::keyboardUnderBusyDialogStartsNothing()
+{
+    LoginView *view = showLogin();
+    QVERIFY(view);
+    view->txtUsername->setText("amy");
+    view->txtPassword->setText(AMY_PASSWORD);
+    service->setReplyDelay("GetUserAccounts.ashx", 1500);
+    const int before = service->requestCount("GetUserAccounts.ashx");
+    view->txtPassword->setFocus();
+    QTest::keyClick(view->txtPassword, Qt::Key_Return);
+    QTRY_COMPARE(service->requestCount("GetUserAccounts.ashx"), before + 1);
+    QVERIFY(busyOpen());
+
+    const auto *busy = app->dialogs().busyIndicatorPopup();
+    const auto focusInBusy = [&] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && (focus == busy || busy->isAncestorOf(focus));
+    };
+    QVERIFY(focusInBusy());
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(focusInBusy());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(focusInBusy());
+    // Keys sent straight at the controls behind reach nothing; a click from code is ignored.
+    QTest::keyClick(view->btnLogin, Qt::Key_Space);
+    QTest::keyClick(view->txtPassword, Qt::Key_Return);
+    QTest::keyClick(view->txtUsername, Qt::Key_X);
+    QCOMPARE(view->txtUsername->text(), QString("amy"));
+    view->btnLogin->click();
+    QTest::qWait(300);
+    QCOMPARE(service->requestCount("GetUserAccounts.ashx"), before + 1);
+
+    QTRY_COMPARE_WITH_TIMEOUT(app->navigator()->navigatorAt(0)->label(), QString("Progress"), 10000);
+    service->setReplyDelay("GetUserAccounts.ashx", 0);
+    QCOMPARE(service->requestCount("GetUserAccounts.ashx"), before + 1);
+    QCOMPARE(app->currentUser()->id(), 501);
 }
 
 void TestSignIn::screenshots()

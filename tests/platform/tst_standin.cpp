@@ -19,6 +19,8 @@ private slots:
     void delayedReply_data();
     void delayedReply();
     void delayedReplyLeavesOthersServed();
+    void repeatedPushStoresOneCopy_data();
+    void repeatedPushStoresOneCopy();
 
 private:
     struct Outcome
@@ -174,6 +176,49 @@ void TestStandIn::delayedReplyLeavesOthersServed()
     QVERIFY(slowResults.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(slowResults.count(), 1, 10000);
     QCOMPARE(slowResults.first().at(0).toInt(), 403);
+}
+
+void TestStandIn::repeatedPushStoresOneCopy_data()
+{
+    QTest::addColumn<bool>("firstReplyLost");
+    QTest::newRow("pushed twice") << false;
+    QTest::newRow("reply lost, pushed again") << true;
+}
+
+void TestStandIn::repeatedPushStoresOneCopy()
+{
+    QFETCH(bool, firstReplyLost);
+    auto service = listening(QString());
+    QVERIFY(service);
+    service->addAccount({"amy", PASSWORD, 501, "Amy", "Driver", 22});
+    const WebParameters credentials{{"username", "amy"}, {"password", PASSWORD}};
+    const QString device = post(*service, "CreateUserDevice.ashx", credentials + WebParameters{{"userId", "501"}}).body.trimmed();
+    const QString other = post(*service, "CreateUserDevice.ashx", credentials + WebParameters{{"userId", "501"}}).body.trimmed();
+    const WebParameters push = credentials + WebParameters{
+        {"userDeviceId", device},
+        {"questionsHistory", R"([{"id":1,"questionId":7,"isCorrect":1,"dateAnswered":100},)"
+                             R"({"id":2,"questionId":8,"isCorrect":0,"dateAnswered":110}])"},
+        {"mockTests", R"([{"id":1,"dateTaken":200,"isPassed":1}])"}};
+
+    if (firstReplyLost) {
+        // Stored at once, answered too late for the client.
+        service->setReplyDelay("PushMcqData.ashx", 1000);
+        QVERIFY(post(*service, "PushMcqData.ashx", push, 300).fault);
+        service->setReplyDelay("PushMcqData.ashx", 0);
+    } else {
+        QCOMPARE(post(*service, "PushMcqData.ashx", push).status, 200);
+    }
+    QCOMPARE(post(*service, "PushMcqData.ashx", push).status, 200);
+    QCOMPARE(service->storedHistoryCount(), 2);
+    QCOMPARE(service->storedMockTestCount(), 1);
+
+    // The same local ids from another device are rows of their own.
+    WebParameters fromOther = push;
+    fromOther[2].second = other;
+    QCOMPARE(post(*service, "PushMcqData.ashx", fromOther).status, 200);
+    QCOMPARE(service->storedHistoryCount(), 4);
+    const Outcome pull = post(*service, "PullMcqData.ashx", credentials + WebParameters{{"userDeviceId", other}});
+    QCOMPARE(QJsonDocument::fromJson(pull.body.toUtf8()).object().value("questions").toArray().size(), 2);
 }
 
 QTEST_MAIN(TestStandIn)

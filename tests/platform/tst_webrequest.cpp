@@ -2,8 +2,10 @@
 #include "TestCertificates.h"
 #include "platform/WebRequest.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 class TestWebRequest : public QObject
@@ -17,6 +19,11 @@ private slots:
     void statusReplyIsAResultNotAFault();
     void untrustedCertificateIsRefused();
     void noAnswerIsAFault();
+    void slowAnswerMeetsTheDeadline();
+    void onlyHttpsIsSentTo_data();
+    void onlyHttpsIsSentTo();
+    void redirects_data();
+    void redirects();
     void cleanupTestCase() { service.reset(); }
 
 private:
@@ -127,10 +134,112 @@ void TestWebRequest::noAnswerIsAFault()
     request.setUrl(QUrl(QString("https://127.0.0.1:%1/Remoting/GetUserAccounts.ashx").arg(silent.serverPort())));
     QVERIFY(run(request, {{"username", "amy"}}).fault);
 
-    silent.close();
+    // A server that closes every connection at once (one that stays listening, so that no other
+    // test can take its port meanwhile).
+    QTcpServer closing;
+    QVERIFY(closing.listen(QHostAddress::LocalHost));
+    int accepted = 0;
+    connect(&closing, &QTcpServer::newConnection, &closing, [&] {
+        while (QTcpSocket *socket = closing.nextPendingConnection()) {
+            ++accepted;
+            socket->abort();
+            socket->deleteLater();
+        }
+    });
     WebRequest closed;
-    closed.setUrl(request.url());
+    closed.setUrl(QUrl(QString("https://127.0.0.1:%1/Remoting/GetUserAccounts.ashx").arg(closing.serverPort())));
     QVERIFY(run(closed, {{"username", "amy"}}).fault);
+    QVERIFY(accepted > 0);
+}
+
+void TestWebRequest::slowAnswerMeetsTheDeadline()
+{
+    // Within the inactivity timeout, beyond the deadline.
+    service->setReplyDelay("GetUserAccounts.ashx", 3000);
+    WebRequest request;
+    request.setTimeout(20000);
+    request.setDeadline(500);
+    request.setUrl(QUrl(service->baseUrl() + "GetUserAccounts.ashx"));
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome outcome = run(request, {{"username", "amy"}});
+    const qint64 elapsed = clock.elapsed();
+    service->setReplyDelay("GetUserAccounts.ashx", 0);
+    QVERIFY(outcome.fault);
+    QCOMPARE(outcome.body, WebRequest::TIMED_OUT_FAULT);
+    QVERIFY2(elapsed >= 450 && elapsed < 2500, qPrintable(QString::number(elapsed)));
+    QVERIFY(!request.isRunning());
+
+    // The deadline is per send: the next one has its own.
+    request.setDeadline(5000);
+    QCOMPARE(run(request, {{"username", "amy"}}).status, 200);
+}
+
+void TestWebRequest::onlyHttpsIsSentTo_data()
+{
+    QTest::addColumn<QString>("url"); // %1: the port of a server that counts connections
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("http") << "http://127.0.0.1:%1/Remoting/GetUserAccounts.ashx" << false;
+    QTest::newRow("ftp") << "ftp://127.0.0.1:%1/x" << false;
+    QTest::newRow("no scheme") << "127.0.0.1:%1/x" << false;
+    QTest::newRow("file") << "file:///tmp/%1" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("https, upper case") << "HTTPS://127.0.0.1:%1/x" << true;
+}
+
+void TestWebRequest::onlyHttpsIsSentTo()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, sent);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    WebRequest request;
+    request.setTimeout(500);
+    request.setUrl(QUrl(url.contains("%1") ? url.arg(server.serverPort()) : url));
+    QSignalSpy faults(&request, &WebRequest::faultOccurred);
+    request.send({{"username", "amy"}, {"password", "secret"}});
+    QVERIFY(faults.isEmpty()); // never inside send()
+    QTRY_COMPARE_WITH_TIMEOUT(faults.count(), 1, 5000);
+    QCOMPARE(faults.first().at(0).toString() == WebRequest::NOT_HTTPS_FAULT, !sent);
+    QCOMPARE(server.hasPendingConnections(), sent);
+}
+
+void TestWebRequest::redirects_data()
+{
+    QTest::addColumn<bool>("sameOrigin");
+    QTest::addColumn<int>("status");
+    QTest::newRow("307 to another origin") << false << 307;
+    QTest::newRow("308 to another origin") << false << 308;
+    QTest::newRow("302 to another origin") << false << 302;
+    QTest::newRow("307 to the same origin") << true << 307;
+}
+
+void TestWebRequest::redirects()
+{
+    QFETCH(bool, sameOrigin);
+    QFETCH(int, status);
+    // Another port is another origin.
+    StandInService other;
+    QVERIFY(other.listen(QSslCertificate(certificates->certificatePem()), QSslKey(certificates->keyPem(), QSsl::Rsa)) != 0);
+    const QString target = (sameOrigin ? service->baseUrl() : other.baseUrl()) + "GetUserAccounts.ashx";
+    service->setNextReply("PullMcqData.ashx", status, "moved", {{"Location", target.toUtf8()}});
+    const int before = service->requestCount("GetUserAccounts.ashx");
+
+    WebRequest request;
+    request.setUrl(QUrl(service->baseUrl() + "PullMcqData.ashx"));
+    const Outcome outcome = run(request, {{"username", "amy"}, {"password", "p+ss &=w%rd ü"}});
+    QVERIFY2(!outcome.fault, qPrintable(outcome.body));
+    QTest::qWait(200);
+    QCOMPARE(other.requestCount("GetUserAccounts.ashx"), 0);
+    if (sameOrigin) {
+        QCOMPARE(outcome.status, 200);
+        QCOMPARE(service->requestCount("GetUserAccounts.ashx"), before + 1);
+        QCOMPARE(service->lastRequest("GetUserAccounts.ashx").value("password"), QString("p+ss &=w%rd ü"));
+        QVERIFY2(outcome.body.contains("\"id\":501"), qPrintable(outcome.body));
+    } else {
+        QCOMPARE(outcome.status, status);
+        QCOMPARE(service->requestCount("GetUserAccounts.ashx"), before);
+    }
 }
 
 QTEST_MAIN(TestWebRequest)

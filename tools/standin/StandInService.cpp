@@ -72,7 +72,7 @@ const char *const SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS device (id INTEGER PRIMARY KEY, accountId INTEGER NOT NULL)",
     // History rows and mock tests share one run of server ids, as the service's pull reports them.
     "CREATE TABLE IF NOT EXISTS upload (serverId INTEGER PRIMARY KEY, kind TEXT NOT NULL,"
-    " accountId INTEGER NOT NULL, deviceId INTEGER NOT NULL, row TEXT NOT NULL)",
+    " accountId INTEGER NOT NULL, deviceId INTEGER NOT NULL, row TEXT NOT NULL, localId INTEGER)",
     "CREATE INDEX IF NOT EXISTS upload_account ON upload (accountId, kind, serverId)",
     "CREATE TABLE IF NOT EXISTS myQuestion (accountId INTEGER NOT NULL, questionId INTEGER NOT NULL,"
     " state TEXT NOT NULL, PRIMARY KEY (accountId, questionId))",
@@ -160,6 +160,14 @@ void StandInService::createSchema()
     run("PRAGMA journal_mode = WAL");
     for (const char *statement : SCHEMA)
         run(statement);
+    // Files from before rows were keyed by the device's own row id.
+    bool hasLocalId = false;
+    for (const Row &column : run("PRAGMA table_info(upload)"))
+        hasLocalId = hasLocalId || column.value(1).toString() == QLatin1String("localId");
+    if (!hasLocalId)
+        run("ALTER TABLE upload ADD COLUMN localId INTEGER");
+    // A push repeated (a client re-sends a request whose connection dropped) stores nothing twice.
+    run("CREATE UNIQUE INDEX IF NOT EXISTS upload_once ON upload (accountId, deviceId, kind, localId)");
 }
 
 QList<StandInService::Row> StandInService::run(const char *sql, const Bindings &bindings) const
@@ -265,9 +273,9 @@ QString StandInService::baseUrl() const
     return QStringLiteral("https://127.0.0.1:%1%2").arg(m_port).arg(BASE_PATH);
 }
 
-void StandInService::setNextReply(const QString &endpoint, int status, const QByteArray &body)
+void StandInService::setNextReply(const QString &endpoint, int status, const QByteArray &body, const Headers &headers)
 {
-    m_canned.insert(endpoint, Canned{status, body});
+    m_canned.insert(endpoint, Canned{status, body, headers});
 }
 
 void StandInService::setDropRequests(const QString &endpoint, bool drop)
@@ -341,7 +349,10 @@ QHttpServerResponse StandInService::handle(const QString &endpoint, const QHttpS
     if (canned != m_canned.constEnd()) {
         const Canned reply = canned.value();
         m_canned.remove(endpoint);
-        return text(reply.body, QHttpServerResponse::StatusCode(reply.status));
+        QHttpServerResponse response = text(reply.body, QHttpServerResponse::StatusCode(reply.status));
+        for (const auto &[name, value] : reply.headers)
+            response.addHeader(name, value);
+        return response;
     }
     try {
         if (endpoint == QLatin1String("GetUserAccounts.ashx"))
@@ -410,9 +421,17 @@ QHttpServerResponse StandInService::pushMcqData(const QMap<QString, QString> &fo
 
     Transaction transaction(m_db);
     const auto store = [&](const char *kind, const QString &field) {
-        for (const QJsonValue &v : parseArray(form.value(field)))
-            run("INSERT INTO upload (kind, accountId, deviceId, row) VALUES (@kind, @accountId, @deviceId, @row)",
-                {{"@kind", QString::fromLatin1(kind)}, {"@accountId", account}, {"@deviceId", device}, {"@row", compact(v.toObject())}});
+        for (const QJsonValue &v : parseArray(form.value(field))) {
+            const QJsonObject row = v.toObject();
+            const QJsonValue id = row.value(QStringLiteral("id"));
+            run("INSERT OR IGNORE INTO upload (kind, accountId, deviceId, row, localId)"
+                " VALUES (@kind, @accountId, @deviceId, @row, @localId)",
+                {{"@kind", QString::fromLatin1(kind)},
+                 {"@accountId", account},
+                 {"@deviceId", device},
+                 {"@row", compact(row)},
+                 {"@localId", id.isUndefined() || id.isNull() ? QVariant() : QVariant(whole(id))}});
+        }
     };
     store("history", QStringLiteral("questionsHistory"));
     store("mockTest", QStringLiteral("mockTests"));

@@ -46,8 +46,9 @@ public:
     quint16 listen(const QSslCertificate &certificate, const QSslKey &key, quint16 port = 0);
     QString baseUrl() const; // "https://127.0.0.1:PORT/Remoting/"
 
+    using Headers = QList<std::pair<QByteArray, QByteArray>>;
     // The next request to `endpoint` (as "PullMcqData.ashx") gets this reply instead, once.
-    void setNextReply(const QString &endpoint, int status, const QByteArray &body);
+    void setNextReply(const QString &endpoint, int status, const QByteArray &body, const Headers &headers = {});
     // While on, every request to `endpoint` is read and its connection dropped unanswered (the
     // client retries a dropped request on a fresh connection, so once would not be enough).
     void setDropRequests(const QString &endpoint, bool drop);
@@ -67,6 +68,7 @@ private:
     {
         int status;
         QByteArray body;
+        Headers headers;
     };
     using Row = QList<QVariant>;
     using Bindings = QList<std::pair<const char *, QVariant>>;

@@ -169,7 +169,11 @@ LoginView::LoginView(QWidget *parent)
     connect(httpCreateUserDevice, &WebRequest::faultOccurred, this, &LoginView::httpCreateUserDevice_faultHandler);
 }
 
-LoginView::~LoginView() = default;
+LoginView::~LoginView()
+{
+    // The application may already be on its way out, so it is asked for afresh.
+    abandonSignIn(PLVRMultipleChoiceQuestions::app());
+}
 
 void LoginView::viewCreated()
 {
@@ -182,6 +186,24 @@ void LoginView::viewActivated()
     if (app->rememberUsername)
         txtUsername->setText(app->username);
     setTabBarVisible(true);
+}
+
+void LoginView::viewDeactivated()
+{
+    // Nothing else leaves this screen while the busy dialog covers it: it is being discarded or
+    // another tab was chosen for the learner, and a sign-in finishing later must not open the
+    // study tabs from a screen no longer shown.
+    abandonSignIn(app);
+}
+
+void LoginView::abandonSignIn(PLVRMultipleChoiceQuestions *application)
+{
+    if (!httpGetUserAccounts->isRunning() && !httpCreateUserDevice->isRunning())
+        return;
+    httpGetUserAccounts->abort();
+    httpCreateUserDevice->abort();
+    if (application)
+        application->hideBusyIndicator();
 }
 
 void LoginView::btnHelp_clickHandler()
@@ -198,6 +220,9 @@ void LoginView::btnBack_clickHandler()
 
 void LoginView::btnLogin_clickHandler()
 {
+    // A second attempt would abort the running one and sign in twice.
+    if (httpGetUserAccounts->isRunning() || httpCreateUserDevice->isRunning())
+        return;
     app->showBusyIndicator(LOGGING_IN_MESSAGE);
     app->username = txtUsername->text();
     app->password = txtPassword->text();
@@ -231,7 +256,7 @@ void LoginView::httpGetUserAccounts_resultHandler(int statusCode, const QString 
     }
     // An account without a usable id cannot become a local user.
     const std::optional<qint32> id = wholeNumber(account.value(QStringLiteral("id")));
-    if (!id) {
+    if (!id || *id < 1) {
         signInFailed();
         return;
     }
@@ -291,9 +316,16 @@ void LoginView::goToPrivateZone()
         createUserDevice();
         return;
     }
+    // Without its test type the study tabs have nothing to show.
+    std::shared_ptr<TestType> testType;
     try {
-        app->setCurrentTestType(TestType::getByID(app->ctx(), user->testTypeId()));
+        testType = TestType::getByID(app->ctx(), user->testTypeId());
+        if (testType)
+            app->setCurrentTestType(testType);
     } catch (...) {
+        testType.reset();
+    }
+    if (!testType) {
         signInFailed();
         return;
     }
@@ -316,11 +348,6 @@ std::optional<qint32> LoginView::readDeviceId(const QString &body)
     qsizetype i = 0;
     while (i < body.size() && body.at(i).isSpace())
         ++i;
-    bool negative = false;
-    if (i < body.size() && (body.at(i) == QLatin1Char('-') || body.at(i) == QLatin1Char('+'))) {
-        negative = body.at(i) == QLatin1Char('-');
-        ++i;
-    }
     const qsizetype start = i;
     qint64 value = 0;
     while (i < body.size() && body.at(i) >= QLatin1Char('0') && body.at(i) <= QLatin1Char('9')) {
@@ -329,7 +356,7 @@ std::optional<qint32> LoginView::readDeviceId(const QString &body)
             return std::nullopt;
         ++i;
     }
-    if (i == start || (negative && value != 0))
+    if (i == start || value < 1)
         return std::nullopt;
     return qint32(value);
 }

@@ -30,9 +30,9 @@ public:
         "You have either entered an incorrect username and password, or you have not yet signed up on our web site.");
     static inline const QString LOGGING_IN_MESSAGE = QStringLiteral("Logging in...");
 
-    // The device id a registration reply carries: a decimal number at its start (white space
-    // before it skipped, anything after it ignored), from 0 up to the 32-bit limit; nothing
-    // otherwise, as -1 would only start the registration again.
+    // The device id a registration reply carries: a run of decimal digits at its start (white
+    // space before it skipped, anything after it ignored, no sign), from 1 up to the 32-bit
+    // limit; nothing otherwise, as -1 would only start the registration again.
     static std::optional<qint32> readDeviceId(const QString &body);
 
     QLineEdit *txtUsername;
@@ -47,6 +47,7 @@ public:
 protected:
     void viewCreated() override;
     void viewActivated() override;
+    void viewDeactivated() override;
 
 private:
     void btnLogin_clickHandler();
@@ -60,6 +61,8 @@ private:
     void httpCreateUserDevice_faultHandler(const QString &faultText);
     // A failure the learner can only retry: the busy dialog goes, the could-not-login alert shows.
     void signInFailed();
+    // The learner was taken away from this screen mid-way: the sign-in ends, its dialog with it.
+    void abandonSignIn(PLVRMultipleChoiceQuestions *application);
 
     PLVRMultipleChoiceQuestions *app;
 };
