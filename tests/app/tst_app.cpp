@@ -14,6 +14,9 @@
 #include "popups/Dialogs.h"
 #include "platform/ColorMatrixEffect.h"
 #include "views/public_zone/HomeView.h"
+#include "views/private_zone/SAHomeView.h"
+
+#include <QPushButton>
 #include "DAL.h"
 
 #include <QSignalSpy>
@@ -55,6 +58,7 @@ private slots:
     void homeViewUpgradesUnderItsBusyDialog();
     void homeViewWithoutAnyDatabase();
     void notchedIPhonePadsEveryActionBar();
+    void logoutShowsThePublicTabs();
     void screenshots();
 
 private:
@@ -445,6 +449,27 @@ void TestApp::notchedIPhonePadsEveryActionBar()
     app->contentCreationComplete();
     QCOMPARE(ActionBar::globalPaddingTop(), 40); // before the first screen exists
     QCOMPARE(app->navigator()->length(), 0);
+}
+
+void TestApp::logoutShowsThePublicTabs()
+{
+    makeApp();
+    app->username = "amy";
+    app->password = "typed";
+    app->ctx().dal->executeUnnamed("INSERT INTO users (id, username, testTypeId, deviceId) VALUES (5, 'amy', 22, 57)");
+    app->setCurrentUser(User::getByID(app->ctx(), 5));
+    app->showPrivateTabs();
+    auto *progress = qobject_cast<SAHomeView *>(app->navigator()->activeView());
+    QVERIFY(progress);
+    QPointer<SAHomeView> watched = progress;
+    QVERIFY(app->grab().save(QCoreApplication::applicationDirPath() + "/app-progress.png"));
+    QTest::mouseClick(progress->btnLogout, Qt::LeftButton);
+    QVERIFY(!app->currentUser());
+    QCOMPARE(app->navigator()->navigatorAt(0)->label(), QString("Home"));
+    QTRY_VERIFY(!watched);
+    // Everything else stays until the next sign-in overwrites it.
+    QCOMPARE(app->username, QString("amy"));
+    QCOMPARE(app->password, QString("typed"));
 }
 
 void TestApp::screenshots()

@@ -3,15 +3,23 @@
 #include "PLVRMultipleChoiceQuestions.h"
 #include "User.h"
 
+#include "skins/FlatButtonSkins.h"
+
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 SAHomeView::SAHomeView(QWidget *parent)
     : View(parent)
     , lblSummary(new QLabel)
+    , btnLogout(new QPushButton(QStringLiteral("Logout")))
     , app(PLVRMultipleChoiceQuestions::app())
 {
     setTitle(QStringLiteral("Progress"));
+    btnLogout->setObjectName(QStringLiteral("btnLogout"));
+    setSkin<FlatButtonNoIconSkin>(btnLogout);
+    setLeftContent({btnLogout});
+    connect(btnLogout, &QPushButton::clicked, this, &SAHomeView::btnLogout_clickHandler);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setTextFormat(Qt::PlainText);
     lblSummary->setWordWrap(true);
@@ -31,6 +39,12 @@ void SAHomeView::viewActivated()
         loadData();
         app->refreshProgressTabOnNextView = false;
     }
+}
+
+void SAHomeView::btnLogout_clickHandler()
+{
+    app->setCurrentUser(nullptr);
+    app->showPublicTabs();
 }
 
 void SAHomeView::loadData()

@@ -4,6 +4,7 @@
 
 class PLVRMultipleChoiceQuestions;
 class QLabel;
+class QPushButton;
 
 // The Progress tab's first screen: the signed-in learner's figures, reloaded when a saved test
 // asks for it.
@@ -13,6 +14,7 @@ class SAHomeView : public View
 public:
     explicit SAHomeView(QWidget *parent = nullptr);
     QLabel *lblSummary;
+    QPushButton *btnLogout;
     int loadCount() const { return m_loads; }
 
 protected:
@@ -21,6 +23,7 @@ protected:
 
 private:
     void loadData();
+    void btnLogout_clickHandler();
 
     PLVRMultipleChoiceQuestions *app;
     int m_loads = 0;
