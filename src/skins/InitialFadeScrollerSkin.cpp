@@ -73,7 +73,8 @@ InitialFadeScrollerSkin::InitialFadeScrollerSkin(QAbstractScrollArea *host, cons
     connect(QScroller::scroller(host->viewport()), &QScroller::stateChanged, this,
             &InitialFadeScrollerSkin::scrollerStateChanged);
     host->installEventFilter(this);
-    host->viewport()->installEventFilter(this);
+    m_viewport = host->viewport();
+    m_viewport->installEventFilter(this);
     syncFromModels();
     layoutBars();
 }
@@ -222,7 +223,7 @@ bool InitialFadeScrollerSkin::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_host && event->type() == QEvent::Resize)
         setGeometry(m_host->rect());
     // The viewport is placed after the area's own resize, so the bars follow it.
-    if (watched == m_host->viewport() && moved) {
+    if (watched == m_viewport && moved) {
         layoutBars();
         scheduleSync();
     }

@@ -2,6 +2,7 @@
 
 #include "InitialFadeScrollBar.h"
 
+#include <QPointer>
 #include <QScroller>
 #include <QWidget>
 
@@ -57,6 +58,8 @@ private:
     void scrolled();
 
     QAbstractScrollArea *m_host;
+    // Kept apart so the event filter need not ask the area, which may be half destroyed.
+    QPointer<QWidget> m_viewport;
     InitialFadeVScrollBar *m_verticalScrollBar;
     InitialFadeHScrollBar *m_horizontalScrollBar;
     QTimer *m_idleTimer;
