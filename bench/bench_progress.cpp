@@ -114,56 +114,10 @@ private:
     std::map<std::string, sqlite3_stmt *> cache;
 };
 
-// The five statements of a user's creation (as DAL::addUser runs them, prepared afresh).
-const std::array<const char *, 5> ADD_USER = {
-    R"(INSERT INTO main.users (id, displayName, username, password, testTypeId,
-                        numberOfQuestionsInAllTopics, numberOfQuestionsNeverSeen, numberOfTopicTestsAvailable)
-SELECT @id, @displayName, @username, @password, t.id, t.questionCount, t.questionCount, t.topicCount
-FROM main.testTypes t WHERE t.id = @testTypeId)",
-    R"(INSERT INTO main.userQuestions (userId, questionId, hasBeenSeen, lastAnswerWasCorrect, isInMyQuestionsList)
-SELECT u.id, q.id, 0, 0, 0 FROM main.users u JOIN main.topics t ON t.testTypeId = u.testTypeId
-JOIN main.modules m ON m.topicId = t.id JOIN main.questions q ON q.moduleId = m.id WHERE u.id = @id)",
-    R"(INSERT INTO main.userTopics (userId, topicId, numberOfQuestionsInTopic, numberOfQuestionsNeverSeen,
-  numberOfQuestionsCorrectlyAnswered, numberOfQuestionsCorrectlyAnsweredPercentage, numberOfQuestionsIncorrectlyAnswered,
-  numberOfQuestionsIncorrectlyAnsweredOrWasAssisted, numberOfQuestionsInMyQuestionsList)
-SELECT u.id, t.id, t.questionCount, t.questionCount, 0, 0, 0, 0, 0
-FROM main.users u JOIN main.topics t ON t.testTypeId = u.testTypeId WHERE u.id = @id)",
-    R"(INSERT INTO main.userModules (userId, moduleId, numberOfQuestionsInModule, numberOfQuestionsNeverSeen,
-  numberOfQuestionsCorrectlyAnswered, numberOfQuestionsCorrectlyAnsweredPercentage, numberOfQuestionsIncorrectlyAnswered,
-  numberOfQuestionsIncorrectlyAnsweredOrWasAssisted, numberOfQuestionsInMyQuestionsList)
-SELECT u.id, m.id, m.questionCount, m.questionCount, 0, 0, 0, 0, 0
-FROM main.users u JOIN main.topics t ON t.testTypeId = u.testTypeId JOIN main.modules m ON m.topicId = t.id WHERE u.id = @id)",
-    R"(INSERT INTO main.userCaseStudies (userId, caseStudyId, dateLastSeen)
-SELECT u.id, c.id, 0 FROM main.users u JOIN main.caseStudies c ON c.testTypeId = u.testTypeId WHERE u.id = @id)",
-};
-
-const std::array<const char *, 20> REFRESH = {
-    "refreshUserScoreAggregates_main.userModules_numberOfQuestionsCorrectlyAnswered",
-    "refreshUserScoreAggregates_main.userModules_numberOfQuestionsCorrectlyAnsweredPercentage",
-    "refreshUserScoreAggregates_main.userModules_numberOfQuestionsIncorrectlyAnswered",
-    "refreshUserScoreAggregates_main.userModules_numberOfQuestionsIncorrectlyAnsweredOrWasAssisted",
-    "refreshUserScoreAggregates_main.userModules_numberOfQuestionsInMyQuestionsList",
-    "refreshUserScoreAggregates_main.userModules_numberOfQuestionsNeverSeen",
-    "refreshUserScoreAggregates_main.userTopics_numberOfQuestionsCorrectlyAnswered",
-    "refreshUserScoreAggregates_main.userTopics_numberOfQuestionsCorrectlyAnsweredPercentage",
-    "refreshUserScoreAggregates_main.userTopics_numberOfQuestionsIncorrectlyAnswered",
-    "refreshUserScoreAggregates_main.userTopics_numberOfQuestionsIncorrectlyAnsweredOrWasAssisted",
-    "refreshUserScoreAggregates_main.userTopics_numberOfQuestionsInMyQuestionsList",
-    "refreshUserScoreAggregates_main.userTopics_numberOfQuestionsNeverSeen",
-    "refreshUserScoreAggregates_main.users_numberOfQuestionsNeverSeen",
-    "refreshUserScoreAggregates_main.users_numberOfQuestionsCorrectlyAnswered",
-    "refreshUserScoreAggregates_main.users_numberOfQuestionsIncorrectlyAnswered",
-    "refreshUserScoreAggregates_main.users_numberOfQuestionsIncorrectlyAnsweredOrWasAssisted",
-    "refreshUserScoreAggregates_main.users_numberOfQuestionsInMyQuestionsList",
-    "refreshUserScoreAggregates_main.users_numberOfTopicTestsPassed",
-    "refreshUserScoreAggregates_main.users_numberOfMockTestsTaken",
-    "refreshUserScoreAggregates_main.users_numberOfMockTestsPassed",
-};
-
 void bareRefresh(Bare &bare, int userId)
 {
-    for (const char *name : REFRESH) {
-        sqlite3_stmt *stmt = bare.named(name);
+    for (const QString &name : DAL::refreshUserScoreAggregatesStatements()) {
+        sqlite3_stmt *stmt = bare.named(name.toStdString().c_str());
         Bare::bind(stmt, "@userId", userId);
         bare.run(stmt);
     }
@@ -252,8 +206,9 @@ void BM_createUser_bare(benchmark::State &state, const QString &bank)
         ++id;
         const QString credential = OfflineCredential::hash(QStringLiteral("Secret-1"));
         bare.exec("BEGIN");
-        for (size_t i = 0; i < ADD_USER.size(); ++i) {
-            sqlite3_stmt *stmt = bare.prepare(ADD_USER[i]);
+        const QStringList &statements = DAL::addUserStatements();
+        for (qsizetype i = 0; i < statements.size(); ++i) {
+            sqlite3_stmt *stmt = bare.prepare(statements.at(i).toUtf8().constData());
             Bare::bind(stmt, "@id", id);
             if (i == 0) {
                 Bare::bind(stmt, "@displayName", QStringLiteral("Amy"));

@@ -94,6 +94,9 @@ public:
 
     // ---- users ----
     QList<QVariantMap> getUsers();
+    // The texts addUser runs, in order: the users row (@id, @displayName, @username, @password,
+    // @testTypeId), then the progress rows (@id).
+    static const QStringList &addUserStatements();
     QList<QVariantMap> getUser(int id);
     // The rows of that username and test type whose stored credential matches the password.
     QList<QVariantMap> getUserByUsernameAndPassword(const QString &username, const QString &password, int testTypeId);
@@ -116,6 +119,9 @@ public:
     // ---- totals ----
     // Recomputes every stored total of the user; opens no transaction.
     void refreshUserScoreAggregates(int userId);
+    // The names of the statements it runs, in their order (module counts feed the topic sums,
+    // topic sums the user's figures).
+    static const QStringList &refreshUserScoreAggregatesStatements();
 
 
 

@@ -48,6 +48,14 @@ WHERE u.id = @id)";
 
 } // namespace
 
+const QStringList &DAL::addUserStatements()
+{
+    static const QStringList texts = {QString::fromUtf8(ADD_USER_ROW), QString::fromUtf8(ADD_USER_QUESTIONS),
+                                      QString::fromUtf8(ADD_USER_TOPICS), QString::fromUtf8(ADD_USER_MODULES),
+                                      QString::fromUtf8(ADD_USER_CASE_STUDIES)};
+    return texts;
+}
+
 QList<QVariantMap> DAL::getUsers()
 {
     return executeNamed(QStringLiteral("getUsers")).data;
@@ -79,12 +87,11 @@ int DAL::addUser(int id, const QString &displayName, const QString &username, co
                            {QStringLiteral("@username"), username},
                            {QStringLiteral("@password"), OfflineCredential::hash(password)},
                            {QStringLiteral("@testTypeId"), testTypeId}};
-    executeUnnamed(QString::fromUtf8(ADD_USER_ROW), user);
+    const QStringList &statements = addUserStatements();
+    executeUnnamed(statements.first(), user);
     const QVariantMap byId{{QStringLiteral("@id"), id}};
-    executeUnnamed(QString::fromUtf8(ADD_USER_QUESTIONS), byId);
-    executeUnnamed(QString::fromUtf8(ADD_USER_TOPICS), byId);
-    executeUnnamed(QString::fromUtf8(ADD_USER_MODULES), byId);
-    executeUnnamed(QString::fromUtf8(ADD_USER_CASE_STUDIES), byId);
+    for (qsizetype i = 1; i < statements.size(); ++i)
+        executeUnnamed(statements.at(i), byId);
     return id;
 }
 
