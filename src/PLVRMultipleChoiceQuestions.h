@@ -50,8 +50,10 @@ public:
     static constexpr qint32 DATABASE_VERSION = 39;
     static constexpr bool SHOW_MODULE_SELECTOR = true;
     static constexpr bool SHOW_LESSON_VIDEOS = false;
-    // The edition's choice; a test may turn the Learn tab on.
+    // The edition's choices, read by the screens; a test may flip them (the Learn tab, or a
+    // topic leading straight to its test types).
     bool showLessonVideos = SHOW_LESSON_VIDEOS;
+    bool showModuleSelector = SHOW_MODULE_SELECTOR;
     static inline const QString FOLDER_ASSETS = QStringLiteral("assets/data");
     // The web site's host is an edition setting (a build option).
     static QString webSiteHost();

@@ -75,4 +75,11 @@ void installShippedDatabase(const TestStorage &storage)
     QFile::setPermissions(storage.workingDatabase(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+QString screenshotPath(const QString &name)
+{
+    const QString folder = QStringLiteral(PLVR_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(name);
+}
+
 } // namespace TestSupport

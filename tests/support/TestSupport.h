@@ -25,4 +25,6 @@ QString schemaSql();
 void buildDatabase(const QString &file, const QString &sql, bool withSchema = true);
 // Installs the shipped bank as the storage's working database (what a first run does).
 void installShippedDatabase(const TestStorage &storage);
+// build/screenshots/<name>, the one folder tests write pictures to (made when missing).
+QString screenshotPath(const QString &name);
 } // namespace TestSupport

@@ -1,0 +1,91 @@
+#include "SignedInApp.h"
+
+#include "PLVRMultipleChoiceQuestions.h"
+#include "TestType.h"
+#include "User.h"
+#include "platform/DeviceInfo.h"
+#include "platform/ModalPopup.h"
+#include "platform/RuntimeDPI.h"
+#include "platform/SettingsStore.h"
+#include "platform/ViewNavigator.h"
+
+#include <stdexcept>
+
+SignedInApp::SignedInApp()
+    : SignedInApp(Options())
+{
+}
+
+SignedInApp::SignedInApp(const Options &options)
+    : m_storage(std::make_unique<TestStorage>())
+{
+    ViewNavigator::setTransitionsEnabled(false);
+    ModalPopup::setFadeDuration(0);
+    RuntimeDPI::setRuntimeDPI(160);
+    SettingsStore::setFile(m_storage->path() + QStringLiteral("/settings.ini"));
+    DeviceInfo device = DeviceInfo::current();
+    device.version = options.runtimeVersion;
+    DeviceInfo::setCurrent(device);
+    StudyBank::install(*m_storage, options.mockTestDurationSeconds, options.extraSql);
+
+    m_app = std::make_unique<PLVRMultipleChoiceQuestions>();
+    // Nothing listens there: a synchronisation a test sets off fails at once.
+    m_app->WEB_SERVICE_BASE_URL = QStringLiteral("https://127.0.0.1:1/Remoting/");
+    m_app->VIDEO_SERVICE_BASE_URL = QStringLiteral("https://127.0.0.1:1/Learning/Educational Videos/API/1.0/");
+    m_app->resize(320, 568);
+    m_app->show();
+    m_app->start();
+
+    // What an offline sign-in leaves: the typed credentials, the stored learner with a
+    // registered device, the learner's test type.
+    m_app->username = USERNAME;
+    m_app->password = PASSWORD;
+    auto learner = User::create(ctx(), USER_ID, QStringLiteral("Sam Learner"), USERNAME, PASSWORD,
+                                StudyBank::TEST_TYPE_ID);
+    if (!learner)
+        throw std::runtime_error("the study bank has no test type for the learner");
+    learner->setDeviceId(77);
+    learner->updateDeviceID(ctx());
+    m_app->setCurrentUser(User::getByID(ctx(), USER_ID));
+    m_app->setCurrentTestType(TestType::getByID(ctx(), StudyBank::TEST_TYPE_ID));
+    if (options.showPrivateTabs)
+        m_app->showPrivateTabs();
+}
+
+SignedInApp::~SignedInApp()
+{
+    m_app.reset();
+    m_storage.reset();
+    SettingsStore::setFile(QString());
+    DeviceInfo::resetCurrent();
+}
+
+ObjectContext &SignedInApp::ctx()
+{
+    return m_app->ctx();
+}
+
+std::shared_ptr<User> SignedInApp::user() const
+{
+    return m_app->currentUser();
+}
+
+void SignedInApp::reloadUser()
+{
+    m_app->setCurrentUser(User::getByID(ctx(), USER_ID));
+}
+
+std::shared_ptr<TestParameters> SignedInApp::startRun(const QString &mode, const QuestionList &questions)
+{
+    auto run = std::make_shared<TestParameters>();
+    run->user = m_app->currentUser();
+    run->testType = m_app->currentTestType();
+    run->mode = mode;
+    run->questionsFullList = questions;
+    run->questions = questions;
+    run->questionIndex = 0;
+    if (mode == TestMode::MOCK_TEST && run->testType)
+        run->timeAllowedInSeconds = run->testType->mockTestDurationSeconds();
+    m_app->setCurrentTestParameters(run);
+    return run;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// A started application object with a learner signed in on the study bank, as every screen
+// test of the study area needs it; no network is used.
+//
+//     SignedInApp signedIn;                   // study tabs shown, "Progress" selected
+//     signedIn.app().showTopicTestsTab();
+//     auto run = signedIn.startRun(TestMode::MODULE_TEST,
+//                                  Question::getForModule(signedIn.ctx(), 11, signedIn.userId()));
+//
+//     SignedInApp::Options options;           // a mock test of 5 seconds
+//     options.mockTestDurationSeconds = 5;
+//     SignedInApp shortMock(options);
+
+#include "StudyBank.h"
+#include "TestParameters.h"
+#include "TestSupport.h"
+
+#include <QString>
+
+#include <memory>
+
+class ObjectContext;
+class PLVRMultipleChoiceQuestions;
+class User;
+
+class SignedInApp
+{
+public:
+    static constexpr int USER_ID = 4242;
+    static inline const QString USERNAME = QStringLiteral("sam.learner");
+    static inline const QString PASSWORD = QStringLiteral("correct horse");
+
+    struct Options
+    {
+        // A mock test's time; a countdown test shortens it.
+        int mockTestDurationSeconds = StudyBank::DEFAULT_MOCK_TEST_DURATION_SECONDS;
+        // Run after the bank is built, before the learner is created.
+        QString extraSql;
+        // The runtime version text the platform is told from ("AND ..." for Android).
+        QString runtimeVersion = QStringLiteral("LNX 6,4,2");
+        // False leaves the public tabs shown, as just before the sign-in completes.
+        bool showPrivateTabs = true;
+    };
+
+    // Window 320 x 568 at 160 DPI, screen transitions and dialog fades off, its own storage
+    // and settings file. Throws when the bank or the learner cannot be made.
+    SignedInApp();
+    explicit SignedInApp(const Options &options);
+    ~SignedInApp();
+    SignedInApp(const SignedInApp &) = delete;
+    SignedInApp &operator=(const SignedInApp &) = delete;
+
+    PLVRMultipleChoiceQuestions &app() { return *m_app; }
+    ObjectContext &ctx();
+    const TestStorage &storage() const { return *m_storage; }
+    std::shared_ptr<User> user() const;
+    int userId() const { return USER_ID; }
+
+    // A run as the screen starting a test builds it (user, test type, mode, the list, index 0,
+    // a mock test's time), stored as the application's currentTestParameters.
+    std::shared_ptr<TestParameters> startRun(const QString &mode, const QuestionList &questions);
+
+    // The user's record read afresh, as the screens do after a save.
+    void reloadUser();
+
+private:
+    std::unique_ptr<TestStorage> m_storage;
+    std::unique_ptr<PLVRMultipleChoiceQuestions> m_app;
+};
