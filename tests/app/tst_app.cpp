@@ -431,7 +431,7 @@ void TestApp::homeViewWithoutAnyDatabase()
     QTRY_VERIFY(app->dialogs().alertPopup());
     QCOMPARE(app->dialogs().alertPopup()->message(), HomeView::UPGRADE_FAILED_MESSAGE);
     QVERIFY(!home->tabBarVisible());
-    QVERIFY(app->grab().save(QCoreApplication::applicationDirPath() + "/app-upgrade-failed.png"));
+    QVERIFY(app->grab().save(TestSupport::screenshotPath("app-upgrade-failed.png")));
     AlertPopup *first = app->dialogs().alertPopup();
     home->upgradeDatabase();
     QVERIFY(app->dialogs().alertPopup() != first);
@@ -462,7 +462,7 @@ void TestApp::logoutShowsThePublicTabs()
     auto *progress = qobject_cast<SAHomeView *>(app->navigator()->activeView());
     QVERIFY(progress);
     QPointer<SAHomeView> watched = progress;
-    QVERIFY(app->grab().save(QCoreApplication::applicationDirPath() + "/app-progress.png"));
+    QVERIFY(app->grab().save(TestSupport::screenshotPath("app-progress.png")));
     QTest::mouseClick(progress->btnLogout, Qt::LeftButton);
     QVERIFY(!app->currentUser());
     QCOMPARE(app->navigator()->navigatorAt(0)->label(), QString("Home"));
@@ -475,7 +475,7 @@ void TestApp::logoutShowsThePublicTabs()
 void TestApp::screenshots()
 {
     makeApp();
-    const QString dir = QCoreApplication::applicationDirPath();
+    const QString dir = TestSupport::screenshotFolder();
     QVERIFY(app->grab().save(dir + "/app-home.png"));
     app->alert("Could not login.\n\nPlease check your username and password, then try again.");
     QVERIFY(app->grab().save(dir + "/app-alert.png"));

@@ -1,4 +1,5 @@
 #include "popups/Dialogs.h"
+#include "TestSupport.h"
 #include "popups/PopupSkin.h"
 #include "popups/PopupStyle.h"
 
@@ -221,10 +222,10 @@ void TestDialogs::screenshot()
     FakeHost host;
     Dialogs dialogs(host);
     dialogs.confirm("Are you sure you want to end this test?\n\nYour answers so far will be kept.");
-    const QString alertPng = QDir(QCoreApplication::applicationDirPath()).filePath("dialog-confirm.png");
+    const QString alertPng = TestSupport::screenshotPath("dialog-confirm.png");
     QVERIFY(host.window.grab().save(alertPng));
     dialogs.showBusyIndicator("Logging in...");
-    QVERIFY(host.window.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("dialog-busy.png")));
+    QVERIFY(host.window.grab().save(TestSupport::screenshotPath("dialog-busy.png")));
 }
 
 QTEST_MAIN(TestDialogs)

@@ -1,4 +1,5 @@
 #include "PaintCounter.h"
+#include "TestSupport.h"
 #include "skins/InitialFadeScrollerSkin.h"
 #include "skins/Skin.h"
 
@@ -53,9 +54,7 @@ QVariantAnimation *waitForFade(Bar *bar)
 
 QString screenshotDir()
 {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
+    return TestSupport::screenshotFolder();
 }
 
 

@@ -262,7 +262,7 @@ void TestPublicScreens::otherAppsHelp()
 void TestPublicScreens::screenshots()
 {
     makeApp("AND 33");
-    const QString dir = QCoreApplication::applicationDirPath();
+    const QString dir = TestSupport::screenshotFolder();
     auto *login = showTab<LoginView>(1);
     QVERIFY(login);
     QVERIFY(pushHelp<LoginHelpView>(login->btnHelp));

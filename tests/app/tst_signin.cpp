@@ -630,7 +630,7 @@ void TestSignIn::keyboardUnderBusyDialogStartsNothing()
 
 void TestSignIn::screenshots()
 {
-    const QString dir = QCoreApplication::applicationDirPath();
+    const QString dir = TestSupport::screenshotFolder();
     LoginView *view = showLogin();
     QVERIFY(view);
     view->txtUsername->setText("amy");

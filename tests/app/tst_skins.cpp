@@ -1,4 +1,5 @@
 #include "PaintCounter.h"
+#include "TestSupport.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/FlatCheckBoxSkin.h"
 
@@ -104,9 +105,7 @@ void leave(QWidget *widget)
 
 QString screenshotDir()
 {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
+    return TestSupport::screenshotFolder();
 }
 
 // The widget as it sits on its page, with a margin of the page around it.

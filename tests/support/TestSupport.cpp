@@ -75,11 +75,16 @@ void installShippedDatabase(const TestStorage &storage)
     QFile::setPermissions(storage.workingDatabase(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-QString screenshotPath(const QString &name)
+QString screenshotFolder()
 {
     const QString folder = QStringLiteral(PLVR_SCREENSHOT_DIR);
     QDir().mkpath(folder);
-    return QDir(folder).filePath(name);
+    return folder;
+}
+
+QString screenshotPath(const QString &name)
+{
+    return QDir(screenshotFolder()).filePath(name);
 }
 
 } // namespace TestSupport

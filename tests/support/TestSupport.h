@@ -25,6 +25,7 @@ QString schemaSql();
 void buildDatabase(const QString &file, const QString &sql, bool withSchema = true);
 // Installs the shipped bank as the storage's working database (what a first run does).
 void installShippedDatabase(const TestStorage &storage);
-// build/screenshots/<name>, the one folder tests write pictures to (made when missing).
+// build/screenshots, the one folder tests write pictures to (made when missing), and a file in it.
+QString screenshotFolder();
 QString screenshotPath(const QString &name);
 } // namespace TestSupport
