@@ -10,6 +10,7 @@
 #include "dpi/NotchedIPhone.h"
 #include "platform/ActionBar.h"
 #include "platform/DeviceInfo.h"
+#include "platform/Guard.h"
 #include "platform/RuntimeDPI.h"
 #include "platform/SettingsStore.h"
 #include "platform/TabbedViewNavigator.h"
@@ -56,12 +57,19 @@ PLVRMultipleChoiceQuestions::PLVRMultipleChoiceQuestions()
         const bool wasActive = m_applicationActive;
         m_applicationActive = state == Qt::ApplicationActive;
         if (wasActive && !m_applicationActive)
-            applicationDeactivated();
+            guard("application deactivated", [this] { applicationDeactivated(); });
+    });
+    // A failure the guard caught leaves no busy dialog up, and says so where nothing else does.
+    setGuardFailureHandler([this](bool hasOwnReaction) {
+        hideBusyIndicator();
+        if (!hasOwnReaction)
+            alert(COULD_NOT_MESSAGE);
     });
 }
 
 PLVRMultipleChoiceQuestions::~PLVRMultipleChoiceQuestions()
 {
+    setGuardFailureHandler({});
     // Screens may still reach the application as they are deactivated: let them go while
     // everything they could touch is still here.
     closeAllPopups();

@@ -61,6 +61,10 @@ public:
     QString VIDEO_SERVICE_BASE_URL;
     QString WEB_SITE_GO_URL;
 
+    // The alert of a failure whose behaviour names none.
+    static inline const QString COULD_NOT_MESSAGE =
+        QStringLiteral("Sorry, that could not be done.\n\nPlease try again.");
+
     static constexpr quint32 BAR_CHART_COLOR_NEUTRAL = 0xE0E0E0;
     static constexpr quint32 BAR_CHART_COLOR_RED = 0xFF0000;
     static constexpr quint32 BAR_CHART_COLOR_GREEN = 0x33CC33;

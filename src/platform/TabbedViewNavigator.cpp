@@ -1,5 +1,6 @@
 #include "TabbedViewNavigator.h"
 
+#include "Guard.h"
 #include "RuntimeDPI.h"
 #include "TabBar.h"
 #include "TabbedViewNavigatorSkin.h"
@@ -40,7 +41,9 @@ void TabbedViewNavigator::setSkin(std::unique_ptr<TabbedViewNavigatorSkin> skin)
         if (ViewNavigator *nav = selectedNavigator())
             nav->show();
     }
-    connect(tabBar(), &TabBar::tabClicked, this, &TabbedViewNavigator::setSelectedIndex, Qt::UniqueConnection);
+    disconnect(tabBar(), &TabBar::tabClicked, this, nullptr);
+    connect(tabBar(), &TabBar::tabClicked, this,
+            guarded("tab tap", [this](int index) { setSelectedIndex(index); }));
     m_state.clear();
     applyState();
     updateTabBarVisibility();

@@ -1,5 +1,6 @@
 #include "View.h"
 
+#include "Guard.h"
 #include "ViewNavigator.h"
 
 View::View(QWidget *parent)
@@ -70,8 +71,10 @@ void View::notifyCreated()
     if (m_created)
         return;
     m_created = true;
-    viewCreated();
-    emit created();
+    guard("screen created", [this] {
+        viewCreated();
+        emit created();
+    });
 }
 
 void View::notifyActivated()
@@ -79,8 +82,10 @@ void View::notifyActivated()
     if (m_active)
         return;
     m_active = true;
-    viewActivated();
-    emit activated();
+    guard("screen activated", [this] {
+        viewActivated();
+        emit activated();
+    });
 }
 
 void View::notifyDeactivated()
@@ -88,6 +93,8 @@ void View::notifyDeactivated()
     if (!m_active)
         return;
     m_active = false;
-    viewDeactivated();
-    emit deactivated();
+    guard("screen deactivated", [this] {
+        viewDeactivated();
+        emit deactivated();
+    });
 }

@@ -1,6 +1,7 @@
 #include "ViewNavigator.h"
 
 #include "ActionBar.h"
+#include "Guard.h"
 
 #include <QResizeEvent>
 #include <QVariantAnimation>
@@ -54,7 +55,8 @@ View *ViewNavigator::ensureView(Entry &entry)
 {
     if (entry.view || !entry.factory)
         return entry.view;
-    View *view = entry.factory();
+    View *view = nullptr;
+    guard("making a screen", [&] { view = entry.factory(); });
     if (!view)
         return nullptr;
     entry.view = view;
@@ -80,6 +82,12 @@ void ViewNavigator::deactivateTop()
     }
 }
 
+void ViewNavigator::reactivateTop()
+{
+    if (View *top = activeView(); top && m_active)
+        top->notifyActivated();
+}
+
 void ViewNavigator::pushView(ViewFactory factory, const QVariant &data, ViewTransition transition)
 {
     finishTransition();
@@ -88,7 +96,12 @@ void ViewNavigator::pushView(ViewFactory factory, const QVariant &data, ViewTran
     // The screen underneath is kept only when it is the first one.
     const bool destroyLeaving = m_stack.size() > 1;
     m_stack.push_back({std::move(factory), data, nullptr});
-    ensureView(m_stack.back());
+    if (!ensureView(m_stack.back())) {
+        // The new screen could not be made: the learner stays where they were.
+        m_stack.pop_back();
+        reactivateTop();
+        return;
+    }
     leaveFor(leaving, destroyLeaving, transition, true);
 }
 
@@ -97,9 +110,13 @@ void ViewNavigator::replaceView(ViewFactory factory, const QVariant &data, ViewT
     finishTransition();
     View *leaving = activeView();
     deactivateTop();
-    m_stack.pop_back();
-    m_stack.push_back({std::move(factory), data, nullptr});
-    ensureView(m_stack.back());
+    Entry replaced = std::move(m_stack.back());
+    m_stack.back() = {std::move(factory), data, nullptr};
+    if (!ensureView(m_stack.back())) {
+        m_stack.back() = std::move(replaced);
+        reactivateTop();
+        return;
+    }
     leaveFor(leaving, true, transition, true);
 }
 
@@ -110,8 +127,14 @@ void ViewNavigator::popView(ViewTransition transition)
         return;
     View *leaving = activeView();
     deactivateTop();
+    Entry popped = std::move(m_stack.back());
     m_stack.pop_back();
-    ensureView(m_stack.back());
+    if (!ensureView(m_stack.back())) {
+        // The screen below could not be made again: the top one stays.
+        m_stack.push_back(std::move(popped));
+        reactivateTop();
+        return;
+    }
     leaveFor(leaving, true, transition, false);
 }
 

@@ -85,6 +85,7 @@ private:
     View *ensureView(Entry &entry);
     void saveData(Entry &entry);
     void deactivateTop();
+    void reactivateTop();
     void leaveFor(View *leaving, bool destroyLeaving, ViewTransition transition, bool forward);
     void complete();
     void destroyView(View *view);

@@ -1,6 +1,7 @@
 #include "PopupBase.h"
 
 #include "PopupSkin.h"
+#include "platform/Guard.h"
 #include "platform/RuntimeDPI.h"
 
 #include <QLabel>
@@ -48,7 +49,7 @@ QWidget *PopupBase::content() const
 void PopupBase::run(const PopupCallback &callback)
 {
     if (callback)
-        callback();
+        guard("dialog callback", callback);
 }
 
 void PopupBase::openWith(const QString &message, bool dims)

@@ -30,6 +30,30 @@ public:
     void pauseMockTest() override { ++pauses; }
 };
 
+// A screen whose hooks throw what it is told to.
+class ThrowingView : public View
+{
+public:
+    explicit ThrowingView(bool onCreation, bool onActivation)
+        : m_onCreation(onCreation), m_onActivation(onActivation) {}
+
+protected:
+    void viewCreated() override
+    {
+        if (m_onCreation)
+            throw std::runtime_error("creation failed");
+    }
+    void viewActivated() override
+    {
+        if (m_onActivation)
+            throw 42;
+    }
+
+private:
+    bool m_onCreation;
+    bool m_onActivation;
+};
+
 class TestApp : public QObject
 {
     Q_OBJECT
@@ -59,6 +83,9 @@ private slots:
     void homeViewWithoutAnyDatabase();
     void notchedIPhonePadsEveryActionBar();
     void logoutShowsThePublicTabs();
+    void throwingDialogCallbackEndsInAnAlert_data();
+    void throwingDialogCallbackEndsInAnAlert();
+    void failingScreensLeaveTheLearnerWhereTheyWere();
     void screenshots();
 
 private:
@@ -470,6 +497,72 @@ void TestApp::logoutShowsThePublicTabs()
     // Everything else stays until the next sign-in overwrites it.
     QCOMPARE(app->username, QString("amy"));
     QCOMPARE(app->password, QString("typed"));
+}
+
+void TestApp::throwingDialogCallbackEndsInAnAlert_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("stdException");
+    QTest::newRow("alert, std") << "alert" << true;
+    QTest::newRow("alert, other type") << "alert" << false;
+    QTest::newRow("confirm yes, std") << "confirm" << true;
+    QTest::newRow("query option 2, other type") << "query" << false;
+}
+
+void TestApp::throwingDialogCallbackEndsInAnAlert()
+{
+    QFETCH(QString, dialog);
+    QFETCH(bool, stdException);
+    makeApp();
+    // The callback opens the busy dialog and then fails: it must not stay up.
+    auto failing = [this, stdException] {
+        app->showBusyIndicator("Working...");
+        if (stdException)
+            throw std::runtime_error("callback failed");
+        throw 7;
+    };
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("dialog callback failed"));
+    if (dialog == "alert") {
+        app->alert("First", "OK", failing);
+        QTest::mouseClick(app->dialogs().alertPopup()->btnOk, Qt::LeftButton);
+    } else if (dialog == "confirm") {
+        app->confirm("Sure?", failing);
+        QTest::mouseClick(app->dialogs().confirmPopup()->btnYes, Qt::LeftButton);
+    } else {
+        app->query("Which?", "A", "B", {}, failing);
+        QTest::mouseClick(app->dialogs().queryPopup()->btnOption2, Qt::LeftButton);
+    }
+    QTRY_VERIFY(app->dialogs().alertPopup() && app->dialogs().alertPopup()->isOpen()
+                && app->dialogs().alertPopup()->message() == PLVRMultipleChoiceQuestions::COULD_NOT_MESSAGE);
+    QVERIFY(!app->dialogs().busyIndicatorPopup());
+}
+
+void TestApp::failingScreensLeaveTheLearnerWhereTheyWere()
+{
+    makeApp();
+    TabbedViewNavigator *tabs = app->navigator();
+    View *home = tabs->activeView();
+    QVERIFY(home);
+    QTest::qWait(0);
+
+    // A screen that cannot be made: the learner stays on the screen they were on.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("making a screen failed: no memory for it"));
+    tabs->selectedNavigator()->pushView([]() -> View * { throw std::runtime_error("no memory for it"); });
+    QCOMPARE(tabs->activeView(), home);
+    QVERIFY(home->isActive());
+    QCOMPARE(tabs->selectedNavigator()->length(), 1);
+    QTRY_COMPARE(app->dialogs().alertPopup()->message(), PLVRMultipleChoiceQuestions::COULD_NOT_MESSAGE);
+    app->closeAllPopups();
+
+    // A tab tapped whose screen fails as it is created and activated: the tab still opens.
+    tabs->addTab("Failing", [] { return new ThrowingView(true, true); });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("screen created failed: creation failed"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("screen activated failed: an exception of unknown type"));
+    QTest::mouseClick(tabs->tabBar()->button(2), Qt::LeftButton);
+    QCOMPARE(tabs->selectedIndex(), 2);
+    QVERIFY(dynamic_cast<ThrowingView *>(tabs->activeView()));
+    QTRY_VERIFY(app->dialogs().alertPopup()->isOpen());
+    QCOMPARE(app->dialogs().alertPopup()->message(), PLVRMultipleChoiceQuestions::COULD_NOT_MESSAGE);
 }
 
 void TestApp::screenshots()

@@ -2,6 +2,7 @@
 
 #include "PLVRMultipleChoiceQuestions.h"
 #include "User.h"
+#include "platform/Guard.h"
 
 #include "skins/FlatButtonSkins.h"
 
@@ -19,7 +20,7 @@ SAHomeView::SAHomeView(QWidget *parent)
     btnLogout->setObjectName(QStringLiteral("btnLogout"));
     setSkin<FlatButtonNoIconSkin>(btnLogout);
     setLeftContent({btnLogout});
-    connect(btnLogout, &QPushButton::clicked, this, &SAHomeView::btnLogout_clickHandler);
+    connect(btnLogout, &QPushButton::clicked, this, guarded("SAHomeView::btnLogout", [this] { btnLogout_clickHandler(); }));
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setTextFormat(Qt::PlainText);
     lblSummary->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include "EmbeddedImages.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "SchemaUpgrades.h"
+#include "platform/Guard.h"
 
 #include <QLabel>
 #include <QImage>
@@ -60,7 +61,7 @@ void HomeView::viewActivated()
 
 void HomeView::upgradeDatabase()
 {
-    try {
+    guard("HomeView::upgradeDatabase", [this] {
         if (!m_schemaUpgrades)
             m_schemaUpgrades = std::make_unique<SchemaUpgrades>(PLVRMultipleChoiceQuestions::DATABASE_VERSION);
         if (!m_schemaUpgrades->isUpgradeRequired())
@@ -68,10 +69,10 @@ void HomeView::upgradeDatabase()
         if (m_schemaUpgrades->upgradeHasBeenAttempted)
             return;
         app->showBusyIndicator(QStringLiteral("Updating content..."));
-        m_schemaUpgrades->startUpgrades([this] { upgradeCompleted(); }, [this] { upgradeFailed(); });
-    } catch (const std::exception &) {
-        upgradeFailed();
-    }
+        m_schemaUpgrades->startUpgrades(guarded("HomeView::upgradeCompleted", [this] { upgradeCompleted(); },
+                                                [this] { upgradeFailed(); }),
+                                        guarded("HomeView::upgradeFailed", [this] { upgradeFailed(); }));
+    }, [this] { upgradeFailed(); });
 }
 
 void HomeView::upgradeCompleted()

@@ -5,6 +5,8 @@
 #include "PublicZoneControls.h"
 #include "TestType.h"
 #include "User.h"
+#include "platform/Guard.h"
+#include "platform/TabbedViewNavigator.h"
 #include "platform/WebRequest.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/FlatCheckBoxSkin.h"
@@ -159,14 +161,27 @@ LoginView::LoginView(QWidget *parent)
         btnBack->hide();
     }
 
-    connect(btnLogin, &QPushButton::clicked, this, &LoginView::btnLogin_clickHandler);
+    // Whatever escapes a step of the sign-in ends it as a failed one.
+    const auto failed = [this] { signInFailed(); };
+    connect(btnLogin, &QPushButton::clicked, this,
+            guarded("LoginView::btnLogin", [this] { btnLogin_clickHandler(); }, failed));
     connect(txtPassword, &QLineEdit::returnPressed, btnLogin, &QPushButton::click);
     connect(btnHelp, &QPushButton::clicked, this, &LoginView::btnHelp_clickHandler);
     connect(btnBack, &QPushButton::clicked, this, &LoginView::btnBack_clickHandler);
-    connect(httpGetUserAccounts, &WebRequest::resultReceived, this, &LoginView::httpGetUserAccounts_resultHandler);
-    connect(httpGetUserAccounts, &WebRequest::faultOccurred, this, &LoginView::httpGetUserAccounts_faultHandler);
-    connect(httpCreateUserDevice, &WebRequest::resultReceived, this, &LoginView::httpCreateUserDevice_resultHandler);
-    connect(httpCreateUserDevice, &WebRequest::faultOccurred, this, &LoginView::httpCreateUserDevice_faultHandler);
+    connect(httpGetUserAccounts, &WebRequest::resultReceived, this,
+            guarded("LoginView: accounts reply", [this](int status, const QString &body) {
+                httpGetUserAccounts_resultHandler(status, body);
+            }, failed));
+    connect(httpGetUserAccounts, &WebRequest::faultOccurred, this,
+            guarded("LoginView: accounts fault", [this](const QString &text) { httpGetUserAccounts_faultHandler(text); },
+                    failed));
+    connect(httpCreateUserDevice, &WebRequest::resultReceived, this,
+            guarded("LoginView: registration reply", [this](int status, const QString &body) {
+                httpCreateUserDevice_resultHandler(status, body);
+            }, failed));
+    connect(httpCreateUserDevice, &WebRequest::faultOccurred, this,
+            guarded("LoginView: registration fault",
+                    [this](const QString &text) { httpCreateUserDevice_faultHandler(text); }, failed));
 }
 
 LoginView::~LoginView()
@@ -261,27 +276,27 @@ void LoginView::httpGetUserAccounts_resultHandler(int statusCode, const QString 
         return;
     }
 
-    try {
+    UserPtr user;
+    const bool stored = guard("LoginView: storing the account", [&] {
         ObjectContext &ctx = app->ctx();
-        UserPtr user = User::getByID(ctx, *id);
+        user = User::getByID(ctx, *id);
         if (!user) {
             const QString displayName = account.value(QStringLiteral("firstName")).toString() + QLatin1Char(' ')
                                         + account.value(QStringLiteral("lastName")).toString();
             user = User::create(ctx, *id, displayName, app->username, app->password,
                                 PLVRMultipleChoiceQuestions::TEST_GROUP_ID);
-            if (!user) {
-                signInFailed();
-                return;
-            }
         } else {
             user->setPassword(app->password);
             user->updateAccountStatus(ctx);
         }
-        app->setCurrentUser(user);
-    } catch (...) {
+    }, [this] { signInFailed(); });
+    if (!stored)
+        return;
+    if (!user) {
         signInFailed();
         return;
     }
+    app->setCurrentUser(user);
     app->syncEnabled = true;
     app->syncOnLogin = true;
     goToPrivateZone();
@@ -290,13 +305,11 @@ void LoginView::httpGetUserAccounts_resultHandler(int statusCode, const QString 
 void LoginView::httpGetUserAccounts_faultHandler(const QString &)
 {
     UserPtr user;
-    try {
-        user = User::getByUsernameAndPassword(app->ctx(), app->username, app->password,
-                                              PLVRMultipleChoiceQuestions::TEST_GROUP_ID);
-    } catch (...) {
-        signInFailed();
+    if (!guard("LoginView: offline sign-in", [&] {
+            user = User::getByUsernameAndPassword(app->ctx(), app->username, app->password,
+                                                  PLVRMultipleChoiceQuestions::TEST_GROUP_ID);
+        }, [this] { signInFailed(); }))
         return;
-    }
     if (!user) {
         app->alert(COULD_NOT_LOGIN_MESSAGE);
         return;
@@ -318,13 +331,11 @@ void LoginView::goToPrivateZone()
     }
     // Without its test type the study tabs have nothing to show.
     std::shared_ptr<TestType> testType;
-    try {
-        testType = TestType::getByID(app->ctx(), user->testTypeId());
-        if (testType)
-            app->setCurrentTestType(testType);
-    } catch (...) {
-        testType.reset();
-    }
+    if (!guard("LoginView: reading the test type", [&] { testType = TestType::getByID(app->ctx(), user->testTypeId()); },
+               [this] { signInFailed(); }))
+        return;
+    if (testType)
+        app->setCurrentTestType(testType);
     if (!testType) {
         signInFailed();
         return;
@@ -332,7 +343,14 @@ void LoginView::goToPrivateZone()
     app->rememberUsername = chkRememberUsername->isChecked();
     app->savePersistedData();
     app->hideBusyIndicator();
-    app->showPrivateTabs(); // discards this screen, later
+    // Discards this screen, later. Should the study tabs fail to open, the learner is back on a
+    // fresh Login screen.
+    PLVRMultipleChoiceQuestions *application = app;
+    guard("LoginView: opening the study tabs", [application] { application->showPrivateTabs(); }, [application] {
+        application->showPublicTabs();
+        application->navigator()->setSelectedIndex(1);
+        application->alert(COULD_NOT_LOGIN_MESSAGE);
+    });
 }
 
 void LoginView::createUserDevice()
@@ -370,13 +388,11 @@ void LoginView::httpCreateUserDevice_resultHandler(int statusCode, const QString
         return;
     }
     user->setDeviceId(*deviceId);
-    try {
-        user->updateDeviceID(app->ctx());
-    } catch (...) {
-        user->setDeviceId(-1); // not stored: the next sign-in registers again
-        signInFailed();
+    if (!guard("LoginView: storing the device id", [&] { user->updateDeviceID(app->ctx()); }, [this, user] {
+            user->setDeviceId(-1); // not stored: the next sign-in registers again
+            signInFailed();
+        }))
         return;
-    }
     goToPrivateZone();
 }
 
