@@ -2,6 +2,7 @@
 // full-screen pictures with a simple lorry-on-the-road motif.
 //   plvr_drawicons embedded <outdir> <font>   pictures compiled into the app
 //   plvr_drawicons files <outdir> <font>      the packaged icon files (button-icons)
+//   plvr_drawicons controls <outdir> <font>   the answer indicators, as PNGs the build turns into GIFs
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -305,13 +306,61 @@ bool drawFiles(const QString &dir)
     return ok;
 }
 
+// The answer indicators: a ring when not chosen, a ring with a dot when chosen, a green disc
+// with a tick for the correct answer. Drawn three times the 20-unit size they are shown at, so
+// they stay smooth when scaled down; GIF keeps only on/off transparency.
+bool drawControls(const QString &dir)
+{
+    const int size = 60;
+    const double ring = 6;
+    const QRectF circle(ring / 2 + 1, ring / 2 + 1, size - ring - 2, size - ring - 2);
+    auto canvas = [size]() {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    };
+
+    QImage unselected = canvas();
+    {
+        QPainter p(&unselected);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x8A, 0x8A, 0x8A), ring));
+        p.setBrush(Qt::white);
+        p.drawEllipse(circle);
+    }
+    QImage selected = canvas();
+    {
+        QPainter p(&selected);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x1E, 0x6F, 0xB8), ring));
+        p.setBrush(Qt::white);
+        p.drawEllipse(circle);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1E, 0x6F, 0xB8));
+        p.drawEllipse(QPointF(size / 2.0, size / 2.0), size * 0.22, size * 0.22);
+    }
+    QImage correct = canvas();
+    {
+        QPainter p(&correct);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x2E, 0x9E, 0x3E));
+        p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+        const QImage tick = glyphImage(0xf00c, int(size * 0.6), Qt::white);
+        p.drawImage(QPointF((size - tick.width()) / 2.0, (size - tick.height()) / 2.0), tick);
+    }
+    return save(unselected, dir, QStringLiteral("unSelectedSmall.png")) &
+           save(selected, dir, QStringLiteral("selectedSmall.png")) &
+           save(correct, dir, QStringLiteral("selectedSmallCorrect.png"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s embedded|files <outdir> <font file>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s embedded|files|controls <outdir> <font file>\n", argv[0]);
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);
@@ -328,6 +377,8 @@ int main(int argc, char **argv)
         ok = drawEmbedded(dir);
     else if (mode == QLatin1String("files"))
         ok = drawFiles(dir);
+    else if (mode == QLatin1String("controls"))
+        ok = drawControls(dir);
     else
         std::fprintf(stderr, "unknown mode %s\n", argv[1]);
     return ok ? 0 : 1;
