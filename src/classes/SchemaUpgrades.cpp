@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 #include <QtDebug>
 
+#include <utility>
+
 struct SchemaUpgrades::ScriptLoad
 {
     QString path;
@@ -68,8 +70,13 @@ void SchemaUpgrades::startUpgrades(Handler successHandler, Handler errorHandler)
 void SchemaUpgrades::startUpgradeOfVersion(int version)
 {
     m_versionBeforeScript = version - 1;
-    loadScript(QString::number(version) + QStringLiteral(".txt"), [this](const QString &script) {
-        processUpgradeOfVersion(script);
+    m_postUpgradeScript.reset();
+    const bool last = version == getRequiredVersion();
+    loadScript(QString::number(version) + QStringLiteral(".txt"), [this, last](const QString &script) {
+        if (last)
+            startPostUpgrade(script);
+        else
+            processUpgradeOfVersion(script);
     });
 }
 
@@ -81,9 +88,20 @@ void SchemaUpgrades::abortUpgrades()
 void SchemaUpgrades::processUpgradeOfVersion(const QString &script)
 {
     const int before = m_versionBeforeScript;
-    if (!runUpgradeScript(script, QString::number(before + 1) + QStringLiteral(".txt"))) {
+    const std::optional<QString> postUpgrade = std::exchange(m_postUpgradeScript, std::nullopt);
+    switch (runUpgradeScript(script, QString::number(before + 1) + QStringLiteral(".txt"),
+                             postUpgrade ? &*postUpgrade : nullptr)) {
+    case ScriptRun::Failed:
         abortUpgrades();
         return;
+    case ScriptRun::ReachedRequired:
+        runHandler(startUpgrades_successHandler);
+        return;
+    case ScriptRun::NeedsPostUpgrade:
+        startPostUpgrade(script);
+        return;
+    case ScriptRun::Committed:
+        break;
     }
     int version = 0;
     try {
@@ -93,8 +111,9 @@ void SchemaUpgrades::processUpgradeOfVersion(const QString &script)
         abortUpgrades();
         return;
     }
+    // Reached in the meantime by another instance, which ran the post-upgrade with it.
     if (version == getRequiredVersion()) {
-        startPostUpgrade();
+        runHandler(startUpgrades_successHandler);
         return;
     }
     // A script that leaves the version where it was would be asked for again and again.
@@ -106,32 +125,38 @@ void SchemaUpgrades::processUpgradeOfVersion(const QString &script)
     startUpgradeOfVersion(version + 1);
 }
 
-void SchemaUpgrades::startPostUpgrade()
+void SchemaUpgrades::startPostUpgrade(const QString &script)
 {
-    loadScript(QStringLiteral("post-upgrade.txt"), [this](const QString &script) { processPostUpgrade(script); });
+    loadScript(QStringLiteral("post-upgrade.txt"), [this, script](const QString &postUpgrade) {
+        m_postUpgradeScript = postUpgrade;
+        processUpgradeOfVersion(script);
+    });
 }
 
-void SchemaUpgrades::processPostUpgrade(const QString &script)
+SchemaUpgrades::ScriptRun SchemaUpgrades::runUpgradeScript(const QString &script, const QString &scriptName,
+                                                           const QString *postUpgrade)
 {
-    if (!runUpgradeScript(script, QStringLiteral("post-upgrade.txt"))) {
-        abortUpgrades();
-        return;
-    }
-    runHandler(startUpgrades_successHandler);
-}
-
-bool SchemaUpgrades::runUpgradeScript(const QString &script, const QString &scriptName)
-{
-    const QStringList statements = splitScript(script);
     std::unique_ptr<DAL> dal;
+    ScriptRun outcome = ScriptRun::Committed;
     try {
         dal = std::make_unique<DAL>();
         dal->beginTransaction();
-        for (const QString &statement : statements)
+        for (const QString &statement : splitScript(script))
             dal->executeUnnamed(statement);
+        if (dal->getVersionNumber() == getRequiredVersion()) {
+            if (!postUpgrade) {
+                dal->rollbackTransaction();
+                dal->dispose();
+                return ScriptRun::NeedsPostUpgrade;
+            }
+            for (const QString &statement : splitScript(*postUpgrade))
+                dal->executeUnnamed(statement);
+            outcome = ScriptRun::ReachedRequired;
+        }
         dal->commitTransaction();
     } catch (const DatabaseError &e) {
-        qWarning() << "Schema upgrade:" << scriptName << "failed:" << e.message();
+        qWarning() << "Schema upgrade:" << scriptName << (postUpgrade ? "with post-upgrade.txt" : "") << "failed:"
+                   << e.message();
         if (dal) {
             try {
                 dal->rollbackTransaction();
@@ -140,10 +165,10 @@ bool SchemaUpgrades::runUpgradeScript(const QString &script, const QString &scri
             }
             dal->dispose();
         }
-        return false;
+        return ScriptRun::Failed;
     }
     dal->dispose();
-    return true;
+    return outcome;
 }
 
 void SchemaUpgrades::loadScript(const QString &fileName, std::function<void(const QString &)> loaded)

@@ -6,10 +6,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Brings the working database to the version the application needs: the shipped scripts
 // of assets/data/upgrades/ run one version at a time, each in a transaction of its own on a
-// connection of its own, then post-upgrade.txt reconciles counts and learners' rows.
+// connection of its own; post-upgrade.txt, which reconciles counts and learners' rows, runs
+// in the transaction of the script that reaches the required version, so that the version
+// never reads as reached while the post-upgrade is undone.
 // An object makes one attempt only. Callbacks run from the event loop, never from inside
 // startUpgrades (except the success callback when nothing needs doing).
 class SchemaUpgrades : public QObject
@@ -49,10 +52,16 @@ public:
 
 private:
     struct ScriptLoad;
+    enum class ScriptRun {
+        Failed,           // rolled back, the failure handler is due
+        Committed,        // committed below the required version
+        ReachedRequired,  // committed together with the post-upgrade
+        NeedsPostUpgrade, // reached the required version without the post-upgrade at hand: rolled back
+    };
 
-    void startPostUpgrade();
-    void processPostUpgrade(const QString &script);
-    bool runUpgradeScript(const QString &script, const QString &scriptName);
+    // Loads post-upgrade.txt, then runs the script with it.
+    void startPostUpgrade(const QString &script);
+    ScriptRun runUpgradeScript(const QString &script, const QString &scriptName, const QString *postUpgrade);
     void loadScript(const QString &fileName, std::function<void(const QString &)> loaded);
     void completeLoad();
     void runHandler(const Handler &handler);
@@ -61,4 +70,6 @@ private:
     int m_requiredVersion;
     // Version the running numbered script started from; a script must raise it.
     int m_versionBeforeScript = 0;
+    // The post-upgrade text loaded for the script about to run, if any.
+    std::optional<QString> m_postUpgradeScript;
 };

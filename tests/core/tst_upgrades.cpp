@@ -326,6 +326,7 @@ private slots:
     void failingStatementLeavesNothingOfItsScript();
     void postUpgradeFailure_data();
     void postUpgradeFailure();
+    void scriptReachingTheVersionEarlyTakesThePostUpgrade();
     void scriptText_data();
     void scriptText();
     void badScriptsEndTheChain_data();
@@ -716,10 +717,32 @@ void TestUpgrades::postUpgradeFailure()
     const ChainRun run = runChain();
     QCOMPARE(run.failures, 1);
     QCOMPARE(run.successes, 0);
+    // The last script went with it, so the version still asks for both.
+    QCOMPARE(storedVersion(), 38);
+    QCOMPARE(markers(), QStringList());
+    QVERIFY(SchemaUpgrades().isUpgradeRequired());
+
+    // The next start runs the last script and the post-upgrade again.
+    scripts.write("post-upgrade.txt", "INSERT INTO markers VALUES ('post')");
+    const ChainRun retry = runChain();
+    QCOMPARE(retry.successes, 1);
+    QCOMPARE(retry.failures, 0);
     QCOMPARE(storedVersion(), 39);
-    QCOMPARE(markers(), QStringList{"39"});
-    // The version already matches, so the post-upgrade script is not tried again.
-    QVERIFY(!SchemaUpgrades().isUpgradeRequired());
+    QCOMPARE(markers(), (QStringList{"39", "post"}));
+}
+
+void TestUpgrades::scriptReachingTheVersionEarlyTakesThePostUpgrade()
+{
+    TestStorage storage;
+    TestSupport::buildDatabase(storage.workingDatabase(), oldBankAt(37));
+    ScriptFolder scripts;
+    scripts.write("38.txt", "INSERT INTO markers VALUES ('38')\n---\nUPDATE versionNumber SET versionNumber = 39");
+    scripts.write("post-upgrade.txt", "INSERT INTO markers VALUES ('post')");
+    const ChainRun run = runChain();
+    QCOMPARE(run.successes, 1);
+    QCOMPARE(run.failures, 0);
+    QCOMPARE(storedVersion(), 39);
+    QCOMPARE(markers(), (QStringList{"38", "post"}));
 }
 
 void TestUpgrades::scriptText_data()
