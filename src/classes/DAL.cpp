@@ -8,11 +8,19 @@
 
 #include <sqlite3.h>
 
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 const QString DAL::FOLDER_ASSETS = QStringLiteral("assets/data");
 
-DatabaseError::DatabaseError(const QString &message)
+DatabaseError::DatabaseError(const QString &message, int code)
     : std::runtime_error(message.toStdString())
     , m_message(message)
+    , m_code(code)
 {
 }
 
@@ -28,6 +36,8 @@ SqlStatement::~SqlStatement()
 }
 
 namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 5000;
 
 void bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
 {
@@ -84,6 +94,60 @@ QVariant columnValue(sqlite3_stmt *stmt, int column)
     }
 }
 
+// Flushes the file's data to the disk itself, not only to the system's cache.
+bool syncToDisk(int fd)
+{
+#if defined(Q_OS_WIN)
+    return _commit(fd) == 0;
+#else
+    return ::fsync(fd) == 0;
+#endif
+}
+
+// Copies under a temporary name, flushed to disk before the rename, so that neither a kill nor
+// a power loss leaves a half-written file under the working name.
+void copyShippedDatabase(const QString &shipped, const QString &working)
+{
+    const QString partial = working + QStringLiteral(".partial");
+    QFile source(shipped);
+    QFile target(partial);
+    auto fail = [&](const QString &why) {
+        target.close();
+        QFile::remove(partial);
+        throw DatabaseError(QStringLiteral("Cannot copy the database to %1: %2").arg(working, why));
+    };
+
+    if (!source.open(QIODevice::ReadOnly))
+        fail(source.errorString());
+    // Truncates whatever an interrupted copy left under this name.
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fail(target.errorString());
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = source.read(buffer.data(), buffer.size());
+        if (read < 0)
+            fail(source.errorString());
+        if (read == 0)
+            break;
+        if (target.write(buffer.constData(), read) != read)
+            fail(target.errorString());
+    }
+    if (!target.flush() || !syncToDisk(target.handle()))
+        fail(target.errorString());
+    target.close();
+    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!QFile::rename(partial, working))
+        fail(QStringLiteral("the copy could not be renamed"));
+#if !defined(Q_OS_WIN)
+    // The rename itself lives in the folder's entry.
+    const int folder = ::open(QFile::encodeName(QFileInfo(working).absolutePath()).constData(), O_RDONLY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+#endif
+}
+
 } // namespace
 
 QString DAL::sessionDBFile()
@@ -103,16 +167,7 @@ DAL::DAL()
         const QString shipped = shippedDBFile();
         if (!QFileInfo::exists(shipped))
             throw DatabaseError(QStringLiteral("Cannot find the database in this app"));
-        // Copy under a temporary name first, so an interrupted copy never passes for a working file.
-        const QString partial = working + QStringLiteral(".partial");
-        QFile::remove(partial);
-        if (!QFile::copy(shipped, partial))
-            throw DatabaseError(QStringLiteral("Cannot copy the database to ") + working);
-        QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!QFile::rename(partial, working)) {
-            QFile::remove(partial);
-            throw DatabaseError(QStringLiteral("Cannot copy the database to ") + working);
-        }
+        copyShippedDatabase(shipped, working);
         Paths::setDoNotBackUp(working);
     }
 
@@ -122,10 +177,11 @@ DAL::DAL()
     if (rc != SQLITE_OK) {
         const QString message = opened ? QString::fromUtf8(sqlite3_errmsg(opened)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(opened);
-        throw DatabaseError(message);
+        throw DatabaseError(message, rc);
     }
     conn = opened;
-    sqlite3_busy_timeout(conn, 5000);
+    // Another instance or the upgrade chain's connections may hold the file for a moment.
+    sqlite3_busy_timeout(conn, BUSY_TIMEOUT_MS);
 }
 
 DAL::~DAL()
@@ -156,7 +212,7 @@ void DAL::fail(const QString &context) const
     QString message = QString::fromUtf8(sqlite3_errmsg(conn));
     if (!context.isEmpty())
         message = context + QStringLiteral(": ") + message;
-    throw DatabaseError(message);
+    throw DatabaseError(message, sqlite3_errcode(conn));
 }
 
 void DAL::exec(const char *sql)
@@ -266,8 +322,9 @@ SqlResult DAL::executeSqlStatement(SqlStatement &statement)
             break;
         } else {
             const QString message = QString::fromUtf8(sqlite3_errmsg(conn));
+            const int code = sqlite3_errcode(conn);
             sqlite3_reset(stmt);
-            throw DatabaseError(message);
+            throw DatabaseError(message, code);
         }
     }
     result.rowsAffected = sqlite3_stmt_readonly(stmt) ? 0 : sqlite3_changes64(conn);
@@ -283,7 +340,11 @@ int DAL::getVersionNumber()
         if (result.data.isEmpty())
             return 1;
         return result.data.first().value(QStringLiteral("versionNumber")).toInt();
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &e) {
+        // Read as 1, a file another connection holds would start the chain at script 2.
+        const int primary = e.code() & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            throw;
         return 1;
     }
 }

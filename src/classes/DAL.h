@@ -16,11 +16,14 @@ struct sqlite3_stmt;
 class DatabaseError : public std::runtime_error
 {
 public:
-    explicit DatabaseError(const QString &message);
+    explicit DatabaseError(const QString &message, int code = 0);
     QString message() const { return m_message; }
+    // The engine's result code (as SQLITE_BUSY); 0 for failures of our own.
+    int code() const { return m_code; }
 
 private:
     QString m_message;
+    int m_code = 0;
 };
 
 // The rows a statement returned, in order, each a map from column name (or alias) to value:
@@ -82,6 +85,8 @@ public:
 
     SqlStatementPtr prepareSqlStatement(const QString &text, const QString &name = QString());
     SqlResult executeSqlStatement(SqlStatement &statement);
+    // 1 when the table is missing or empty. A busy or locked file raises instead: it says
+    // nothing about the version.
     int getVersionNumber();
 
     // Runs the named statement whose text is compiled in as :/sql/<name>.sql, with exactly

@@ -3,8 +3,14 @@
 #include "TestSupport.h"
 #include "platform/Paths.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
 
 class TestDAL : public QObject
 {
@@ -15,6 +21,10 @@ private slots:
     void existingWorkingFileIsUsedUnchanged();
     void versionNumber_data();
     void versionNumber();
+    void lockedFileIsWaitedForNotMisread_data();
+    void lockedFileIsWaitedForNotMisread();
+    void leftoverPartialCopyIsReplaced();
+    void failedCopyLeavesNoWorkingFile();
     void namedStatementsAreCachedByNameAlone();
     void failedStatementInTransactionRollsBack();
     void disposeRollsBackAnOpenTransaction();
@@ -84,6 +94,94 @@ void TestDAL::versionNumber()
     TestSupport::buildDatabase(storage.workingDatabase(), sql, false);
     DAL dal;
     QCOMPARE(dal.getVersionNumber(), expected);
+}
+
+void TestDAL::lockedFileIsWaitedForNotMisread_data()
+{
+    QTest::addColumn<int>("releaseAfterMs");
+    QTest::newRow("released within the wait") << 800;
+    QTest::newRow("held past the wait") << -1;
+}
+
+void TestDAL::lockedFileIsWaitedForNotMisread()
+{
+    QFETCH(int, releaseAfterMs);
+    TestStorage storage;
+    TestSupport::buildDatabase(storage.workingDatabase(), "INSERT INTO versionNumber VALUES (39);");
+    DAL dal;
+
+    // Another instance writing: an exclusive lock on the file.
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(storage.workingDatabase()).constData(), &other), SQLITE_OK);
+    auto close = qScopeGuard([other] { sqlite3_close(other); });
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread releaser;
+    if (releaseAfterMs >= 0) {
+        releaser = std::thread([other, releaseAfterMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(releaseAfterMs));
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+    }
+
+    int version = 0;
+    bool raised = false;
+    try {
+        version = dal.getVersionNumber();
+    } catch (const DatabaseError &) {
+        raised = true;
+    }
+    if (releaser.joinable())
+        releaser.join();
+    else
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+
+    if (releaseAfterMs >= 0) {
+        QVERIFY(!raised);
+        QCOMPARE(version, 39);
+    } else {
+        // Never version 1, which would start the upgrade chain at script 2.
+        QVERIFY(raised);
+        QCOMPARE(dal.getVersionNumber(), 39);
+    }
+}
+
+void TestDAL::leftoverPartialCopyIsReplaced()
+{
+    TestStorage storage;
+    QDir().mkpath(storage.storageFolder());
+    QFile partial(storage.workingDatabase() + ".partial");
+    QVERIFY(partial.open(QIODevice::WriteOnly));
+    partial.write(QByteArray(3 * 1024 * 1024, 'x')); // what an interrupted copy left
+    partial.close();
+
+    {
+        DAL dal;
+        QCOMPARE(dal.getVersionNumber(), 21);
+    }
+    QVERIFY(!QFileInfo::exists(partial.fileName()));
+    QFile working(storage.workingDatabase());
+    QFile shipped(DAL::shippedDBFile());
+    QVERIFY(working.open(QIODevice::ReadOnly));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QVERIFY(working.readAll() == shipped.readAll());
+}
+
+void TestDAL::failedCopyLeavesNoWorkingFile()
+{
+    TestStorage storage;
+    // A shipped "file" that cannot be read: the copy fails part-way.
+    QTemporaryDir install;
+    QVERIFY(QDir().mkpath(install.filePath(DAL::FOLDER_ASSETS + "/PLVR.db")));
+    Paths::setInstallFolder(install.path());
+    auto restore = qScopeGuard([] { Paths::setInstallFolder(QString()); });
+
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, DAL());
+    QVERIFY(!QFileInfo::exists(storage.workingDatabase()));
+    QVERIFY(!QFileInfo::exists(storage.workingDatabase() + ".partial"));
+    // Once the file can be read, the next start copies it.
+    Paths::setInstallFolder(QString());
+    DAL dal;
+    QCOMPARE(dal.getVersionNumber(), 21);
 }
 
 void TestDAL::namedStatementsAreCachedByNameAlone()
