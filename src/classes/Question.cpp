@@ -7,6 +7,8 @@
 #include "RecordRow.h"
 #include "Topic.h"
 
+#include <QSet>
+
 using namespace RecordRow;
 
 std::shared_ptr<Question> Question::readFromDataRow(const QVariantMap &row)
@@ -150,10 +152,15 @@ QList<std::shared_ptr<Question>> Question::getForMockTestWithTopicWeights(Object
     if (!caseStudy)
         return test;
     const auto caseStudyQuestions = getForCaseStudy(ctx, caseStudy->id(), userId);
-    // The case study's questions take the place of as many drawn ones as there are; a short
-    // draw gives way entirely rather than being popped past empty.
-    const qsizetype giveWay = qMin(caseStudyQuestions.size(), test.size());
-    test.resize(test.size() - giveWay);
+    // The case study's questions take the place of as many drawn ones as there are: first of
+    // those they repeat, so that no question stands twice, then of the last ones. A short draw
+    // gives way entirely rather than being popped past empty.
+    qsizetype giveWay = qMin(caseStudyQuestions.size(), test.size());
+    QSet<int> caseStudyIds;
+    for (const auto &question : caseStudyQuestions)
+        caseStudyIds.insert(question->id());
+    giveWay -= test.removeIf([&caseStudyIds](const std::shared_ptr<Question> &q) { return caseStudyIds.contains(q->id()); });
+    test.resize(test.size() - qMax<qsizetype>(0, giveWay));
     for (const auto &question : caseStudyQuestions) {
         question->setCaseStudy(caseStudy);
         test.append(question);

@@ -40,9 +40,10 @@ public:
     static QList<std::shared_ptr<Question>> getForLessonVideo(ObjectContext &ctx, int lessonVideoId, int userId);
     // In ascending sequence number, with the case study's wording as text; not shuffled.
     static QList<std::shared_ptr<Question>> getForCaseStudy(ObjectContext &ctx, int caseStudyId, int userId);
-    // Each topic's mockTestQuestionCount drawn at random and shuffled together, the last of
-    // them giving way to the learner's least recently seen case study, whose questions close
-    // the test in sequence order with their caseStudy set.
+    // Each topic's mockTestQuestionCount drawn at random and shuffled together, giving way to
+    // the learner's least recently seen case study (drawn questions it repeats first, then the
+    // last ones), whose questions close the test in sequence order with their caseStudy set.
+    // No question stands twice.
     static QList<std::shared_ptr<Question>> getForMockTestWithTopicWeights(ObjectContext &ctx, int testTypeId,
                                                                            int userId);
     // Up to numberOfQuestions top-up questions; with includeMyQuestions, a tenth of them (at

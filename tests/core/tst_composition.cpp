@@ -70,6 +70,7 @@ private slots:
     void mockTestWithoutCaseStudyRows();
     void mockTestCaseStudiesTakeTurns();
     void mockTestShortDrawGivesWayEntirely();
+    void mockTestHoldsEachQuestionOnce();
     void quickTest_data();
     void quickTest();
     void quickTestTakesThePoolsFirstRows();
@@ -266,6 +267,35 @@ void TestComposition::mockTestShortDrawGivesWayEntirely()
         QCOMPARE(q->caseStudy()->id(), 100);
     QVERIFY(Question::getForMockTestWithTopicWeights(*ctx, 99, 3).size() == 3);
     QVERIFY(Question::getForMockTestWithTopicWeights(*ctx, 22, 9).isEmpty());
+}
+
+void TestComposition::mockTestHoldsEachQuestionOnce()
+{
+    // Topic 1 is drawn whole, so the case study's 1001 and 1002 are always drawn as well;
+    // its 2005 only sometimes.
+    QString sql = QStringLiteral(
+        "INSERT INTO topics (id, testTypeId, name, mockTestQuestionCount) VALUES (1, 22, 'A', 3), (2, 22, 'B', 2);\n"
+        "INSERT INTO userTopics (userId, topicId) VALUES (1, 1), (1, 2);\n"
+        "INSERT INTO modules (id, topicId, name) VALUES (10, 1, 'm'), (20, 2, 'm');\n"
+        "INSERT INTO caseStudies (id, testTypeId, text, sequenceNumber) VALUES (100, 22, 'Only', 1);\n"
+        "INSERT INTO caseStudyQuestions (caseStudyId, questionId, textOverride, sequenceNumber) VALUES\n"
+        " (100, 1001, 'CS first', 1), (100, 2005, 'CS second', 2), (100, 1002, 'CS third', 3);\n"
+        "INSERT INTO userCaseStudies (userId, caseStudyId) VALUES (1, 100);\n");
+    for (int id : {1000, 1001, 1002, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009})
+        sql += QStringLiteral("INSERT INTO questions (id, moduleId, text) VALUES (%1, %2, 'Q%1');\n"
+                              "INSERT INTO userQuestions (userId, questionId) VALUES (1, %1);\n")
+                   .arg(id)
+                   .arg(id / 1000 * 10);
+    open(sql);
+    for (int run = 0; run < 20; ++run) {
+        const auto test = Question::getForMockTestWithTopicWeights(*ctx, 22, 1);
+        const QList<int> ids = idsOf(test);
+        QCOMPARE(ids.size(), 5);
+        QCOMPARE(QSet<int>(ids.begin(), ids.end()).size(), 5);
+        QCOMPARE(ids.mid(2), QList<int>({1001, 2005, 1002}));
+        for (const auto &q : test.mid(0, 2))
+            QVERIFY(!q->caseStudy());
+    }
 }
 
 // Learner 1's pools for the quick test: `main` top-up questions outside My Questions (ids from
