@@ -224,12 +224,15 @@ void TestSyncRows::caseStudyPosition_data()
     QTest::addColumn<int>("caseStudyId");
     QTest::addColumn<qint64>("date");
     QTest::addColumn<QList<qint64>>("expected"); // dates of 201, 202, 203
+    // What the next push sends: of the case studies seen at the same date, the latest in
+    // sequence, so the position the service keeps never goes back (0: nothing sent).
+    QTest::addColumn<int>("uploaded");
     const qint64 t = 1700000000;
-    QTest::newRow("second") << 202 << t << QList<qint64>{t, t, 0};
-    QTest::newRow("first") << 201 << t << QList<qint64>{t, 0, 0};
-    QTest::newRow("last") << 203 << t << QList<qint64>{t, t, t};
-    QTest::newRow("unknown") << 999 << t << QList<qint64>{0, 0, 0};
-    QTest::newRow("date 0") << 203 << qint64(0) << QList<qint64>{0, 0, 0};
+    QTest::newRow("second") << 202 << t << QList<qint64>{t, t, 0} << 202;
+    QTest::newRow("first") << 201 << t << QList<qint64>{t, 0, 0} << 201;
+    QTest::newRow("last") << 203 << t << QList<qint64>{t, t, t} << 203;
+    QTest::newRow("unknown") << 999 << t << QList<qint64>{0, 0, 0} << 0;
+    QTest::newRow("date 0") << 203 << qint64(0) << QList<qint64>{0, 0, 0} << 0;
 }
 
 void TestSyncRows::caseStudyPosition()
@@ -237,6 +240,7 @@ void TestSyncRows::caseStudyPosition()
     QFETCH(int, caseStudyId);
     QFETCH(qint64, date);
     QFETCH(QList<qint64>, expected);
+    QFETCH(int, uploaded);
     dal->updateCaseStudyDateLastSeen(7, 203, 1600000000);
     dal->updateCaseStudyDateLastSeen(8, 203, 1600000000);
     const QMap<int, qint64> ben = caseStudyDates(*dal, 8);
@@ -245,6 +249,7 @@ void TestSyncRows::caseStudyPosition()
     QCOMPARE(dates.keys(), (QList<int>{201, 202, 203}));
     QCOMPARE(dates.values(), expected);
     QCOMPARE(caseStudyDates(*dal, 8), ben);
+    QCOMPARE(dal->getCaseStudyToUpload(7).value(0).value("caseStudyId").toInt(), uploaded);
 }
 
 void TestSyncRows::rebuildFromHistory()

@@ -1,2 +1,6 @@
-SELECT caseStudyId, dateLastSeen FROM main.userCaseStudies
-WHERE userId = @userId AND dateLastSeen > 0 ORDER BY dateLastSeen DESC LIMIT 1
+SELECT ucs.caseStudyId AS caseStudyId, ucs.dateLastSeen AS dateLastSeen
+FROM main.userCaseStudies ucs
+LEFT JOIN main.caseStudies cs ON cs.id = ucs.caseStudyId
+WHERE ucs.userId = @userId AND ucs.dateLastSeen > 0
+ORDER BY ucs.dateLastSeen DESC, cs.sequenceNumber DESC
+LIMIT 1
