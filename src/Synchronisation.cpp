@@ -342,10 +342,16 @@ void Synchronisation::sendPull()
             synchronisationCompleted(false, SIGNED_OUT_MESSAGE);
             return;
         }
+        // From the stored row, not the record: a record not read back after the last merge would
+        // ask for its rows again. Whole, since server ids may pass 32 bits.
+        const QList<QVariantMap> stored = m_host.ctx().dal->getUser(m_userId);
+        if (stored.isEmpty()) {
+            synchronisationCompleted(false, QStringLiteral("The learner's record could not be read."));
+            return;
+        }
+        const qint64 historyMark = RecordRow::toInt64(stored.first(), QStringLiteral("highestSeenServerQuestionHistoryId"));
+        const qint64 mockTestMark = RecordRow::toInt64(stored.first(), QStringLiteral("highestSeenServerMockTestId"));
         WebParameters parameters = m_host.getParameters();
-        // Read from the row whole: the record's own accessors are 32-bit and server ids may not be.
-        const qint64 historyMark = RecordRow::toInt64(user->data, QStringLiteral("highestSeenServerQuestionHistoryId"));
-        const qint64 mockTestMark = RecordRow::toInt64(user->data, QStringLiteral("highestSeenServerMockTestId"));
         parameters.append({QStringLiteral("highestSeenServerQuestionHistoryID"), QString::number(historyMark)});
         parameters.append({QStringLiteral("highestSeenServerMockTestID"), QString::number(mockTestMark)});
         m_state = State::Pulling;
@@ -368,6 +374,13 @@ void Synchronisation::httpSyncPull_resultHandler(int statusCode, const QString &
 {
     if (m_state != State::Pulling)
         return;
+    // A proxy's or the service's error page may well be JSON: it is not the learner's progress.
+    if (statusCode < 200 || statusCode >= 300) {
+        synchronisationCompleted(false, QStringLiteral("The web service could not send the progress (status %1). "
+                                                       "Please try again later.")
+                                            .arg(statusCode));
+        return;
+    }
     m_state = State::Merging;
     try {
         const UserPtr user = runUser();
@@ -376,12 +389,6 @@ void Synchronisation::httpSyncPull_resultHandler(int statusCode, const QString &
             return;
         }
         mergePullReply(m_host.ctx(), *user, body);
-    } catch (const SyncReplyError &e) {
-        QString message = e.message();
-        if (statusCode >= 300)
-            message += QStringLiteral(" The web service answered with status %1.").arg(statusCode);
-        synchronisationCompleted(false, message);
-        return;
     } catch (const std::exception &e) {
         synchronisationCompleted(false, messageOf(e));
         return;

@@ -184,6 +184,9 @@ public:
     void updateMockTestsHasBeenUploaded(qint64 id);
     QList<QVariantMap> getMyQuestionsToUpload(int userId);
     QList<QVariantMap> getCaseStudyToUpload(int userId);
+    // The two inserts of received rows do nothing when the learner already holds a received row
+    // of that server id (a history row's server id is looked up among its question's rows), so
+    // rows the service sends again are never counted twice.
     void addQuestionsHistoryAsDownloadFromServer(int userId, int questionId, bool isCorrect, bool wasAssisted,
                                                  qint64 whenLastAttempted, qint64 serverId);
     void addMockTestAsDownloadFromServer(int userId, qint64 dateTaken, int numberOfQuestionsInMockTest,

@@ -208,6 +208,7 @@ private slots:
     void signedOutFailsAtOnce();
     void readFailureBeforePushIsReported();
     void failureAfterCommitIsReportedOnce();
+    void receivedRowsAreNeverCountedTwice();
     void failingSuccessCallbackIsNotAFailure();
     void lateReplyIsIgnored();
 
@@ -364,6 +365,7 @@ void TestSync::unusablePullReplyRollsBack_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<bool>("drop");
     QTest::addColumn<QString>("inMessage");
+    QTest::addColumn<int>("status");
 
     const QJsonObject good{{"questions", QJsonArray{QJsonObject{
                                              {"id", 40}, {"questionId", 1110}, {"isCorrect", 1}, {"wasAssisted", 0},
@@ -394,32 +396,35 @@ void TestSync::unusablePullReplyRollsBack_data()
         return cannedPull(reply);
     };
 
-    QTest::newRow("not JSON") << "<html>Service unavailable</html>" << false << "could not be read";
-    QTest::newRow("an array") << "[]" << false << "not a JSON object";
-    QTest::newRow("no questions") << without("questions") << false << "\"questions\"";
-    QTest::newRow("no mockTests") << without("mockTests") << false << "\"mockTests\"";
-    QTest::newRow("no myQuestions") << without("myQuestions") << false << "\"myQuestions\"";
-    QTest::newRow("no caseStudies") << without("caseStudies") << false << "\"caseStudies\"";
+    QTest::newRow("not JSON") << "<html>Service unavailable</html>" << false << "could not be read" << 200;
+    QTest::newRow("an array") << "[]" << false << "not a JSON object" << 200;
+    QTest::newRow("no questions") << without("questions") << false << "\"questions\"" << 200;
+    QTest::newRow("no mockTests") << without("mockTests") << false << "\"mockTests\"" << 200;
+    QTest::newRow("no myQuestions") << without("myQuestions") << false << "\"myQuestions\"" << 200;
+    QTest::newRow("no caseStudies") << without("caseStudies") << false << "\"caseStudies\"" << 200;
     QTest::newRow("history row without id") << withBadElement("questions", "id", QJsonValue::Undefined) << false
-                                            << "item 2 of \"questions\" has no usable \"id\"";
-    QTest::newRow("history row with a text id") << withBadElement("questions", "id", "42") << false << "\"id\"";
+                                            << "item 2 of \"questions\" has no usable \"id\"" << 200;
+    QTest::newRow("history row with a text id") << withBadElement("questions", "id", "42") << false << "\"id\"" << 200;
     QTest::newRow("history row without questionId") << withBadElement("questions", "questionId", QJsonValue::Undefined)
-                                                    << false << "\"questionId\"";
+                                                    << false << "\"questionId\"" << 200;
     QTest::newRow("mock test without id") << withBadElement("mockTests", "id", QJsonValue::Undefined) << false
-                                          << "item 2 of \"mockTests\"";
+                                          << "item 2 of \"mockTests\"" << 200;
     QTest::newRow("My Questions row without questionId")
-        << withBadElement("myQuestions", "questionId", QJsonValue::Null) << false << "\"questionId\"";
+        << withBadElement("myQuestions", "questionId", QJsonValue::Null) << false << "\"questionId\"" << 200;
     // The date the flag uses must be there.
     QTest::newRow("in My Questions without dateAdded") << withBadElement("myQuestions", "dateAdded", QJsonValue::Undefined)
-                                                       << false << "item 2 of \"myQuestions\" has no usable \"dateAdded\"";
+                                                       << false << "item 2 of \"myQuestions\" has no usable \"dateAdded\"" << 200;
     QTest::newRow("out of My Questions with a null dateRemoved")
         << withBadElement("myQuestions", "isInMyQuestionsList", 0, {{"dateRemoved", QJsonValue::Null}}) << false
-        << "item 2 of \"myQuestions\" has no usable \"dateRemoved\"";
+        << "item 2 of \"myQuestions\" has no usable \"dateRemoved\"" << 200;
     QTest::newRow("question id beyond 32 bits") << withBadElement("questions", "questionId", 3000000000.0) << false
-                                                << "item 2 of \"questions\" has a \"questionId\" out of range";
-    QTest::newRow("flag as text") << withBadElement("questions", "isCorrect", "yes") << false << "\"isCorrect\"";
-    QTest::newRow("a statement fails") << withBadElement("questions", "questionId", 9999) << false << "rejected by the test";
-    QTest::newRow("no answer") << QString() << true << "";
+                                                << "item 2 of \"questions\" has a \"questionId\" out of range" << 200;
+    QTest::newRow("flag as text") << withBadElement("questions", "isCorrect", "yes") << false << "\"isCorrect\"" << 200;
+    QTest::newRow("a statement fails") << withBadElement("questions", "questionId", 9999) << false << "rejected by the test" << 200;
+    QTest::newRow("no answer") << QString() << true << "" << 200;
+    // An error page in JSON, as a proxy may send, is not the service's reply.
+    QTest::newRow("status 404 with a usable body") << cannedPull(good) << false << "status 404" << 404;
+    QTest::newRow("status 503 with a usable body") << cannedPull(good) << false << "status 503" << 503;
 }
 
 void TestSync::unusablePullReplyRollsBack()
@@ -427,6 +432,7 @@ void TestSync::unusablePullReplyRollsBack()
     QFETCH(QString, body);
     QFETCH(bool, drop);
     QFETCH(QString, inMessage);
+    QFETCH(int, status);
 
     // The database refuses history for question 9999, so a statement of the merge fails midway.
     auto a = newDevice("CREATE TRIGGER refuse BEFORE INSERT ON userQuestionsHistory WHEN NEW.questionId = 9999 "
@@ -442,7 +448,7 @@ void TestSync::unusablePullReplyRollsBack()
     if (drop)
         service->setDropRequests("PullMcqData.ashx", true);
     else
-        service->setNextReply("PullMcqData.ashx", 200, body.toUtf8());
+        service->setNextReply("PullMcqData.ashx", status, body.toUtf8());
     const Outcome failed = runSync(*a);
     QCOMPARE(failed.successes, 0);
     QCOMPARE(failed.errors, 1);
@@ -767,6 +773,44 @@ void TestSync::failureAfterCommitIsReportedOnce()
     QVERIFY(!a->busyOpen);
     // The merge had been committed and stays.
     QVERIFY(a->userRow().value("dateLastSynced").toLongLong() > 0);
+}
+
+void TestSync::receivedRowsAreNeverCountedTwice()
+{
+    auto a = newDevice();
+    // Server id 5 and mock test 3 come twice within the reply.
+    const QByteArray reply = R"({
+      "questions": [
+        {"id": 5, "questionId": 1101, "isCorrect": 1, "wasAssisted": 0, "whenLastAttempted": 1700000000},
+        {"id": 6, "questionId": 1102, "isCorrect": 0, "wasAssisted": 0, "whenLastAttempted": 1700000100},
+        {"id": 5, "questionId": 1101, "isCorrect": 1, "wasAssisted": 0, "whenLastAttempted": 1700000000}],
+      "mockTests": [{"id": 3, "dateTaken": 1700000200, "isPassed": 1}, {"id": 3, "dateTaken": 1700000200, "isPassed": 1}],
+      "myQuestions": [], "caseStudies": []})";
+    auto check = [&] {
+        QCOMPARE(a->historyCount(), qint64(2));
+        QCOMPARE(a->scalar("SELECT COUNT(*) AS n FROM userMockTests WHERE userId = @u"), qint64(1));
+        QCOMPARE(a->scalar("SELECT numTimesAnsweredCorrectly AS n FROM userQuestions WHERE userId = @u AND questionId = 1101"),
+                 qint64(1));
+        const QVariantMap user = a->userRow();
+        QCOMPARE(user.value("numberOfQuestionsCorrectlyAnswered").toInt(), 1);
+        QCOMPARE(user.value("numberOfMockTestsTaken").toInt(), 1);
+    };
+
+    // The merge commits, but the learner cannot be read back: the record keeps the old marks.
+    a->failSettingUser = true;
+    service->setNextReply("PullMcqData.ashx", 200, reply);
+    QCOMPARE(runSync(*a).errors, 1);
+    check();
+
+    // The next pull asks from the stored marks; a service that sends the same rows again adds nothing.
+    a->failSettingUser = false;
+    service->setNextReply("PullMcqData.ashx", 200, reply);
+    const Outcome outcome = runSync(*a);
+    QVERIFY2(outcome.successes == 1, qPrintable(outcome.message));
+    QCOMPARE(service->lastRequest("PullMcqData.ashx").value("highestSeenServerQuestionHistoryID"), QString("6"));
+    QCOMPARE(service->lastRequest("PullMcqData.ashx").value("highestSeenServerMockTestID"), QString("3"));
+    check();
+    QCOMPARE(a->user->numberOfQuestionsCorrectlyAnswered(), 1);
 }
 
 void TestSync::failingSuccessCallbackIsNotAFailure()

@@ -1,3 +1,5 @@
 INSERT INTO main.userQuestionsHistory (userId, questionId, isCorrect, wasAssisted, whenLastAttempted,
                                        wasCreatedLocally, hasBeenUploaded, serverId, dateCreated)
-VALUES (@userId, @questionId, @isCorrect, @wasAssisted, @whenLastAttempted, 0, 0, @serverId, @dateCreated)
+SELECT @userId, @questionId, @isCorrect, @wasAssisted, @whenLastAttempted, 0, 0, @serverId, @dateCreated
+WHERE NOT EXISTS (SELECT 1 FROM main.userQuestionsHistory
+                  WHERE userId = @userId AND questionId = @questionId AND wasCreatedLocally = 0 AND serverId = @serverId)
