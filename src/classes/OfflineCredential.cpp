@@ -7,11 +7,10 @@
 
 const QString OfflineCredential::TAG = QStringLiteral("pbkdf2-sha256");
 const int OfflineCredential::ITERATIONS = 50000;
+// Room for a count raised later, but a check never takes more than about a second.
+const int OfflineCredential::MAX_ITERATIONS = 10 * ITERATIONS;
 
 namespace {
-
-// A stored value names its own iteration count; bound it so a damaged value cannot stall the sign-in.
-constexpr int MAX_ITERATIONS = 10000000;
 
 bool equalInConstantTime(const QByteArray &a, const QByteArray &b)
 {

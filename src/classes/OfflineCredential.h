@@ -12,6 +12,9 @@ public:
     static const QString TAG;
     // Chosen so that one check takes about 100 ms on a desktop of today.
     static const int ITERATIONS;
+    // A stored value names its own count; a damaged one above this is refused rather than
+    // stalling the sign-in.
+    static const int MAX_ITERATIONS;
     static const int SALT_BYTES = 16;
     static const int HASH_BYTES = 32;
 

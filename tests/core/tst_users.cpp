@@ -117,6 +117,11 @@ void TestUsers::credentialMatches_data()
     QTest::newRow("legacy, longer") << "Secret" << "Secret-1" << false;
     QTest::newRow("empty stored, empty typed") << "" << "" << false;
     QTest::newRow("hash of the empty password") << OfflineCredential::hash("", salt, 10) << "" << false;
+    // A damaged count must not stall the sign-in; ten times today's count still matches.
+    QTest::newRow("highest count accepted") << OfflineCredential::hash("Secret-1", salt, OfflineCredential::MAX_ITERATIONS)
+                                            << "Secret-1" << true;
+    QTest::newRow("count above the bound") << OfflineCredential::hash("Secret-1", salt, OfflineCredential::MAX_ITERATIONS + 1)
+                                           << "Secret-1" << false;
 }
 
 void TestUsers::credentialMatches()
