@@ -55,6 +55,8 @@ public:
     bool showLessonVideos = SHOW_LESSON_VIDEOS;
     bool showModuleSelector = SHOW_MODULE_SELECTOR;
     static inline const QString FOLDER_ASSETS = QStringLiteral("assets/data");
+    // The application's identifier; it names the app's folders (Paths::setApplicationIdentifier).
+    static inline const QString APPLICATION_ID = QStringLiteral("plvr-lgv");
     // The web site's host is an edition setting (a build option).
     static QString webSiteHost();
     QString WEB_SERVICE_BASE_URL;

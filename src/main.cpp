@@ -1,4 +1,5 @@
 #include "PLVRMultipleChoiceQuestions.h"
+#include "platform/Paths.h"
 #include "platform/WebRequest.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ void trustBuiltInCertificate()
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("plvr-lgv"));
+    Paths::setApplicationIdentifier(PLVRMultipleChoiceQuestions::APPLICATION_ID);
     QApplication::setApplicationVersion(QStringLiteral(PLVR_APP_VERSION));
     trustBuiltInCertificate(); // before the first request: pooled connections keep their TLS settings
     PLVRMultipleChoiceQuestions::installDPIProvider();

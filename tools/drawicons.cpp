@@ -3,6 +3,8 @@
 //   plvr_drawicons embedded <outdir> <font>   pictures compiled into the app
 //   plvr_drawicons files <outdir> <font>      the packaged icon files (button-icons)
 //   plvr_drawicons controls <outdir> <font>   the answer indicators, as PNGs the build turns into GIFs
+//   plvr_drawicons lessons <outdir> <font> <database>
+//                                             the thumbnails of the bank's lesson videos
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -11,6 +13,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
@@ -354,16 +358,115 @@ bool drawControls(const QString &dir)
            save(correct, dir, QStringLiteral("selectedSmallCorrect.png"));
 }
 
+// A lesson video's thumbnail: the lorry on its road under the video's title, a play mark in
+// the middle, and its number in the topic in a corner.
+QImage lessonThumbnail(int w, int h, const QString &title, int sequence)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double horizon = h * 0.5;
+    QLinearGradient sky(0, 0, 0, horizon);
+    sky.setColorAt(0, QColor(0x12, 0x3A, 0x6B));
+    sky.setColorAt(1, QColor(0x6F, 0xA8, 0xDC));
+    p.fillRect(QRectF(0, 0, w, horizon), sky);
+    p.fillRect(QRectF(0, horizon, w, h - horizon), QColor(0x4E, 0x8B, 0x3A));
+    QPainterPath road;
+    road.moveTo(w * 0.46, horizon);
+    road.lineTo(w * 0.54, horizon);
+    road.lineTo(w * 0.95, h);
+    road.lineTo(w * 0.05, h);
+    road.closeSubpath();
+    p.fillPath(road, QColor(0x3C, 0x40, 0x44));
+    const double lorryW = w * 0.42;
+    drawLorry(p, w * 0.08, h * 0.9, lorryW, QColor(0xF5, 0xB7, 0x00), QColor(0xC0, 0x39, 0x2B));
+
+    const double side = qMin(w, h);
+    const QImage play = glyphImage(0xf144, int(side * 0.34), QColor(255, 255, 255, 230));
+    p.drawImage(QPointF(w * 0.72 - play.width() / 2.0, h * 0.62 - play.height() / 2.0), play);
+
+    p.fillRect(QRectF(0, 0, w, h * 0.3), QColor(0, 0, 0, 110));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    fitWidth(font, title, int(h * 0.14), w * 0.9);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, w, h * 0.3), Qt::AlignCenter, title);
+
+    const double badge = side * 0.2;
+    const QRectF badgeBox(w - badge * 1.2, h - badge * 1.2, badge, badge);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x12, 0x3A, 0x6B));
+    p.drawEllipse(badgeBox);
+    QFont number(QStringLiteral("DejaVu Sans"));
+    number.setBold(true);
+    number.setPixelSize(qMax(6, int(badge * 0.6)));
+    p.setFont(number);
+    p.setPen(Qt::white);
+    p.drawText(badgeBox, Qt::AlignCenter, QString::number(sequence));
+    return image;
+}
+
+// A file name that stays in its folder.
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+// Both thumbnails of every lesson video of the shipped bank, under their stored names.
+bool drawLessons(const QString &dir, const QString &database)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(database));
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    const char *sql = "SELECT title, sequenceNumber, thumbnailSmallUrl, thumbnailLargeUrl FROM lessonVideos ORDER BY id";
+    bool ok = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK;
+    auto text = [&stmt](int column) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)));
+    };
+    while (ok && sqlite3_step(stmt) == SQLITE_ROW) {
+        const QString title = text(0);
+        const int sequence = sqlite3_column_int(stmt, 1);
+        const struct
+        {
+            QString name;
+            QSize size;
+        } thumbnails[] = {{text(2), QSize(160, 90)}, {text(3), QSize(640, 360)}};
+        for (const auto &t : thumbnails) {
+            if (t.name.isEmpty())
+                continue;
+            if (!isPlainFileName(t.name)) {
+                std::fprintf(stderr, "not a plain file name: %s\n", qPrintable(t.name));
+                ok = false;
+                continue;
+            }
+            ok &= save(lessonThumbnail(t.size.width(), t.size.height(), title, sequence), dir, t.name);
+        }
+    }
+    if (!stmt)
+        std::fprintf(stderr, "cannot read the lesson videos: %s\n", sqlite3_errmsg(db));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s embedded|files|controls <outdir> <font file>\n", argv[0]);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (argc != (mode == QLatin1String("lessons") ? 5 : 4)) {
+        std::fprintf(stderr, "usage: %s embedded|files|controls <outdir> <font file>\n"
+                             "       %s lessons <outdir> <font file> <database>\n", argv[0], argv[0]);
         return 2;
     }
-    const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString dir = QString::fromLocal8Bit(argv[2]);
     const int id = QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[3]));
     if (id < 0 || QFontDatabase::applicationFontFamilies(id).isEmpty()) {
@@ -379,6 +482,8 @@ int main(int argc, char **argv)
         ok = drawFiles(dir);
     else if (mode == QLatin1String("controls"))
         ok = drawControls(dir);
+    else if (mode == QLatin1String("lessons"))
+        ok = drawLessons(dir, QString::fromLocal8Bit(argv[4]));
     else
         std::fprintf(stderr, "unknown mode %s\n", argv[1]);
     return ok ? 0 : 1;

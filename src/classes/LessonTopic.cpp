@@ -31,3 +31,20 @@ QString LessonTopic::toString() const
 {
     return QString::number(id()) + QLatin1Char(' ') + name();
 }
+
+void LessonTopic::setItemIndex(int value) { store(*this, "itemIndex", itemIndex(), value); }
+void LessonTopic::setId(int value) { announce(*this, "id", id(), value); }
+void LessonTopic::setTopicId(int value) { announce(*this, "topicId", topicId(), value); }
+void LessonTopic::setName(const QString &value) { announce(*this, "name", name(), value); }
+void LessonTopic::setNumberOfLessonVideosInTopic(int value)
+{
+    announce(*this, "numberOfLessonVideosInTopic", numberOfLessonVideosInTopic(), value);
+}
+void LessonTopic::setNumberOfLessonVideosSeen(int value)
+{
+    announce(*this, "numberOfLessonVideosSeen", numberOfLessonVideosSeen(), value);
+}
+void LessonTopic::setNumberOfLessonVideosNeverSeen(int value)
+{
+    announce(*this, "numberOfLessonVideosNeverSeen", numberOfLessonVideosNeverSeen(), value);
+}

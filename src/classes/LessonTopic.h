@@ -28,6 +28,16 @@ public:
     int numberOfLessonVideosSeen() const;
     int numberOfLessonVideosNeverSeen() const;
 
+    // Only itemIndex is stored; the other setters announce a different value and leave the
+    // row as it was (the row mirrors the database).
+    void setItemIndex(int value);
+    void setId(int value);
+    void setTopicId(int value);
+    void setName(const QString &value);
+    void setNumberOfLessonVideosInTopic(int value);
+    void setNumberOfLessonVideosSeen(int value);
+    void setNumberOfLessonVideosNeverSeen(int value);
+
     QString toString() const;
 
     QVariantMap data;
@@ -35,3 +45,5 @@ public:
 signals:
     void propertyChange(const QString &name, const QVariant &oldValue, const QVariant &newValue);
 };
+
+using LessonTopicPtr = std::shared_ptr<LessonTopic>;

@@ -32,14 +32,28 @@ QString Paths::storageFolder()
 
 QString Paths::cacheFolder()
 {
-    if (!g_cache.isEmpty())
-        return ensured(g_cache);
-    return ensured(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    // The shared cache root: the app's files go under its identifier there. Only an absolute
+    // folder is used; a relative one would land under the working directory.
+    const QString folder =
+        g_cache.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) : g_cache;
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return {};
+    return ensured(folder);
 }
 
 void Paths::setInstallFolder(const QString &folder) { g_install = folder; }
 void Paths::setStorageFolder(const QString &folder) { g_storage = folder; }
 void Paths::setCacheFolder(const QString &folder) { g_cache = folder; }
+
+QString Paths::applicationIdentifier()
+{
+    return QCoreApplication::applicationName();
+}
+
+void Paths::setApplicationIdentifier(const QString &identifier)
+{
+    QCoreApplication::setApplicationName(identifier);
+}
 
 bool Paths::isPlainFileName(const QString &fileName)
 {
