@@ -232,6 +232,9 @@ public:
         if (sqlite3_step(st) != SQLITE_ROW)
             return test;
         const int caseStudyId = sqlite3_column_int(st, 0);
+        // Let go of the statement, as the records do: a statement left mid-step would keep
+        // its read transaction (and the locks a new one takes) open into the next run.
+        sqlite3_reset(st);
         std::vector<BareQuestion> caseStudy;
         st = use("getQuestionsByCaseStudy");
         bind(st, "@caseStudyId", caseStudyId);
@@ -269,15 +272,19 @@ private:
     {
         sqlite3_bind_int(st, sqlite3_bind_parameter_index(st, name), value);
     }
-    // Runs the pool's query to its end, as the records do, and keeps the first rows.
+    // Runs the pool's query until it has its first rows, as the records do (it runs once
+    // even for none), and lets go of it.
     std::vector<BareQuestion> firstRows(const char *name, int userId, int limit)
     {
         std::vector<BareQuestion> rows;
         sqlite3_stmt *st = use(name);
         bind(st, "@userId", userId);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            if (int(rows.size()) < limit)
-                rows.push_back(readQuestion(st));
+        while (sqlite3_step(st) == SQLITE_ROW && int(rows.size()) < limit) {
+            rows.push_back(readQuestion(st));
+            if (int(rows.size()) == limit)
+                break;
+        }
+        sqlite3_reset(st);
         return rows;
     }
     void shuffle(std::vector<BareQuestion> &list)
@@ -355,9 +362,16 @@ class RatioReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With --benchmark_repetitions the median stands for the composition.
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                times[name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void printRatios() const
@@ -366,18 +380,27 @@ public:
         for (const char *composition : {"mockTest", "quickTest"}) {
             for (const Bank &bank : banks) {
                 const std::string key = std::string(composition) + "/" + bank.name;
-                const auto records = times.find(key + "/records");
-                const auto bare = times.find(key + "/bare");
-                if (records == times.end() || bare == times.end())
+                const double records = time(key + "/records");
+                const double bare = time(key + "/bare");
+                if (records < 0 || bare <= 0)
                     continue;
                 std::printf("%-30s %14.1f %14.1f %8.2f\n", (key + " (" + std::to_string(bank.questions) + " q)").c_str(),
-                            records->second, bare->second, records->second / bare->second);
+                            records, bare, records / bare);
             }
         }
     }
 
 private:
+    double time(const std::string &name) const
+    {
+        const auto median = medians.find(name);
+        if (median != medians.end())
+            return median->second;
+        const auto found = times.find(name);
+        return found == times.end() ? -1 : found->second;
+    }
     std::map<std::string, double> times;
+    std::map<std::string, double> medians;
 };
 
 } // namespace

@@ -69,9 +69,10 @@ std::shared_ptr<T> one(const QList<QVariantMap> &rows)
     return rows.isEmpty() ? nullptr : T::readFromDataRow(rows.first());
 }
 
-// A record for each row, in the rows' order.
+// A record for each row, in the rows' order. The rows are taken over, so each record ends
+// up the only holder of its row and can add to it without copying it.
 template<typename T>
-QList<std::shared_ptr<T>> all(const QList<QVariantMap> &rows)
+QList<std::shared_ptr<T>> all(QList<QVariantMap> rows)
 {
     QList<std::shared_ptr<T>> list;
     list.reserve(rows.size());
@@ -83,9 +84,9 @@ QList<std::shared_ptr<T>> all(const QList<QVariantMap> &rows)
 // As all(), with each record's position written into its row as itemIndex, so a list
 // reading the row by name finds position 0 as well.
 template<typename T>
-QList<std::shared_ptr<T>> numbered(const QList<QVariantMap> &rows)
+QList<std::shared_ptr<T>> numbered(QList<QVariantMap> rows)
 {
-    QList<std::shared_ptr<T>> list = all<T>(rows);
+    QList<std::shared_ptr<T>> list = all<T>(std::move(rows));
     for (qsizetype i = 0; i < list.size(); ++i)
         list.at(i)->data.insert(QStringLiteral("itemIndex"), int(i));
     return list;
