@@ -55,10 +55,10 @@ void store(Record &record, const char *name, const T &oldValue, const T &newValu
 
 // A new record holding the row as it came.
 template<typename T>
-std::shared_ptr<T> holding(const QVariantMap &row)
+std::shared_ptr<T> holding(QVariantMap row)
 {
     auto record = std::make_shared<T>();
-    record->data = row;
+    record->data = std::move(row);
     return record;
 }
 
@@ -76,8 +76,8 @@ QList<std::shared_ptr<T>> all(QList<QVariantMap> rows)
 {
     QList<std::shared_ptr<T>> list;
     list.reserve(rows.size());
-    for (const QVariantMap &row : rows)
-        list.append(T::readFromDataRow(row));
+    for (QVariantMap &row : rows)
+        list.append(T::readFromDataRow(std::move(row)));
     return list;
 }
 
