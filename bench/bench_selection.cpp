@@ -266,7 +266,14 @@ public:
             caseStudy.push_back(readQuestion(st));
             caseStudy.back().caseStudy = chosen;
         }
-        test.resize(test.size() - std::min(test.size(), caseStudy.size()));
+        // The case study takes the place first of the drawn questions it repeats, then of the last ones.
+        size_t giveWay = std::min(test.size(), caseStudy.size());
+        const auto repeated = std::remove_if(test.begin(), test.end(), [&](const BareQuestion &drawn) {
+            return std::any_of(caseStudy.begin(), caseStudy.end(), [&](const BareQuestion &q) { return q.id == drawn.id; });
+        });
+        giveWay -= std::min(giveWay, size_t(test.end() - repeated));
+        test.erase(repeated, test.end());
+        test.resize(test.size() - giveWay);
         test.insert(test.end(), caseStudy.begin(), caseStudy.end());
         return test;
     }
