@@ -1,9 +1,13 @@
-// Composing a mock test and a quick test through the records, against the same selection SQL
-// run through the bare SQLite C API, on the shipped bank and on a generated bank of 5,000
-// questions. Prints both times and their ratio at the end.
+// Composing a mock test and a quick test through the records, and the question console's work
+// on each question of a mock test (its answers in a random order, its case study), against the
+// same SQL run through the bare SQLite C API, on the shipped bank and on a generated bank of
+// 5,000 questions. Prints both times and their ratio at the end.
+#include "Answer.h"
+#include "CaseStudy.h"
 #include "DAL.h"
 #include "ObjectContext.h"
 #include "Question.h"
+#include "RandomPermutation.h"
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
@@ -17,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -141,13 +146,28 @@ QByteArray sqlText(const char *name)
     return file.readAll();
 }
 
+struct BareCaseStudy
+{
+    int id = 0, sequenceNumber = 0;
+    std::string text;
+};
+
+struct BareAnswer
+{
+    int id = 0, questionId = 0;
+    std::string text, image;
+    int isCorrect = 0;
+};
+
 struct BareQuestion
 {
     int id = 0, moduleId = 0;
     std::string text, image, narrative;
     int hasBeenSeen = 0, numTimesAnsweredCorrectly = 0, numTimesAnsweredIncorrectly = 0;
     int lastAnswerWasCorrect = 0, lastAttemptWasAssisted = 0, whenLastAttempted = 0, isInMyQuestionsList = 0;
-    int caseStudyId = 0;
+    std::shared_ptr<const BareCaseStudy> caseStudy;
+    std::vector<BareAnswer> answers;
+    int correctAnswersRequired = 1;
 };
 
 std::string columnText(sqlite3_stmt *st, int column)
@@ -183,7 +203,7 @@ public:
             throw std::runtime_error("cannot open the bank");
         for (const char *name : {"getTopicsByTestType", "getQuestionsForMockTestByTopic", "getCaseStudyByUserID",
                                  "getQuestionsByCaseStudy", "getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions",
-                                 "getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions"}) {
+                                 "getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions", "getAnswersByQuestion"}) {
             sqlite3_stmt *st = nullptr;
             const QByteArray text = sqlText(name);
             if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
@@ -231,16 +251,29 @@ public:
         bind(st, "@userId", userId);
         if (sqlite3_step(st) != SQLITE_ROW)
             return test;
-        const int caseStudyId = sqlite3_column_int(st, 0);
+        auto chosen = std::make_shared<BareCaseStudy>();
+        chosen->id = sqlite3_column_int(st, 0);
+        chosen->text = columnText(st, 2);
+        chosen->sequenceNumber = sqlite3_column_int(st, 3);
+        // Let go of the statement, as the records do: a statement left mid-step would keep
+        // its read transaction (and the locks a new one takes) open into the next run.
+        sqlite3_reset(st);
         std::vector<BareQuestion> caseStudy;
         st = use("getQuestionsByCaseStudy");
-        bind(st, "@caseStudyId", caseStudyId);
+        bind(st, "@caseStudyId", chosen->id);
         bind(st, "@userId", userId);
         while (sqlite3_step(st) == SQLITE_ROW) {
             caseStudy.push_back(readQuestion(st));
-            caseStudy.back().caseStudyId = caseStudyId;
+            caseStudy.back().caseStudy = chosen;
         }
-        test.resize(test.size() - std::min(test.size(), caseStudy.size()));
+        // The case study takes the place first of the drawn questions it repeats, then of the last ones.
+        size_t giveWay = std::min(test.size(), caseStudy.size());
+        const auto repeated = std::remove_if(test.begin(), test.end(), [&](const BareQuestion &drawn) {
+            return std::any_of(caseStudy.begin(), caseStudy.end(), [&](const BareQuestion &q) { return q.id == drawn.id; });
+        });
+        giveWay -= std::min(giveWay, size_t(test.end() - repeated));
+        test.erase(repeated, test.end());
+        test.resize(test.size() - giveWay);
         test.insert(test.end(), caseStudy.begin(), caseStudy.end());
         return test;
     }
@@ -258,6 +291,33 @@ public:
         return test;
     }
 
+    // As the console shows a question the first time: its answers in a random order, the
+    // number of them to select, and its case study's heading and text.
+    size_t showQuestion(BareQuestion &question)
+    {
+        std::vector<BareAnswer> answers;
+        sqlite3_stmt *st = use("getAnswersByQuestion");
+        bind(st, "@questionId", question.id);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            BareAnswer a;
+            a.id = sqlite3_column_int(st, 0);
+            a.questionId = sqlite3_column_int(st, 1);
+            a.text = columnText(st, 2);
+            a.image = columnText(st, 3);
+            a.isCorrect = sqlite3_column_int(st, 4);
+            answers.push_back(std::move(a));
+        }
+        shuffle(answers);
+        question.answers = std::move(answers);
+        question.correctAnswersRequired = 0;
+        for (const BareAnswer &a : question.answers)
+            question.correctAnswersRequired += a.isCorrect ? 1 : 0;
+        size_t shown = question.answers.size();
+        if (question.caseStudy)
+            shown += size_t(question.caseStudy->sequenceNumber) + question.caseStudy->text.size();
+        return shown;
+    }
+
 private:
     sqlite3_stmt *use(const char *name)
     {
@@ -269,18 +329,23 @@ private:
     {
         sqlite3_bind_int(st, sqlite3_bind_parameter_index(st, name), value);
     }
-    // Runs the pool's query to its end, as the records do, and keeps the first rows.
+    // Runs the pool's query until it has its first rows, as the records do (it runs once
+    // even for none), and lets go of it.
     std::vector<BareQuestion> firstRows(const char *name, int userId, int limit)
     {
         std::vector<BareQuestion> rows;
         sqlite3_stmt *st = use(name);
         bind(st, "@userId", userId);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            if (int(rows.size()) < limit)
-                rows.push_back(readQuestion(st));
+        while (sqlite3_step(st) == SQLITE_ROW && int(rows.size()) < limit) {
+            rows.push_back(readQuestion(st));
+            if (int(rows.size()) == limit)
+                break;
+        }
+        sqlite3_reset(st);
         return rows;
     }
-    void shuffle(std::vector<BareQuestion> &list)
+    template<typename T>
+    void shuffle(std::vector<T> &list)
     {
         for (size_t i = list.size(); i > 1; --i)
             std::swap(list[i - 1], list[std::uniform_int_distribution<size_t>(0, i - 1)(random)]);
@@ -349,35 +414,88 @@ void quickTestBare(benchmark::State &state, const Bank &bank)
     state.counters["questions"] = double(length);
 }
 
+// The console's work on every question of one mock test, composed beforehand.
+void consoleRecords(benchmark::State &state, const Bank &bank)
+{
+    useBank(bank);
+    ObjectContext ctx;
+    const auto test = Question::getForMockTestWithTopicWeights(ctx, TEST_TYPE, LEARNER);
+    for (auto _ : state) {
+        size_t shown = 0;
+        for (const auto &question : test) {
+            const AnswerList answers = Answer::getByQuestionID(ctx, question->id());
+            AnswerList shuffled;
+            shuffled.reserve(answers.size());
+            for (int position : RandomPermutation::draw(int(answers.size())))
+                shuffled.append(answers.at(position));
+            question->setAnswers(shuffled);
+            shown += size_t(question->answers().size());
+            if (const auto caseStudy = question->caseStudy())
+                shown += size_t(caseStudy->sequenceNumber()) + size_t(caseStudy->text().size());
+        }
+        benchmark::DoNotOptimize(shown);
+    }
+    state.counters["questions"] = double(test.size());
+}
+
+void consoleBare(benchmark::State &state, const Bank &bank)
+{
+    BareComposer composer(QDir(bank.folder).filePath(QStringLiteral("PLVR.db")));
+    auto test = composer.mockTest(TEST_TYPE, LEARNER);
+    for (auto _ : state) {
+        size_t shown = 0;
+        for (BareQuestion &question : test)
+            shown += composer.showQuestion(question);
+        benchmark::DoNotOptimize(shown);
+    }
+    state.counters["questions"] = double(test.size());
+}
+
 // Keeps every run's time per iteration, to print the ratios after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With --benchmark_repetitions the median stands for the composition.
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                times[name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void printRatios() const
     {
         std::printf("\n%-30s %14s %14s %8s\n", "composition/bank", "records (us)", "bare C (us)", "ratio");
-        for (const char *composition : {"mockTest", "quickTest"}) {
+        for (const char *composition : {"mockTest", "quickTest", "console"}) {
             for (const Bank &bank : banks) {
                 const std::string key = std::string(composition) + "/" + bank.name;
-                const auto records = times.find(key + "/records");
-                const auto bare = times.find(key + "/bare");
-                if (records == times.end() || bare == times.end())
+                const double records = time(key + "/records");
+                const double bare = time(key + "/bare");
+                if (records < 0 || bare <= 0)
                     continue;
                 std::printf("%-30s %14.1f %14.1f %8.2f\n", (key + " (" + std::to_string(bank.questions) + " q)").c_str(),
-                            records->second, bare->second, records->second / bare->second);
+                            records, bare, records / bare);
             }
         }
     }
 
 private:
+    double time(const std::string &name) const
+    {
+        const auto median = medians.find(name);
+        if (median != medians.end())
+            return median->second;
+        const auto found = times.find(name);
+        return found == times.end() ? -1 : found->second;
+    }
     std::map<std::string, double> times;
+    std::map<std::string, double> medians;
 };
 
 } // namespace
@@ -401,6 +519,10 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("quickTest/" + bank.name + "/records").c_str(), quickTestRecords, bank)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("quickTest/" + bank.name + "/bare").c_str(), quickTestBare, bank)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("console/" + bank.name + "/records").c_str(), consoleRecords, bank)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("console/" + bank.name + "/bare").c_str(), consoleBare, bank)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);

@@ -5,10 +5,11 @@
 
 using namespace RecordRow;
 
-std::shared_ptr<Answer> Answer::readFromDataRow(const QVariantMap &row)
+std::shared_ptr<Answer> Answer::readFromDataRow(QVariantMap row)
 {
     auto record = std::make_shared<Answer>();
-    record->data = row;
+    // Taken over, so the two marks below go into the row without copying it.
+    record->data = std::move(row);
     record->setIsSelected(false);
     record->setIsEnabled(true);
     return record;

@@ -13,7 +13,7 @@ class ObjectContext;
 class Answer
 {
 public:
-    static std::shared_ptr<Answer> readFromDataRow(const QVariantMap &row);
+    static std::shared_ptr<Answer> readFromDataRow(QVariantMap row);
     // The question's answers in the order the database gives them; empty when there are none.
     static QList<std::shared_ptr<Answer>> getByQuestionID(ObjectContext &ctx, int questionId);
 

@@ -15,6 +15,8 @@
 #include <unistd.h>
 #endif
 
+#include <map>
+
 const QString DAL::FOLDER_ASSETS = QStringLiteral("assets/data");
 
 DatabaseError::DatabaseError(const QString &message, int code)
@@ -76,19 +78,24 @@ void bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
     }
 }
 
+// One engine call per column: the value's own readers take no connection lock (the
+// connection belongs to one thread).
 QVariant columnValue(sqlite3_stmt *stmt, int column)
 {
-    switch (sqlite3_column_type(stmt, column)) {
+    sqlite3_value *value = sqlite3_column_value(stmt, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(stmt, column)));
+        return QVariant(qint64(sqlite3_value_int64(value)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, column));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
-                                          sqlite3_column_bytes(stmt, column)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
-                                   sqlite3_column_bytes(stmt, column)));
+        return QVariant(sqlite3_value_double(value));
+    case SQLITE_TEXT: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        return QVariant(QString::fromUtf8(text, sqlite3_value_bytes(value)));
+    }
+    case SQLITE_BLOB: {
+        const auto *blob = static_cast<const char *>(sqlite3_value_blob(value));
+        return QVariant(QByteArray(blob, sqlite3_value_bytes(value)));
+    }
     default:
         return QVariant();
     }
@@ -282,42 +289,40 @@ SqlStatementPtr DAL::prepareSqlStatement(const QString &text, const QString &nam
     return statement;
 }
 
-SqlResult DAL::executeSqlStatement(SqlStatement &statement)
+qint64 DAL::step(SqlStatement &statement, const std::function<bool(sqlite3_stmt *)> &row)
 {
     ensureOpen();
     sqlite3_stmt *stmt = statement.m_stmt;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     for (auto it = statement.parameters.constBegin(); it != statement.parameters.constEnd(); ++it) {
-        QString key = it.key();
-        if (!key.startsWith(QLatin1Char('@')) && !key.startsWith(QLatin1Char(':')) && !key.startsWith(QLatin1Char('$')))
-            key.prepend(QLatin1Char('@'));
-        const int index = sqlite3_bind_parameter_index(stmt, key.toUtf8().constData());
-        if (index == 0)
-            throw DatabaseError(QStringLiteral("The statement has no parameter ") + key);
+        int index = 0;
+        for (const auto &known : std::as_const(statement.m_parameterIndexes)) {
+            if (known.first == it.key()) {
+                index = known.second;
+                break;
+            }
+        }
+        if (index == 0) {
+            QString key = it.key();
+            if (!key.startsWith(QLatin1Char('@')) && !key.startsWith(QLatin1Char(':')) && !key.startsWith(QLatin1Char('$')))
+                key.prepend(QLatin1Char('@'));
+            index = sqlite3_bind_parameter_index(stmt, key.toUtf8().constData());
+            if (index == 0)
+                throw DatabaseError(QStringLiteral("The statement has no parameter ") + key);
+            statement.m_parameterIndexes.append({it.key(), index});
+        }
         bindValue(stmt, index, it.value());
     }
     // A parameter left unbound would run as NULL and quietly match nothing.
     if (statement.parameters.size() < sqlite3_bind_parameter_count(stmt))
         throw DatabaseError(QStringLiteral("Not every parameter of the statement is set"));
 
-    SqlResult result;
-    int columns = -1;
-    QStringList names;
     for (;;) {
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_ROW) {
-            // Read after the first step: a statement re-prepared for a changed schema may
-            // return other columns than it had when it was prepared.
-            if (columns < 0) {
-                columns = sqlite3_column_count(stmt);
-                for (int c = 0; c < columns; ++c)
-                    names << QString::fromUtf8(sqlite3_column_name(stmt, c));
-            }
-            QVariantMap row;
-            for (int c = 0; c < columns; ++c)
-                row.insert(names.at(c), columnValue(stmt, c));
-            result.data.append(row);
+            if (!row(stmt))
+                break;
         } else if (rc == SQLITE_DONE) {
             break;
         } else {
@@ -327,9 +332,38 @@ SqlResult DAL::executeSqlStatement(SqlStatement &statement)
             throw DatabaseError(message, code);
         }
     }
-    result.rowsAffected = sqlite3_stmt_readonly(stmt) ? 0 : sqlite3_changes64(conn);
-    result.lastInsertRowId = sqlite3_last_insert_rowid(conn);
+    const qint64 changed = sqlite3_stmt_readonly(stmt) ? 0 : sqlite3_changes64(conn);
     sqlite3_reset(stmt);
+    return changed;
+}
+
+SqlResult DAL::executeSqlStatement(SqlStatement &statement, qsizetype maxRows)
+{
+    SqlResult result;
+    bool first = true;
+    result.rowsAffected = step(statement, [&](sqlite3_stmt *stmt) {
+        if (maxRows >= 0 && result.data.size() >= maxRows)
+            return false;
+        // Read after the first step: a statement re-prepared for a changed schema may
+        // return other columns than it had when it was prepared.
+        if (first && statement.m_columnsPrepared != sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0)) {
+            QMap<QString, int> byName;
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+                byName.insert(QString::fromUtf8(sqlite3_column_name(stmt, c)), c);
+            statement.m_columns.clear();
+            for (auto it = byName.constBegin(); it != byName.constEnd(); ++it)
+                statement.m_columns.append({it.key(), it.value()});
+            statement.m_columnsPrepared = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+        }
+        first = false;
+        // The names come in key order, so each goes in at the end without a search.
+        std::map<QString, QVariant> row;
+        for (const auto &[name, column] : std::as_const(statement.m_columns))
+            row.emplace_hint(row.end(), name, columnValue(stmt, column));
+        result.data.append(QVariantMap(std::move(row)));
+        return maxRows < 0 || result.data.size() < maxRows;
+    });
+    result.lastInsertRowId = sqlite3_last_insert_rowid(conn);
     return result;
 }
 
@@ -349,18 +383,23 @@ int DAL::getVersionNumber()
     }
 }
 
-SqlResult DAL::executeNamed(const QString &name, const QVariantMap &parameters)
+SqlStatement &DAL::namedStatement(const QString &name)
 {
     ensureOpen();
-    SqlStatementPtr statement = statements.value(name);
-    if (!statement) {
-        QFile file(QStringLiteral(":/sql/") + name + QStringLiteral(".sql"));
-        if (!file.open(QIODevice::ReadOnly))
-            throw DatabaseError(QStringLiteral("No statement is named ") + name);
-        statement = prepareSqlStatement(QString::fromUtf8(file.readAll()), name);
-    }
-    statement->parameters = parameters;
-    return executeSqlStatement(*statement);
+    const auto found = statements.constFind(name);
+    if (found != statements.constEnd())
+        return *found.value();
+    QFile file(QStringLiteral(":/sql/") + name + QStringLiteral(".sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw DatabaseError(QStringLiteral("No statement is named ") + name);
+    return *prepareSqlStatement(QString::fromUtf8(file.readAll()), name);
+}
+
+SqlResult DAL::executeNamed(const QString &name, const QVariantMap &parameters, qsizetype maxRows)
+{
+    SqlStatement &statement = namedStatement(name);
+    statement.parameters = parameters;
+    return executeSqlStatement(statement, maxRows);
 }
 
 SqlResult DAL::executeUnnamed(const QString &text, const QVariantMap &parameters)

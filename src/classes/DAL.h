@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -52,6 +53,13 @@ private:
     SqlStatement(sqlite3_stmt *stmt, QString text);
     sqlite3_stmt *m_stmt = nullptr;
     QString m_text;
+    // Shared by every row of every run: each distinct column name in key order with the column
+    // it is read from (the last of a repeated name), valid for the statement as prepared when
+    // m_columnsPrepared was taken (the engine re-prepares it after a schema change).
+    QList<std::pair<QString, int>> m_columns;
+    int m_columnsPrepared = -1;
+    // Each parameter name as given, with its index in the statement.
+    QList<std::pair<QString, int>> m_parameterIndexes;
 };
 
 using SqlStatementPtr = std::shared_ptr<SqlStatement>;
@@ -84,14 +92,16 @@ public:
     void rollbackTransaction();
 
     SqlStatementPtr prepareSqlStatement(const QString &text, const QString &name = QString());
-    SqlResult executeSqlStatement(SqlStatement &statement);
+    // With maxRows of 0 or more, reading stops once that many rows are held: they are the
+    // first rows of the full result, in its order.
+    SqlResult executeSqlStatement(SqlStatement &statement, qsizetype maxRows = -1);
     // 1 when the table is missing or empty. A busy or locked file raises instead: it says
     // nothing about the version.
     int getVersionNumber();
 
     // Runs the named statement whose text is compiled in as :/sql/<name>.sql, with exactly
     // these parameters bound.
-    SqlResult executeNamed(const QString &name, const QVariantMap &parameters = {});
+    SqlResult executeNamed(const QString &name, const QVariantMap &parameters = {}, qsizetype maxRows = -1);
     // Prepares the text afresh (nothing cached) and runs it.
     SqlResult executeUnnamed(const QString &text, const QVariantMap &parameters = {});
 
@@ -152,8 +162,9 @@ public:
     QList<QVariantMap> getUnseenQuestionsByTopic(int topicId, int userId);
     QList<QVariantMap> getMyQuestionQuestionsByTopic(int topicId, int userId);
     QList<QVariantMap> getTopUpQuestions(int userId);
-    QList<QVariantMap> getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions(int userId);
-    QList<QVariantMap> getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions(int userId);
+    // The quick test's pools; with maxRows, only the first rows of the result are read.
+    QList<QVariantMap> getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions(int userId, qsizetype maxRows = -1);
+    QList<QVariantMap> getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions(int userId, qsizetype maxRows = -1);
     QList<QVariantMap> getStrugglingQuestions(int userId);
     QList<QVariantMap> getUnseenQuestions(int userId);
     QList<QVariantMap> getMyQuestionQuestions(int userId);
@@ -207,7 +218,13 @@ public:
 
 private:
     // Runs a selection statement with the learner's id bound next to its scope's parameters.
-    QList<QVariantMap> selectQuestions(const QString &name, int userId, QVariantMap scope = {});
+    QList<QVariantMap> selectQuestions(const QString &name, int userId, QVariantMap scope = {},
+                                       qsizetype maxRows = -1);
+    // The cached statement of that name, prepared from its compiled-in text on first use.
+    SqlStatement &namedStatement(const QString &name);
+    // Binds the statement's parameters and steps it, handing each row to `row` until it
+    // returns false; the statement is reset afterwards. Returns the rows changed.
+    qint64 step(SqlStatement &statement, const std::function<bool(sqlite3_stmt *)> &row);
 
     void ensureOpen() const;
     void exec(const char *sql);

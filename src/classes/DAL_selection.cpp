@@ -1,10 +1,10 @@
 // The selection queries: the questions each kind of test offers one learner.
 #include "DAL.h"
 
-QList<QVariantMap> DAL::selectQuestions(const QString &name, int userId, QVariantMap scope)
+QList<QVariantMap> DAL::selectQuestions(const QString &name, int userId, QVariantMap scope, qsizetype maxRows)
 {
     scope.insert(QStringLiteral("@userId"), userId);
-    return executeNamed(name, scope).data;
+    return executeNamed(name, scope, maxRows).data;
 }
 
 QList<QVariantMap> DAL::getCaseStudyByUserID(int userId)
@@ -74,14 +74,14 @@ QList<QVariantMap> DAL::getTopUpQuestions(int userId)
     return selectQuestions(QStringLiteral("getTopUpQuestions"), userId);
 }
 
-QList<QVariantMap> DAL::getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions(int userId)
+QList<QVariantMap> DAL::getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions(int userId, qsizetype maxRows)
 {
-    return selectQuestions(QStringLiteral("getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions"), userId);
+    return selectQuestions(QStringLiteral("getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions"), userId, {}, maxRows);
 }
 
-QList<QVariantMap> DAL::getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions(int userId)
+QList<QVariantMap> DAL::getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions(int userId, qsizetype maxRows)
 {
-    return selectQuestions(QStringLiteral("getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions"), userId);
+    return selectQuestions(QStringLiteral("getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions"), userId, {}, maxRows);
 }
 
 QList<QVariantMap> DAL::getStrugglingQuestions(int userId)

@@ -1,6 +1,8 @@
 #include "DAL.h"
 #include "DateUtils.h"
 
+#include <sqlite3.h>
+
 // ---- synchronisation marks of a user ----
 
 void DAL::updateUserHighestSeenServerQuestionHistoryID(int userId, qint64 id)
@@ -114,24 +116,42 @@ QList<QVariantMap> DAL::getLatestQuestionsHistory(int userId, int questionId)
 
 void DAL::refreshQuestionsAfterDownloadFromServer(int userId)
 {
+    // One read and at most one update per question: the ids and attempts are read straight
+    // from the statements, and the two statements keep their parameters between questions.
     const QVariantMap byUser{{QStringLiteral("@userId"), userId}};
-    const QList<QVariantMap> questions =
-        executeNamed(QStringLiteral("refreshQuestionsAfterDownloadFromServer_questionId"), byUser).data;
-    if (questions.isEmpty())
+    SqlStatement &select = namedStatement(QStringLiteral("refreshQuestionsAfterDownloadFromServer_questionId"));
+    select.parameters = byUser;
+    QList<int> questionIds;
+    step(select, [&](sqlite3_stmt *stmt) {
+        questionIds.append(sqlite3_column_int(stmt, 0));
+        return true;
+    });
+    if (questionIds.isEmpty())
         return;
 
-    for (const QVariantMap &question : questions) {
-        const int questionId = question.value(QStringLiteral("questionId")).toInt();
-        const QList<QVariantMap> latest = getLatestQuestionsHistory(userId, questionId);
-        if (latest.isEmpty())
+    SqlStatement &latest = namedStatement(QStringLiteral("getLatestQuestionsHistory"));
+    latest.parameters = {{QStringLiteral("@userId"), userId}, {QStringLiteral("@questionId"), 0}};
+    SqlStatement &update = namedStatement(QStringLiteral("refreshQuestionsAfterDownloadFromServer_main.userQuestions_hasBeenSeen"));
+    update.parameters = {{QStringLiteral("@userId"), userId},
+                         {QStringLiteral("@questionId"), 0},
+                         {QStringLiteral("@isCorrect"), 0},
+                         {QStringLiteral("@wasAssisted"), 0},
+                         {QStringLiteral("@whenLastAttempted"), 0}};
+    for (const int questionId : std::as_const(questionIds)) {
+        latest.parameters[QStringLiteral("@questionId")] = questionId;
+        bool found = false;
+        // The statement selects isCorrect, wasAssisted, whenLastAttempted, in that order.
+        step(latest, [&](sqlite3_stmt *stmt) {
+            found = true;
+            update.parameters[QStringLiteral("@isCorrect")] = qint64(sqlite3_column_int64(stmt, 0));
+            update.parameters[QStringLiteral("@wasAssisted")] = qint64(sqlite3_column_int64(stmt, 1));
+            update.parameters[QStringLiteral("@whenLastAttempted")] = qint64(sqlite3_column_int64(stmt, 2));
+            return false;
+        });
+        if (!found)
             continue;
-        const QVariantMap &attempt = latest.first();
-        executeNamed(QStringLiteral("refreshQuestionsAfterDownloadFromServer_main.userQuestions_hasBeenSeen"),
-                     {{QStringLiteral("@userId"), userId},
-                      {QStringLiteral("@questionId"), questionId},
-                      {QStringLiteral("@isCorrect"), attempt.value(QStringLiteral("isCorrect"))},
-                      {QStringLiteral("@wasAssisted"), attempt.value(QStringLiteral("wasAssisted"))},
-                      {QStringLiteral("@whenLastAttempted"), attempt.value(QStringLiteral("whenLastAttempted"))}});
+        update.parameters[QStringLiteral("@questionId")] = questionId;
+        step(update, [](sqlite3_stmt *) { return true; });
     }
     executeNamed(QStringLiteral("refreshQuestionsAfterDownloadFromServer_main.userQuestions_numTimesAnsweredCorrectly"), byUser);
     executeNamed(QStringLiteral("refreshQuestionsAfterDownloadFromServer_main.userQuestions_numTimesAnsweredIncorrectly"), byUser);

@@ -177,10 +177,12 @@ QList<std::shared_ptr<Question>> Question::getForQuickTest(ObjectContext &ctx, i
         mainShare = qMax(1, int(qint64(total) * 9 / 10));
     const int myQuestionsShare = qMax(0, total - mainShare);
 
+    // Only the first rows of each pool are taken, so no more are read.
     const auto myQuestions = readArrayListFromSqlResult(
-        ctx.dal->getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions(userId), myQuestionsShare);
-    const auto main = readArrayListFromSqlResult(ctx.dal->getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions(userId),
-                                                 total - int(myQuestions.size()));
+        ctx.dal->getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions(userId, myQuestionsShare), myQuestionsShare);
+    const int mainShareLeft = total - int(myQuestions.size());
+    const auto main = readArrayListFromSqlResult(
+        ctx.dal->getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions(userId, mainShareLeft), mainShareLeft);
     return randomSortQuestions(main + myQuestions);
 }
 

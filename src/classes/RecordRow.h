@@ -55,10 +55,10 @@ void store(Record &record, const char *name, const T &oldValue, const T &newValu
 
 // A new record holding the row as it came.
 template<typename T>
-std::shared_ptr<T> holding(const QVariantMap &row)
+std::shared_ptr<T> holding(QVariantMap row)
 {
     auto record = std::make_shared<T>();
-    record->data = row;
+    record->data = std::move(row);
     return record;
 }
 
@@ -69,23 +69,24 @@ std::shared_ptr<T> one(const QList<QVariantMap> &rows)
     return rows.isEmpty() ? nullptr : T::readFromDataRow(rows.first());
 }
 
-// A record for each row, in the rows' order.
+// A record for each row, in the rows' order. The rows are taken over, so each record ends
+// up the only holder of its row and can add to it without copying it.
 template<typename T>
-QList<std::shared_ptr<T>> all(const QList<QVariantMap> &rows)
+QList<std::shared_ptr<T>> all(QList<QVariantMap> rows)
 {
     QList<std::shared_ptr<T>> list;
     list.reserve(rows.size());
-    for (const QVariantMap &row : rows)
-        list.append(T::readFromDataRow(row));
+    for (QVariantMap &row : rows)
+        list.append(T::readFromDataRow(std::move(row)));
     return list;
 }
 
 // As all(), with each record's position written into its row as itemIndex, so a list
 // reading the row by name finds position 0 as well.
 template<typename T>
-QList<std::shared_ptr<T>> numbered(const QList<QVariantMap> &rows)
+QList<std::shared_ptr<T>> numbered(QList<QVariantMap> rows)
 {
-    QList<std::shared_ptr<T>> list = all<T>(rows);
+    QList<std::shared_ptr<T>> list = all<T>(std::move(rows));
     for (qsizetype i = 0; i < list.size(); ++i)
         list.at(i)->data.insert(QStringLiteral("itemIndex"), int(i));
     return list;

@@ -74,6 +74,7 @@ private slots:
     void quickTest_data();
     void quickTest();
     void quickTestTakesThePoolsFirstRows();
+    void quickTestDrawIsFixedBySeed();
 
 private:
     void open(const QString &sql);
@@ -373,6 +374,31 @@ void TestComposition::quickTestTakesThePoolsFirstRows()
     QList<int> ids = idsOf(Question::getForQuickTest(*ctx, 1, 10, false));
     std::sort(ids.begin(), ids.end());
     QCOMPARE(ids, firstTen);
+}
+
+// The same seed gives the same test, question for question and row for row: reading fewer
+// rows of a pool must not change which rows are taken, nor what the shuffle does with them.
+void TestComposition::quickTestDrawIsFixedBySeed()
+{
+    open(quickFixture(25, 5));
+    QMap<int, QVariantMap> rows;
+    for (const auto &row : ctx->dal->getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions(1)
+             + ctx->dal->getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions(1))
+        rows.insert(row.value("id").toInt(), row);
+    // One after another from the seed of init().
+    const QList<std::tuple<int, bool, QList<int>>> draws = {
+        {10, true, {1001, 5, 2, 4, 6, 1, 9, 3, 8, 7}},
+        {10, false, {4, 3, 2, 9, 1, 8, 7, 5, 10, 6}},
+        {25, true, {1003, 16, 12, 21, 3, 8, 10, 7, 13, 14, 4, 20, 5, 1, 15, 17, 22, 9, 2, 18, 6, 1002, 1001, 11, 19}},
+        {50, false, {13, 2, 15, 1, 25, 18, 4, 23, 10, 8, 24, 7, 16, 22, 14, 20, 6, 12, 21, 19, 11, 9, 3, 5, 17}},
+        {2, true, {1001, 1}},
+    };
+    for (const auto &[size, includeMyQuestions, expected] : draws) {
+        const auto test = Question::getForQuickTest(*ctx, 1, size, includeMyQuestions);
+        QCOMPARE(idsOf(test), expected);
+        for (const auto &q : test)
+            QCOMPARE(q->data, rows.value(q->id()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestComposition)

@@ -31,6 +31,7 @@ private slots:
     void valuesKeepTheirTypes();
     void misuseIsReported();
     void cachedStatementFollowsASchemaChange();
+    void readingStopsAfterTheFirstRows();
 };
 
 static qint64 count(DAL &dal, const QString &table)
@@ -296,6 +297,25 @@ void TestDAL::cachedStatementFollowsASchemaChange()
     const QVariantMap row = shared.executeSqlStatement(*st).data.first();
     QCOMPARE(row.value("a").toInt(), 2);
     QCOMPARE(row.value("b").toString(), QString("y"));
+}
+
+void TestDAL::readingStopsAfterTheFirstRows()
+{
+    TestStorage storage;
+    TestSupport::buildDatabase(storage.workingDatabase(),
+                               "CREATE TABLE t (a INTEGER, b TEXT); INSERT INTO t VALUES (3, 'x'), (1, 'y'), (2, 'z');", false);
+    DAL dal;
+    // A repeated name keeps the last column of that name, as every row did before.
+    auto st = dal.prepareSqlStatement("SELECT a, b, a * 10 AS a FROM t WHERE a >= @min", "probe");
+    st->parameters["@min"] = 0;
+    const QList<QVariantMap> all = dal.executeSqlStatement(*st).data;
+    QCOMPARE(all.size(), 3);
+    QCOMPARE(all.first(), QVariantMap({{"a", qint64(30)}, {"b", "x"}}));
+    for (const qsizetype maxRows : {0, 1, 2, 3, 5}) {
+        QCOMPARE(dal.executeSqlStatement(*st, maxRows).data, all.mid(0, maxRows));
+        // The statement is let go of: the next run starts from the first row again.
+        QCOMPARE(dal.executeSqlStatement(*st).data, all);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDAL)
