@@ -67,6 +67,7 @@ private slots:
     void tabIconsFollowTheSelection();
     void privateTabsAndPracticeTab();
     void deactivationPausesOnlyACountdown();
+    void onePausePerTripToTheBackground();
     void requestParameters();
     void contextIsRetriedAfterAFailure();
     void selectionNotices();
@@ -206,6 +207,28 @@ void TestApp::deactivationPausesOnlyACountdown()
     QTRY_COMPARE(app->navigator()->activeView(), console);
     app->applicationDeactivated();
     QCOMPARE(console->pauses, 1);
+}
+
+void TestApp::onePausePerTripToTheBackground()
+{
+    makeApp();
+    PausableView *console = nullptr;
+    app->navigator()->selectedNavigator()->pushView([&] { return console = new PausableView; });
+    QTRY_COMPARE(app->navigator()->activeView(), console);
+    auto report = [](Qt::ApplicationState state) { emit qGuiApp->applicationStateChanged(state); };
+    report(Qt::ApplicationActive);
+    QCOMPARE(console->pauses, 0);
+    // Inactive, then hidden, then back: one trip, one pause.
+    report(Qt::ApplicationInactive);
+    report(Qt::ApplicationHidden);
+    QCOMPARE(console->pauses, 1);
+    report(Qt::ApplicationInactive);
+    report(Qt::ApplicationActive);
+    QCOMPARE(console->pauses, 1);
+    // The next trip pauses again, whichever way it goes.
+    report(Qt::ApplicationSuspended);
+    report(Qt::ApplicationActive);
+    QCOMPARE(console->pauses, 2);
 }
 
 void TestApp::requestParameters()
