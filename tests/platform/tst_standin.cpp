@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +22,7 @@ private slots:
     void delayedReplyLeavesOthersServed();
     void repeatedPushStoresOneCopy_data();
     void repeatedPushStoresOneCopy();
+    void accountsStayOffTheCommandLine();
 
 private:
     struct Outcome
@@ -219,6 +221,65 @@ void TestStandIn::repeatedPushStoresOneCopy()
     QCOMPARE(service->storedHistoryCount(), 4);
     const Outcome pull = post(*service, "PullMcqData.ashx", credentials + WebParameters{{"userDeviceId", other}});
     QCOMPARE(QJsonDocument::fromJson(pull.body.toUtf8()).object().value("questions").toArray().size(), 2);
+}
+
+
+void TestStandIn::accountsStayOffTheCommandLine()
+{
+    QTemporaryDir dir;
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write("cert.pem", certificates->certificatePem()));
+    QVERIFY(write("key.pem", certificates->keyPem()));
+    QVERIFY(write("accounts.txt", "# the test's accounts\n\namy:" + PASSWORD.toUtf8() + ":501:Amy:Driver\n"));
+    const QStringList tls{"--cert", dir.filePath("cert.pem"), "--key", dir.filePath("key.pem")};
+
+    // Accounts from a file and from the environment together.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PLVR_STANDIN_ACCOUNTS", "bob:env-secret-2:502:Bob:Lorry:22");
+    QProcess service;
+    service.setProcessEnvironment(environment);
+    service.start(PLVR_STANDIN_SERVICE, tls + QStringList{"--accounts", dir.filePath("accounts.txt")});
+    auto stop = qScopeGuard([&] {
+        service.kill();
+        service.waitForFinished();
+    });
+    QVERIFY(service.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(service.canReadLine() || service.state() != QProcess::Running, 10000);
+    const QString baseUrl = QString::fromUtf8(service.readLine()).trimmed();
+    QVERIFY2(baseUrl.startsWith("https://127.0.0.1:"), qPrintable(service.readAllStandardError()));
+    for (const auto &[username, password, id] :
+         {std::tuple{QString("amy"), PASSWORD, 501}, std::tuple{QString("bob"), QString("env-secret-2"), 502}}) {
+        WebRequest request;
+        request.setUrl(QUrl(baseUrl + "GetUserAccounts.ashx"));
+        QSignalSpy results(&request, &WebRequest::resultReceived);
+        request.send({{"username", username}, {"password", password}});
+        QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, 20000);
+        const QJsonArray accounts = QJsonDocument::fromJson(results.first().at(1).toString().toUtf8()).array();
+        QCOMPARE(accounts.size(), 1);
+        QCOMPARE(accounts.at(0).toObject().value("id").toInt(), id);
+    }
+
+    // A password on the command line is refused; a bad line is named by its number, not shown.
+    const auto refused = [&](const QStringList &arguments, const QString &accountsVariable) {
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PLVR_STANDIN_ACCOUNTS", accountsVariable);
+        run.setProcessEnvironment(env);
+        run.start(PLVR_STANDIN_SERVICE, tls + arguments);
+        if (!run.waitForFinished(10000)) {
+            run.kill();
+            run.waitForFinished();
+            return QString("still running");
+        }
+        const QString errors = QString::fromUtf8(run.readAllStandardError());
+        return run.exitCode() != 0 && !errors.contains("cli-secret") ? errors : QString("accepted: ") + errors;
+    };
+    QVERIFY(!refused({"--account", "amy:cli-secret:501:Amy:Driver"}, QString()).startsWith("accepted"));
+    const QString badLine = refused({}, "amy:cli-secret:501");
+    QVERIFY2(badLine.contains("account line 1"), qPrintable(badLine));
 }
 
 QTEST_MAIN(TestStandIn)

@@ -241,6 +241,31 @@ QList<StandInService::Row> StandInService::run(const char *sql, const Bindings &
     }
 }
 
+QList<StandInService::Account> StandInService::parseAccounts(const QString &lines)
+{
+    QList<Account> accounts;
+    const QStringList all = lines.split(QLatin1Char('\n'));
+    for (qsizetype n = 0; n < all.size(); ++n) {
+        const QString line = all.at(n).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList parts = line.split(QLatin1Char(':'));
+        bool idOk = false;
+        const qint64 id = parts.value(2).toLongLong(&idOk);
+        if ((parts.size() != 5 && parts.size() != 6) || parts[0].isEmpty() || !idOk)
+            throw std::runtime_error("account line " + std::to_string(n + 1)
+                                     + " is not username:password:id:firstName:lastName[:testGroupId]");
+        QJsonValue group = 22;
+        if (parts.size() == 6) {
+            bool groupOk = false;
+            const qint64 number = parts[5].toLongLong(&groupOk);
+            group = groupOk ? QJsonValue(number) : QJsonValue(parts[5]);
+        }
+        accounts.append({parts[0], parts[1], id, parts[3], parts[4], group});
+    }
+    return accounts;
+}
+
 void StandInService::addAccount(const Account &account)
 {
     QByteArray salt(16, Qt::Uninitialized);

@@ -40,6 +40,11 @@ public:
     explicit StandInService(const QString &dataFile = QString(), QObject *parent = nullptr);
     ~StandInService() override;
 
+    // Accounts, one a line: "username:password:id:firstName:lastName[:testGroupId]" (the group
+    // 22 when left out); empty lines and lines starting with "#" are skipped. Throws
+    // std::runtime_error naming the line, never its text, which holds a password.
+    static QList<Account> parseAccounts(const QString &lines);
+
     // Adds the account, or replaces the one with its id.
     void addAccount(const Account &account);
     // Listens on 127.0.0.1; returns the port, 0 on failure.
