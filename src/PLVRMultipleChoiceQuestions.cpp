@@ -35,6 +35,7 @@
 #endif
 
 PLVRMultipleChoiceQuestions *PLVRMultipleChoiceQuestions::s_app = nullptr;
+PLVRMultipleChoiceQuestions *PLVRMultipleChoiceQuestions::s_guardHandlerOwner = nullptr;
 
 QString PLVRMultipleChoiceQuestions::webSiteHost()
 {
@@ -60,6 +61,7 @@ PLVRMultipleChoiceQuestions::PLVRMultipleChoiceQuestions()
             guard("application deactivated", [this] { applicationDeactivated(); });
     });
     // A failure the guard caught leaves no busy dialog up, and says so where nothing else does.
+    s_guardHandlerOwner = this;
     setGuardFailureHandler([this](bool hasOwnReaction) {
         hideBusyIndicator();
         if (!hasOwnReaction)
@@ -69,7 +71,10 @@ PLVRMultipleChoiceQuestions::PLVRMultipleChoiceQuestions()
 
 PLVRMultipleChoiceQuestions::~PLVRMultipleChoiceQuestions()
 {
-    setGuardFailureHandler({});
+    if (s_guardHandlerOwner == this) {
+        setGuardFailureHandler({});
+        s_guardHandlerOwner = nullptr;
+    }
     // Screens may still reach the application as they are deactivated: let them go while
     // everything they could touch is still here.
     closeAllPopups();

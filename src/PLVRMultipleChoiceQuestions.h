@@ -204,6 +204,8 @@ private:
     void announce(const char *name, std::shared_ptr<T> &field, const std::shared_ptr<T> &value);
 
     static PLVRMultipleChoiceQuestions *s_app;
+    // The instance whose failure handler the guard runs (the latest made).
+    static PLVRMultipleChoiceQuestions *s_guardHandlerOwner;
 
     TabbedViewNavigator *m_navigator;
     OrientationController m_orientation;

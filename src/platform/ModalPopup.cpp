@@ -118,7 +118,16 @@ bool ModalPopup::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Resize && m_state == State::Open) {
         setGeometry(m_window->rect());
-        resizeElements();
+        // The window lays its screens out only after this filter has run: placed now, the popup
+        // would follow the old screen and could end up below the turned window.
+        if (!m_placementPending) {
+            m_placementPending = true;
+            QMetaObject::invokeMethod(this, [this] {
+                m_placementPending = false;
+                if (m_state == State::Open)
+                    resizeElements();
+            }, Qt::QueuedConnection);
+        }
     }
     // A key meant for a widget behind the popup (focus can get there other than by Tab) is
     // swallowed, and the keyboard comes back into the popup.

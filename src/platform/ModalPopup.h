@@ -46,7 +46,8 @@ public:
     bool isOpen() const { return m_state == State::Open; }
     QWidget *owner() const { return m_owner; }
 
-    // Places the skin over its owner; runs when the window's size or orientation changes.
+    // Places the skin over its owner; runs once the window has been laid out anew after a change
+    // of its size or orientation.
     virtual void resizeElements() {}
 
 signals:
@@ -69,5 +70,6 @@ private:
     ModalPopupSkin *m_skin = nullptr;
     State m_state = State::New;
     bool m_commit = false;
+    bool m_placementPending = false;
     QVariant m_data;
 };

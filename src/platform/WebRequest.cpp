@@ -129,7 +129,9 @@ void WebRequest::reply_finishedHandler()
     m_deadline.stop();
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid()) {
+    // A status of 300 or more is itself an error to the network layer; below it, an error means
+    // the transfer broke off and the body is not the one the server meant to send.
+    if (status.isValid() && (status.toInt() >= 300 || reply->error() == QNetworkReply::NoError)) {
         emit resultReceived(status.toInt(), QString::fromUtf8(reply->readAll()));
         return;
     }

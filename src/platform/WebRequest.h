@@ -19,8 +19,9 @@ class QNetworkReply;
 using WebParameters = QList<QPair<QString, QString>>;
 
 // One web-service request: a POST of form fields to a fixed address. A reply that carries an
-// HTTP status is a result (status and body); only a request that got no HTTP answer at all is a
-// fault. TLS is always verified; values travel only in the body.
+// HTTP status is a result (status and body); a request that got no HTTP answer at all, or whose
+// reply below 300 broke off before its end, is a fault. TLS is always verified; values travel
+// only in the body.
 class WebRequest : public QObject
 {
     Q_OBJECT

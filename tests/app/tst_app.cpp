@@ -67,6 +67,7 @@ private slots:
     void tabIconsFollowTheSelection();
     void privateTabsAndPracticeTab();
     void deactivationPausesOnlyACountdown();
+    void onePausePerTripToTheBackground();
     void requestParameters();
     void contextIsRetriedAfterAFailure();
     void selectionNotices();
@@ -86,6 +87,7 @@ private slots:
     void throwingDialogCallbackEndsInAnAlert_data();
     void throwingDialogCallbackEndsInAnAlert();
     void failingScreensLeaveTheLearnerWhereTheyWere();
+    void dialogsFollowTheTurnedWindow();
     void screenshots();
 
 private:
@@ -205,6 +207,28 @@ void TestApp::deactivationPausesOnlyACountdown()
     QTRY_COMPARE(app->navigator()->activeView(), console);
     app->applicationDeactivated();
     QCOMPARE(console->pauses, 1);
+}
+
+void TestApp::onePausePerTripToTheBackground()
+{
+    makeApp();
+    PausableView *console = nullptr;
+    app->navigator()->selectedNavigator()->pushView([&] { return console = new PausableView; });
+    QTRY_COMPARE(app->navigator()->activeView(), console);
+    auto report = [](Qt::ApplicationState state) { emit qGuiApp->applicationStateChanged(state); };
+    report(Qt::ApplicationActive);
+    QCOMPARE(console->pauses, 0);
+    // Inactive, then hidden, then back: one trip, one pause.
+    report(Qt::ApplicationInactive);
+    report(Qt::ApplicationHidden);
+    QCOMPARE(console->pauses, 1);
+    report(Qt::ApplicationInactive);
+    report(Qt::ApplicationActive);
+    QCOMPARE(console->pauses, 1);
+    // The next trip pauses again, whichever way it goes.
+    report(Qt::ApplicationSuspended);
+    report(Qt::ApplicationActive);
+    QCOMPARE(console->pauses, 2);
 }
 
 void TestApp::requestParameters()
@@ -563,6 +587,44 @@ void TestApp::failingScreensLeaveTheLearnerWhereTheyWere()
     QVERIFY(dynamic_cast<ThrowingView *>(tabs->activeView()));
     QTRY_VERIFY(app->dialogs().alertPopup()->isOpen());
     QCOMPARE(app->dialogs().alertPopup()->message(), PLVRMultipleChoiceQuestions::COULD_NOT_MESSAGE);
+}
+
+void TestApp::dialogsFollowTheTurnedWindow()
+{
+    makeApp();
+    app->navigator()->setSelectedIndex(1); // Login: a screen under an action bar
+    View *view = app->navigator()->activeView();
+    QStringList lines;
+    for (int i = 0; i < 30; ++i)
+        lines << QStringLiteral("Line %1 of a message long enough to need scrolling.").arg(i + 1);
+    app->alert(lines.join("\n"));
+    AlertPopup *alert = app->dialogs().alertPopup();
+    // Whole inside the window, its button too, and centred on the screen as it now is.
+    auto placedWell = [&] {
+        const QRect skin = alert->skin()->geometry();
+        const QRect ok(alert->btnOk->mapTo(app.get(), QPoint(0, 0)), alert->btnOk->size());
+        const int W = view->width();
+        return app->rect().contains(skin) && app->rect().contains(ok) && skin.width() == int(0.8 * W)
+            && skin.x() == view->mapTo(app.get(), QPoint(0, 0)).x() + (W - skin.width()) / 2;
+    };
+    QVERIFY(placedWell());
+    const QSize upright = app->size();
+    app->orientation().setDeviceOrientation(DeviceOrientation::RotatedLeft);
+    QTRY_COMPARE(app->size(), upright.transposed());
+    QTRY_VERIFY(placedWell());
+    const QString shots = QCoreApplication::applicationDirPath() + "/../screenshots";
+    QVERIFY(QDir().mkpath(shots));
+    QVERIFY(app->grab().save(shots + "/app-alert-landscape.png"));
+    app->orientation().setDeviceOrientation(DeviceOrientation::Default);
+    QTRY_COMPARE(app->size(), upright);
+    QTRY_VERIFY(placedWell());
+
+    app->showBusyIndicator("Synchronising...");
+    app->orientation().setDeviceOrientation(DeviceOrientation::RotatedRight);
+    QTRY_COMPARE(app->size(), upright.transposed());
+    QWidget *busy = app->dialogs().busyIndicatorPopup()->skin();
+    QTRY_COMPARE(busy->x(), view->mapTo(app.get(), QPoint(0, 0)).x() + (view->width() - 250) / 2);
+    QCOMPARE(busy->size(), QSize(250, 140));
 }
 
 void TestApp::screenshots()

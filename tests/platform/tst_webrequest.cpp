@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -19,6 +20,8 @@ private slots:
     void statusReplyIsAResultNotAFault();
     void untrustedCertificateIsRefused();
     void noAnswerIsAFault();
+    void replyCutShortIsAFault_data();
+    void replyCutShortIsAFault();
     void slowAnswerMeetsTheDeadline();
     void onlyHttpsIsSentTo_data();
     void onlyHttpsIsSentTo();
@@ -150,6 +153,45 @@ void TestWebRequest::noAnswerIsAFault()
     closed.setUrl(QUrl(QString("https://127.0.0.1:%1/Remoting/GetUserAccounts.ashx").arg(closing.serverPort())));
     QVERIFY(run(closed, {{"username", "amy"}}).fault);
     QVERIFY(accepted > 0);
+}
+
+void TestWebRequest::replyCutShortIsAFault_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("whole") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n57\r\n") << false;
+    QTest::newRow("6 bytes promised, 2 sent") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n57") << true;
+    QTest::newRow("chunked, no last chunk")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n57\r\n") << true;
+}
+
+void TestWebRequest::replyCutShortIsAFault()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, fault);
+    // A server that answers every request with these bytes and then closes the connection.
+    QSslServer server;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(certificates->certificatePem()));
+    tls.setPrivateKey(QSslKey(certificates->keyPem(), QSsl::Rsa));
+    server.setSslConfiguration(tls);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, reply] {
+                socket->readAll();
+                socket->write(reply);
+                socket->disconnectFromHost();
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    WebRequest request;
+    request.setUrl(QUrl(QString("https://127.0.0.1:%1/Remoting/CreateUserDevice.ashx").arg(server.serverPort())));
+    const Outcome outcome = run(request, {{"userId", "501"}});
+    QCOMPARE(outcome.fault, fault);
+    if (!fault)
+        QCOMPARE(outcome.body, QString("57\r\n"));
 }
 
 void TestWebRequest::slowAnswerMeetsTheDeadline()

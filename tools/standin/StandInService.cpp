@@ -9,6 +9,7 @@
 #include <QPasswordDigestor>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -31,9 +32,65 @@ QHttpServerResponse json(const QJsonDocument &document)
     return QHttpServerResponse(QByteArrayLiteral("application/json"), document.toJson(QJsonDocument::Compact));
 }
 
-QJsonArray parseArray(const QString &textValue)
+// A push that cannot be stored as it stands: answered 400, and nothing of it is kept.
+class BadPush : public std::runtime_error
 {
-    return QJsonDocument::fromJson(textValue.toUtf8()).array();
+public:
+    explicit BadPush(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+};
+
+// What a field of a pushed row must hold. Numbers may carry fractions (cut off, as the app does);
+// ids and times stay within 2^53, where JSON numbers are exact.
+enum class Kind { RowId, Id32, Time, Count, Flag };
+
+bool fits(const QJsonValue &v, Kind kind)
+{
+    if (kind == Kind::Flag)
+        return v.isBool() || (v.isDouble() && std::isfinite(v.toDouble()));
+    if (!v.isDouble() || !std::isfinite(v.toDouble()))
+        return false;
+    const double d = std::trunc(v.toDouble());
+    constexpr double exact = 9007199254740992.0; // 2^53
+    switch (kind) {
+    case Kind::RowId:
+        return d >= 1 && d <= exact;
+    case Kind::Id32:
+        return d >= 1 && d <= 2147483647.0;
+    case Kind::Time:
+        return d >= 0 && d <= exact;
+    case Kind::Count:
+        return d >= 0 && d <= 2147483647.0;
+    case Kind::Flag:
+        break;
+    }
+    return false;
+}
+
+// The pushed list in `field` (none when the field is left out), each row an object holding
+// every field the protocol gives it, each within range.
+QJsonArray checkedList(const QMap<QString, QString> &form, const QString &field,
+                       const QList<std::pair<const char *, Kind>> &fields)
+{
+    if (!form.contains(field))
+        return {};
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(form.value(field).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        throw BadPush(QStringLiteral("\"%1\" is not a JSON array").arg(field));
+    const QJsonArray rows = document.array();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!rows.at(i).isObject())
+            throw BadPush(QStringLiteral("item %1 of \"%2\" is not an object").arg(i + 1).arg(field));
+        const QJsonObject row = rows.at(i).toObject();
+        for (const auto &[name, kind] : fields) {
+            if (!fits(row.value(QLatin1String(name)), kind))
+                throw BadPush(QStringLiteral("item %1 of \"%2\" has no usable \"%3\"").arg(i + 1).arg(field, QLatin1String(name)));
+        }
+    }
+    return rows;
 }
 
 QString compact(const QJsonObject &object)
@@ -105,6 +162,55 @@ private:
     sqlite3 *m_db;
     bool m_done = false;
 };
+const char *const RECEIVED = "plvrReceived"; // bytes of the request under way on a connection
+const char *const REFUSED = "plvrRefused";
+
+// Hands each connection to the HTTP server only after watching what it sends: a request larger
+// than the cap is answered 413 and its connection closed, before it can fill the memory.
+class CappedServer : public QSslServer
+{
+public:
+    explicit CappedServer(QObject *parent)
+        : QSslServer(parent)
+    {
+    }
+
+    qint64 cap = StandInService::MAX_REQUEST_BYTES;
+
+    QTcpSocket *nextPendingConnection() override
+    {
+        QTcpSocket *socket = QSslServer::nextPendingConnection();
+        if (!socket)
+            return nullptr;
+        // Connected before the HTTP server's own handler, which reads all there is: this one sees
+        // each piece first.
+        const QPointer<CappedServer> server = this;
+        connect(socket, &QIODevice::readyRead, socket, [socket, server] {
+            if (socket->property(REFUSED).toBool()) {
+                socket->readAll();
+                return;
+            }
+            const qint64 received = socket->property(RECEIVED).toLongLong() + socket->bytesAvailable();
+            socket->setProperty(RECEIVED, received);
+            if (!server || received <= server->cap)
+                return;
+            socket->setProperty(REFUSED, true);
+            socket->readAll();
+            const QByteArray body = QByteArrayLiteral("Request too large");
+            socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Type: text/plain\r\nConnection: close\r\n"
+                          "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+        return socket;
+    }
+
+    // The request on this connection has been read whole: the next one starts from nothing.
+    static void requestRead(QTcpSocket *socket)
+    {
+        if (socket)
+            socket->setProperty(RECEIVED, 0);
+    }
+};
 } // namespace
 
 StandInService::StandInService(const QString &dataFile, QObject *parent)
@@ -126,6 +232,7 @@ StandInService::StandInService(const QString &dataFile, QObject *parent)
     for (const char *endpoint : {"GetUserAccounts.ashx", "CreateUserDevice.ashx", "PushMcqData.ashx", "PullMcqData.ashx"}) {
         const QString name = QString::fromLatin1(endpoint);
         m_server.route(BASE_PATH + name, [this, name](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+            CappedServer::requestRead(responder.socket());
             if (m_drop.contains(name)) {
                 m_lastRequests.insert(name, parseForm(request.body()));
                 m_requestCounts[name] += 1;
@@ -241,6 +348,31 @@ QList<StandInService::Row> StandInService::run(const char *sql, const Bindings &
     }
 }
 
+QList<StandInService::Account> StandInService::parseAccounts(const QString &lines)
+{
+    QList<Account> accounts;
+    const QStringList all = lines.split(QLatin1Char('\n'));
+    for (qsizetype n = 0; n < all.size(); ++n) {
+        const QString line = all.at(n).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList parts = line.split(QLatin1Char(':'));
+        bool idOk = false;
+        const qint64 id = parts.value(2).toLongLong(&idOk);
+        if ((parts.size() != 5 && parts.size() != 6) || parts[0].isEmpty() || !idOk)
+            throw std::runtime_error("account line " + std::to_string(n + 1)
+                                     + " is not username:password:id:firstName:lastName[:testGroupId]");
+        QJsonValue group = 22;
+        if (parts.size() == 6) {
+            bool groupOk = false;
+            const qint64 number = parts[5].toLongLong(&groupOk);
+            group = groupOk ? QJsonValue(number) : QJsonValue(parts[5]);
+        }
+        accounts.append({parts[0], parts[1], id, parts[3], parts[4], group});
+    }
+    return accounts;
+}
+
 void StandInService::addAccount(const Account &account)
 {
     QByteArray salt(16, Qt::Uninitialized);
@@ -263,14 +395,33 @@ void StandInService::addAccount(const Account &account)
 
 quint16 StandInService::listen(const QSslCertificate &certificate, const QSslKey &key, quint16 port)
 {
-    m_server.sslSetup(certificate, key);
-    m_port = m_server.listen(QHostAddress::LocalHost, port);
+    auto *server = new CappedServer(this);
+    server->cap = m_maxRequestBytes;
+    m_listener = server;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificate);
+    tls.setPrivateKey(key);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    server->setSslConfiguration(tls);
+    if (!server->listen(QHostAddress::LocalHost, port)) {
+        delete server;
+        return 0;
+    }
+    m_server.bind(server);
+    m_port = server->serverPort();
     return m_port;
 }
 
 QString StandInService::baseUrl() const
 {
     return QStringLiteral("https://127.0.0.1:%1%2").arg(m_port).arg(BASE_PATH);
+}
+
+void StandInService::setMaxRequestBytes(qint64 bytes)
+{
+    m_maxRequestBytes = bytes;
+    if (auto *server = static_cast<CappedServer *>(m_listener.data()))
+        server->cap = bytes;
 }
 
 void StandInService::setNextReply(const QString &endpoint, int status, const QByteArray &body, const Headers &headers)
@@ -362,6 +513,8 @@ QHttpServerResponse StandInService::handle(const QString &endpoint, const QHttpS
         if (endpoint == QLatin1String("PushMcqData.ashx"))
             return pushMcqData(form);
         return pullMcqData(form);
+    } catch (const BadPush &e) {
+        return text(QByteArrayLiteral("Bad request: ") + e.what(), QHttpServerResponse::StatusCode::BadRequest);
     } catch (const std::exception &e) {
         qWarning("stand-in service: %s", e.what());
         return text("Server error", QHttpServerResponse::StatusCode::InternalServerError);
@@ -419,9 +572,26 @@ QHttpServerResponse StandInService::pushMcqData(const QMap<QString, QString> &fo
         return text("Unknown device", QHttpServerResponse::StatusCode::Forbidden);
     const qint64 device = form.value(QStringLiteral("userDeviceId")).toLongLong();
 
+    // Every list is checked before anything is stored: a row another device cannot read would
+    // break that device's every synchronisation.
+    const QJsonArray history = checkedList(form, QStringLiteral("questionsHistory"),
+                                           {{"id", Kind::RowId}, {"questionId", Kind::Id32}, {"isCorrect", Kind::Flag},
+                                            {"wasAssisted", Kind::Flag}, {"whenLastAttempted", Kind::Time}});
+    const QJsonArray mockTests = checkedList(form, QStringLiteral("mockTests"),
+                                             {{"id", Kind::RowId}, {"dateTaken", Kind::Time},
+                                              {"numberOfQuestionsInMockTest", Kind::Count},
+                                              {"numberOfQuestionsCorrectlyAnswered", Kind::Count},
+                                              {"numberOfQuestionsIncorrectlyAnswered", Kind::Count},
+                                              {"numberOfQuestionsNotAnswered", Kind::Count}, {"isPassed", Kind::Flag}});
+    const QJsonArray myQuestions = checkedList(form, QStringLiteral("myQuestions"),
+                                               {{"questionId", Kind::Id32}, {"isInMyQuestionsList", Kind::Flag},
+                                                {"dateAdded", Kind::Time}, {"dateRemoved", Kind::Time}});
+    const QJsonArray caseStudy = checkedList(form, QStringLiteral("caseStudy"),
+                                             {{"caseStudyId", Kind::Id32}, {"dateLastSeen", Kind::Time}});
+
     Transaction transaction(m_db);
-    const auto store = [&](const char *kind, const QString &field) {
-        for (const QJsonValue &v : parseArray(form.value(field))) {
+    const auto store = [&](const char *kind, const QJsonArray &rows) {
+        for (const QJsonValue &v : rows) {
             const QJsonObject row = v.toObject();
             const QJsonValue id = row.value(QStringLiteral("id"));
             run("INSERT OR IGNORE INTO upload (kind, accountId, deviceId, row, localId)"
@@ -430,14 +600,14 @@ QHttpServerResponse StandInService::pushMcqData(const QMap<QString, QString> &fo
                  {"@accountId", account},
                  {"@deviceId", device},
                  {"@row", compact(row)},
-                 {"@localId", id.isUndefined() || id.isNull() ? QVariant() : QVariant(whole(id))}});
+                 {"@localId", whole(id)}});
         }
     };
-    store("history", QStringLiteral("questionsHistory"));
-    store("mockTest", QStringLiteral("mockTests"));
+    store("history", history);
+    store("mockTest", mockTests);
 
     // The latest change of each question wins, so a device that never touched it cannot undo it.
-    for (const QJsonValue &v : parseArray(form.value(QStringLiteral("myQuestions")))) {
+    for (const QJsonValue &v : myQuestions) {
         const QJsonObject state = v.toObject();
         const qint64 questionId = whole(state.value(QStringLiteral("questionId")));
         const QList<Row> held = run("SELECT state FROM myQuestion WHERE accountId = @accountId AND questionId = @questionId",
@@ -446,7 +616,7 @@ QHttpServerResponse StandInService::pushMcqData(const QMap<QString, QString> &fo
             run("INSERT OR REPLACE INTO myQuestion (accountId, questionId, state) VALUES (@accountId, @questionId, @state)",
                 {{"@accountId", account}, {"@questionId", questionId}, {"@state", compact(state)}});
     }
-    for (const QJsonValue &v : parseArray(form.value(QStringLiteral("caseStudy")))) {
+    for (const QJsonValue &v : caseStudy) {
         const QJsonObject position = v.toObject();
         const QList<Row> held = run("SELECT position FROM caseStudy WHERE accountId = @accountId", {{"@accountId", account}});
         if (held.isEmpty()

@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -36,9 +37,18 @@ public:
         QJsonValue testGroupId; // a number or text, as the service would send it
     };
 
+    // Longest request taken, headers and body: a push carries the state of every question of the
+    // bank, far below this.
+    static constexpr qint64 MAX_REQUEST_BYTES = 8 * 1024 * 1024;
+
     // Opens (creating if need be) the data file; throws std::runtime_error when it cannot.
     explicit StandInService(const QString &dataFile = QString(), QObject *parent = nullptr);
     ~StandInService() override;
+
+    // Accounts, one a line: "username:password:id:firstName:lastName[:testGroupId]" (the group
+    // 22 when left out); empty lines and lines starting with "#" are skipped. Throws
+    // std::runtime_error naming the line, never its text, which holds a password.
+    static QList<Account> parseAccounts(const QString &lines);
 
     // Adds the account, or replaces the one with its id.
     void addAccount(const Account &account);
@@ -47,6 +57,8 @@ public:
     QString baseUrl() const; // "https://127.0.0.1:PORT/Remoting/"
 
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
+    // A cap of its own (a test's, to send little over it).
+    void setMaxRequestBytes(qint64 bytes);
     // The next request to `endpoint` (as "PullMcqData.ashx") gets this reply instead, once.
     void setNextReply(const QString &endpoint, int status, const QByteArray &body, const Headers &headers = {});
     // While on, every request to `endpoint` is read and its connection dropped unanswered (the
@@ -89,6 +101,8 @@ private:
 
     QHttpServer m_server;
     quint16 m_port = 0;
+    QPointer<QObject> m_listener;
+    qint64 m_maxRequestBytes = MAX_REQUEST_BYTES;
     sqlite3 *m_db = nullptr;
     QHash<QString, Canned> m_canned;
     QSet<QString> m_drop;

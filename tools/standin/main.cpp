@@ -9,29 +9,14 @@
 #include <stdexcept>
 
 namespace {
+const char *const ACCOUNTS_VARIABLE = "PLVR_STANDIN_ACCOUNTS";
+
 QByteArray readFile(const QString &name)
 {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + name.toStdString());
     return file.readAll();
-}
-
-// "username:password:id:firstName:lastName[:testGroupId]"
-StandInService::Account parseAccount(const QString &value)
-{
-    const QStringList parts = value.split(QLatin1Char(':'));
-    bool idOk = false;
-    const qint64 id = parts.value(2).toLongLong(&idOk);
-    if ((parts.size() != 5 && parts.size() != 6) || parts[0].isEmpty() || !idOk)
-        throw std::runtime_error("--account wants username:password:id:firstName:lastName[:testGroupId], not " + value.toStdString());
-    QJsonValue group = 22;
-    if (parts.size() == 6) {
-        bool groupOk = false;
-        const qint64 number = parts[5].toLongLong(&groupOk);
-        group = groupOk ? QJsonValue(number) : QJsonValue(parts[5]);
-    }
-    return {parts[0], parts[1], id, parts[3], parts[4], group};
 }
 } // namespace
 
@@ -47,10 +32,14 @@ int main(int argc, char **argv)
                                   QStringLiteral("FILE"));
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on (default: any free one)."),
                                   QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption account(QStringLiteral("account"),
-                                     QStringLiteral("An account to add or replace (repeatable); testGroupId defaults to 22."),
-                                     QStringLiteral("username:password:id:firstName:lastName[:testGroupId]"));
-    parser.addOptions({cert, key, data, port, account});
+    // Passwords stay off the command line, which every user of the machine can read.
+    const QCommandLineOption accounts(
+        QStringLiteral("accounts"),
+        QStringLiteral("File of accounts to add or replace, one a line: username:password:id:firstName:lastName[:testGroupId]"
+                       " (testGroupId defaults to 22). The environment variable %1 may hold more lines.")
+            .arg(QLatin1String(ACCOUNTS_VARIABLE)),
+        QStringLiteral("FILE"));
+    parser.addOptions({cert, key, data, port, accounts});
     parser.process(app);
 
     try {
@@ -66,8 +55,12 @@ int main(int argc, char **argv)
             throw std::runtime_error("the certificate or key is not PEM");
 
         StandInService service(parser.value(data));
-        for (const QString &value : parser.values(account))
-            service.addAccount(parseAccount(value));
+        QList<StandInService::Account> added;
+        if (parser.isSet(accounts))
+            added += StandInService::parseAccounts(QString::fromUtf8(readFile(parser.value(accounts))));
+        added += StandInService::parseAccounts(qEnvironmentVariable(ACCOUNTS_VARIABLE));
+        for (const StandInService::Account &account : std::as_const(added))
+            service.addAccount(account);
         if (service.listen(certificate, privateKey, quint16(portNumber)) == 0)
             throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(portNumber));
         std::printf("%s\n", qPrintable(service.baseUrl()));
