@@ -1,16 +1,116 @@
 #include "TopicSelectorView.h"
 
+#include "EmbeddedImages.h"
+#include "Module.h"
+#include "ModuleSelectorView.h"
+#include "ModuleTestTypeSelectorView.h"
 #include "PLVRMultipleChoiceQuestions.h"
+#include "PracticeList.h"
+#include "Question.h"
+#include "TestParameters.h"
+#include "TopicSelectorHelpView.h"
+#include "TopicSelectorRow.h"
+#include "Topic.h"
+#include "User.h"
+#include "components/HorizontalStackedBarChart.h"
+#include "platform/Guard.h"
+#include "views/private_zone/common/TestConsoleView.h"
+#include "views/public_zone/PublicZoneControls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace PublicZoneControls;
+using App = PLVRMultipleChoiceQuestions;
+
+namespace {
+QLabel *makeCaption(const QString &objectName, bool bold)
+{
+    auto *label = new QLabel;
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPixelSize(pixels(13));
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #222222;"));
+    return label;
+}
+
+HorizontalStackedBarChart *makeSwatch(const QString &objectName)
+{
+    auto *chart = new HorizontalStackedBarChart;
+    chart->setObjectName(objectName);
+    chart->setShowBorder(false);
+    chart->setFixedSize(pixels(12), pixels(12));
+    return chart;
+}
+} // namespace
 
 TopicSelectorView::TopicSelectorView(QWidget *parent)
     : View(parent)
-    , app(PLVRMultipleChoiceQuestions::app())
+    , iconRightArrow(EmbeddedImages::LIST_ITEM_RIGHT_ARROW_160DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_240DPI,
+                     EmbeddedImages::LIST_ITEM_RIGHT_ARROW_320DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_480DPI)
+    , bcTopicTests(new HorizontalStackedBarChart)
+    , lblTopicsPassed(makeCaption(QStringLiteral("lblTopicsPassed"), true))
+    , lblTopicsPassedText(makeCaption(QStringLiteral("lblTopicsPassedText"), false))
+    , bcTopicTestsPassed(makeSwatch(QStringLiteral("bcTopicTestsPassed")))
+    , lblTopicsNotPassed(makeCaption(QStringLiteral("lblTopicsNotPassed"), true))
+    , lblTopicsNotPassedText(makeCaption(QStringLiteral("lblTopicsNotPassedText"), false))
+    , bcTopicTestsNotPassed(makeSwatch(QStringLiteral("bcTopicTestsNotPassed")))
+    , lstTopics(new PracticeList(QStringLiteral("lstTopics")))
+    , btnHelp(makeHelpButton())
+    , app(App::app())
 {
     setTitle(QStringLiteral("Practice"));
+    bcTopicTests->setObjectName(QStringLiteral("bcTopicTests"));
+    bcTopicTests->setFixedHeight(pixels(20));
+
+    auto *progress = new QWidget;
+    progress->setObjectName(QStringLiteral("grpProgress"));
+    progress->setAttribute(Qt::WA_StyledBackground);
+    progress->setStyleSheet(QStringLiteral("#grpProgress { background: white; border-bottom: 1px solid #DDDDDD; }"));
+    auto *column = new QVBoxLayout(progress);
+    column->setContentsMargins(pixels(10), pixels(10), pixels(10), pixels(10));
+    column->setSpacing(pixels(6));
+    column->addWidget(bcTopicTests);
+    auto addCaption = [&](HorizontalStackedBarChart *swatch, QLabel *count, QLabel *text) {
+        auto *line = new QHBoxLayout;
+        line->setSpacing(pixels(6));
+        line->addWidget(swatch, 0, Qt::AlignVCenter);
+        line->addWidget(count, 0, Qt::AlignVCenter);
+        line->addWidget(text, 1, Qt::AlignVCenter);
+        column->addLayout(line);
+    };
+    addCaption(bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText);
+    addCaption(bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(progress);
+    layout->addWidget(lstTopics, 1);
+
+    setRightContent({btnHelp});
+    // A tap (or Enter on the current row) chooses; a mere change of the current row does not.
+    const auto chosen = guarded("TopicSelectorView::lstTopics_changeHandler",
+                                [this](QListWidgetItem *item) { lstTopics_changeHandler(item); });
+    connect(lstTopics, &QListWidget::itemClicked, this, chosen);
+    connect(lstTopics, &QListWidget::itemActivated, this, chosen);
+    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_clickHandler(); });
+}
+
+QString TopicSelectorView::topicsWord(int count)
+{
+    return count == 1 ? QStringLiteral("topic") : QStringLiteral("topics");
 }
 
 void TopicSelectorView::viewCreated()
 {
+    loadProgressData();
     loadData();
     app->refreshPracticeTabOnNextView = false;
 }
@@ -18,7 +118,119 @@ void TopicSelectorView::viewCreated()
 void TopicSelectorView::viewActivated()
 {
     if (app->refreshPracticeTabOnNextView) {
+        loadProgressData();
         loadData();
         app->refreshPracticeTabOnNextView = false;
     }
+}
+
+void TopicSelectorView::loadProgressData()
+{
+    // Shown before any sign-in too: then there is nothing passed and nothing to pass.
+    const auto user = app->currentUser();
+    const int passed = user ? user->numberOfTopicTestsPassed() : 0;
+    const int notPassed = user ? user->numberOfTopicTestsAvailable() - passed : 0;
+
+    bcTopicTests->setBarChartElements({BarChartElement(passed, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN),
+                                       BarChartElement(notPassed, QStringLiteral("Not passed"), App::BAR_CHART_COLOR_NEUTRAL)});
+    bcTopicTests->refresh();
+
+    lblTopicsPassed->setText(QString::number(passed));
+    lblTopicsPassedText->setText(topicsWord(passed) + QStringLiteral(" with a score of 90% or higher"));
+    bcTopicTestsPassed->setShowBorder(false);
+    bcTopicTestsPassed->setBarChartElements({BarChartElement(1, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN)});
+    bcTopicTestsPassed->refresh();
+
+    lblTopicsNotPassed->setText(QString::number(notPassed));
+    lblTopicsNotPassedText->setText(topicsWord(notPassed) + QStringLiteral(" with a score of less than 90%"));
+    bcTopicTestsNotPassed->setShowBorder(false);
+    bcTopicTestsNotPassed->setBarChartElements(
+        {BarChartElement(1, QStringLiteral("Not passed"), App::BAR_CHART_COLOR_NEUTRAL)});
+    bcTopicTestsNotPassed->refresh();
+}
+
+void TopicSelectorView::loadData()
+{
+    QList<std::shared_ptr<Topic>> records;
+    if (const auto user = app->currentUser()) {
+        records = Topic::getTopicsByTestType(app->ctx(), user->testTypeId(), user->id());
+        const int n = int(records.size());
+        const int s = user->numberOfQuestionsIncorrectlyAnsweredOrWasAssisted();
+        const int m = user->numberOfQuestionsInMyQuestionsList();
+        // A pseudo-topic with questions draws a wholly red bar, an empty one a wholly green bar.
+        records.append(std::make_shared<Topic>(Topic::TOPIC_ID_STRUGGLING_QUESTIONS, STRUGGLING_QUESTIONS_NAME,
+                                               STRUGGLING_QUESTIONS_COVERS, s, s > 0 ? 0 : 1, 0, s, 0, 0, n));
+        records.append(std::make_shared<Topic>(Topic::TOPIC_ID_MY_QUESTIONS, MY_QUESTIONS_NAME, MY_QUESTIONS_COVERS,
+                                               m, m > 0 ? 0 : 1, 0, 0, 0, m, n + 1));
+    }
+    topics = records;
+    lstTopics->clear();
+    for (const auto &topic : std::as_const(topics)) {
+        auto *row = new TopicSelectorRow(iconRightArrow);
+        row->setData(topic);
+        lstTopics->addRow(row);
+    }
+}
+
+void TopicSelectorView::deselectItem()
+{
+    lstTopics->clearSelection();
+    lstTopics->setCurrentRow(-1);
+}
+
+void TopicSelectorView::lstTopics_changeHandler(QListWidgetItem *item)
+{
+    // Taps reaching a screen that is already leaving (the second click of a double click) are ignored.
+    if (!item || !isActive() || !navigator())
+        return;
+    const int index = lstTopics->row(item);
+    const auto user = app->currentUser();
+    if (index < 0 || index >= topics.size() || !user)
+        return;
+    lstTopics->setCurrentItem(item);
+    const std::shared_ptr<Topic> topic = topics.at(index);
+    app->setCurrentTopic(topic);
+
+    if (topic->id() < 0) {
+        startPseudoTopicTest(*topic, user);
+    } else if (app->showModuleSelector) {
+        deselectItem();
+        navigator()->pushView(ViewNavigator::factory<ModuleSelectorView>());
+    } else {
+        app->setCurrentModule(Module::getSummaryByTopicID(app->ctx(), topic->id(), user->id()));
+        deselectItem();
+        navigator()->pushView(ViewNavigator::factory<ModuleTestTypeSelectorView>());
+    }
+}
+
+void TopicSelectorView::startPseudoTopicTest(const Topic &topic, const std::shared_ptr<User> &user)
+{
+    const bool struggling = topic.id() == Topic::TOPIC_ID_STRUGGLING_QUESTIONS;
+    auto run = std::make_shared<TestParameters>();
+    run->user = user;
+    run->testType = app->currentTestType();
+    run->mode = struggling ? TestMode::ALL_STRUGGLING_TEST : TestMode::ALL_MY_QUESTIONS_TEST;
+    run->questionsFullList = struggling ? Question::getForAllStruggling(app->ctx(), user->id())
+                                        : Question::getForAllMyQuestions(app->ctx(), user->id());
+    run->questions = run->questionsFullList;
+    run->questionIndex = 0;
+    app->setCurrentTestParameters(run);
+
+    if (run->questions.isEmpty()) {
+        // The row stays selected until the learner closes the message.
+        app->alert(struggling ? STRUGGLING_QUESTIONS_EMPTY_MESSAGE : MY_QUESTIONS_EMPTY_MESSAGE, QStringLiteral("OK"),
+                   [self = QPointer<TopicSelectorView>(this)] {
+                       if (self)
+                           self->deselectItem();
+                   });
+        return;
+    }
+    deselectItem();
+    navigator()->pushView([] { return new TestConsoleView; });
+}
+
+void TopicSelectorView::btnHelp_clickHandler()
+{
+    if (navigator())
+        navigator()->pushView(ViewNavigator::factory<TopicSelectorHelpView>());
 }

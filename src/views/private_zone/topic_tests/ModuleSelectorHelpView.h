@@ -1,0 +1,11 @@
+#pragma once
+
+#include "views/public_zone/HelpViewBase.h"
+
+// Help for the module list.
+class ModuleSelectorHelpView : public HelpViewBase
+{
+    Q_OBJECT
+public:
+    explicit ModuleSelectorHelpView(QWidget *parent = nullptr);
+};

@@ -1,0 +1,64 @@
+#include "ModuleSelectorRow.h"
+
+#include "Module.h"
+#include "PLVRMultipleChoiceQuestions.h"
+#include "PracticeControls.h"
+#include "components/VerticalStackedBarChart.h"
+#include "views/public_zone/PublicZoneControls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace PracticeControls;
+using PublicZoneControls::pixels;
+
+ModuleSelectorRow::ModuleSelectorRow(const DensityImage &iconRightArrow, QWidget *parent)
+    : QWidget(parent)
+    , bcModuleScore(new VerticalStackedBarChart)
+    , lblName(makeNameLabel(QStringLiteral("lblName")))
+    , lblQuestionCount(makeDetailLabel(QStringLiteral("lblQuestionCount")))
+    , lblAllModulesIncludesStatement(makeDetailLabel(QStringLiteral("lblAllModulesIncludesStatement")))
+    , imgItemRight(makeArrow(iconRightArrow))
+{
+    bcModuleScore->setObjectName(QStringLiteral("bcModuleScore"));
+    bcModuleScore->setFixedSize(pixels(14), pixels(44));
+    lblAllModulesIncludesStatement->setText(ALL_MODULES_INCLUDES_STATEMENT);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(pixels(2));
+    texts->addWidget(lblName);
+    texts->addWidget(lblQuestionCount);
+    texts->addWidget(lblAllModulesIncludesStatement);
+    auto *group = new QWidget;
+    QHBoxLayout *row = makeRowLayout(group);
+    row->addWidget(bcModuleScore, 0, Qt::AlignVCenter);
+    row->addLayout(texts, 1);
+    row->addWidget(imgItemRight, 0, Qt::AlignVCenter);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(group);
+    layout->addWidget(makeRule(QStringLiteral("lnBottom")));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ModuleSelectorRow::setData(const std::shared_ptr<Module> &value)
+{
+    m_data = value;
+    if (!value)
+        return;
+    using App = PLVRMultipleChoiceQuestions;
+    lblName->setText(value->name());
+    lblQuestionCount->setText(QString::number(value->numberOfQuestionsCorrectlyAnswered())
+                              + QStringLiteral(" correct out of ") + QString::number(value->questionCount())
+                              + QStringLiteral(" questions"));
+    // Decided by the name, as the summary row is known by it.
+    lblAllModulesIncludesStatement->setVisible(value->name() == Module::ALL_MODULES_NAME);
+    bcModuleScore->setBarChartElements(
+        {BarChartElement(value->numberOfQuestionsCorrectlyAnswered(), QStringLiteral("Correct"), App::BAR_CHART_COLOR_GREEN),
+         BarChartElement(value->numberOfQuestionsIncorrectlyAnswered(), QStringLiteral("Incorrect"), App::BAR_CHART_COLOR_RED),
+         BarChartElement(value->numberOfQuestionsNeverSeen(), QStringLiteral("Never seen"), App::BAR_CHART_COLOR_NEUTRAL)});
+    bcModuleScore->refresh();
+}

@@ -1,0 +1,103 @@
+#include "ModuleSelectorView.h"
+
+#include "EmbeddedImages.h"
+#include "Module.h"
+#include "ModuleSelectorHelpView.h"
+#include "ModuleSelectorRow.h"
+#include "ModuleTestTypeSelectorView.h"
+#include "PLVRMultipleChoiceQuestions.h"
+#include "PracticeList.h"
+#include "PracticeControls.h"
+#include "Topic.h"
+#include "User.h"
+#include "platform/Guard.h"
+#include "views/public_zone/PublicZoneControls.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace PublicZoneControls;
+
+ModuleSelectorView::ModuleSelectorView(QWidget *parent)
+    : View(parent)
+    , iconRightArrow(EmbeddedImages::LIST_ITEM_RIGHT_ARROW_160DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_240DPI,
+                     EmbeddedImages::LIST_ITEM_RIGHT_ARROW_320DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_480DPI)
+    , btnBack(PracticeControls::makeIconBackButton())
+    , btnHelp(makeHelpButton())
+    , lblTopicName(PracticeControls::makeNameLabel(QStringLiteral("lblTopicName")))
+    , lstModules(new PracticeList(QStringLiteral("lstModules")))
+    , app(PLVRMultipleChoiceQuestions::app())
+{
+    setTitle(QStringLiteral("Select a module"));
+    lblTopicName->setContentsMargins(pixels(10), pixels(8), pixels(10), pixels(8));
+    lblTopicName->setStyleSheet(QStringLiteral("color: #222222; background: white; border-bottom: 1px solid #DDDDDD;"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(lblTopicName);
+    layout->addWidget(lstModules, 1);
+
+    setLeftContent({btnBack});
+    setRightContent({btnHelp});
+    const auto chosen = guarded("ModuleSelectorView::lstModules_changeHandler",
+                                [this](QListWidgetItem *item) { lstModules_changeHandler(item); });
+    connect(lstModules, &QListWidget::itemClicked, this, chosen);
+    connect(lstModules, &QListWidget::itemActivated, this, chosen);
+    connect(btnBack, &QPushButton::clicked, this, [this] { btnBack_clickHandler(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_clickHandler(); });
+
+    // A failure here keeps the learner on the screen below (the navigator makes no screen).
+    loadData();
+}
+
+void ModuleSelectorView::loadData()
+{
+    const auto topic = app->currentTopic();
+    const auto user = app->currentUser();
+    if (!topic || !user)
+        return;
+    lblTopicName->setText(topic->name());
+    // The summary from the topic, so a topic without modules still has its own "All modules".
+    modules = Module::getByTopic(app->ctx(), topic->id(), user->id());
+    auto summary = Module::getSummaryByModules(modules);
+    if (modules.isEmpty())
+        summary->setTopicId(topic->id());
+    modules.prepend(summary);
+    for (const auto &module : std::as_const(modules)) {
+        auto *row = new ModuleSelectorRow(iconRightArrow);
+        row->setData(module);
+        lstModules->addRow(row);
+    }
+}
+
+void ModuleSelectorView::deselectItem()
+{
+    lstModules->clearSelection();
+    lstModules->setCurrentRow(-1);
+}
+
+void ModuleSelectorView::lstModules_changeHandler(QListWidgetItem *item)
+{
+    if (!item || !isActive() || !navigator())
+        return;
+    const int index = lstModules->row(item);
+    if (index < 0 || index >= modules.size())
+        return;
+    app->setCurrentModule(modules.at(index));
+    deselectItem();
+    navigator()->pushView(ViewNavigator::factory<ModuleTestTypeSelectorView>());
+}
+
+void ModuleSelectorView::btnBack_clickHandler()
+{
+    if (navigator())
+        navigator()->popView();
+}
+
+void ModuleSelectorView::btnHelp_clickHandler()
+{
+    if (navigator())
+        navigator()->pushView(ViewNavigator::factory<ModuleSelectorHelpView>());
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "views/public_zone/HelpViewBase.h"
+
+// Help for the test-type list.
+class ModuleTestTypeSelectorHelpView : public HelpViewBase
+{
+    Q_OBJECT
+public:
+    explicit ModuleTestTypeSelectorHelpView(QWidget *parent = nullptr);
+};

@@ -1,0 +1,87 @@
+#include "ModuleTestTypeSelectorRow.h"
+
+#include "ModuleTestType.h"
+#include "PLVRMultipleChoiceQuestions.h"
+#include "PracticeControls.h"
+#include "components/VerticalStackedBarChart.h"
+#include "views/public_zone/PublicZoneControls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace PracticeControls;
+using PublicZoneControls::pixels;
+using App = PLVRMultipleChoiceQuestions;
+
+ModuleTestTypeSelectorRow::ModuleTestTypeSelectorRow(const DensityImage &iconRightArrow, QWidget *parent)
+    : QWidget(parent)
+    , lblText(makeNameLabel(QStringLiteral("lblText")))
+    , lblNumberOfQuestions(makeDetailLabel(QStringLiteral("lblNumberOfQuestions")))
+    , grpIncludes(new QWidget)
+    , bcIncludesUnseen(makeIncludesChart(QStringLiteral("bcIncludesUnseen")))
+    , bcIncludesUsedHelp(makeIncludesChart(QStringLiteral("bcIncludesUsedHelp")))
+    , bcIncludesIncorrect(makeIncludesChart(QStringLiteral("bcIncludesIncorrect")))
+    , bcIncludesCorrect(makeIncludesChart(QStringLiteral("bcIncludesCorrect")))
+    , imgItemRight(makeArrow(iconRightArrow))
+{
+    grpIncludes->setObjectName(QStringLiteral("grpIncludes"));
+    auto *includes = new QHBoxLayout(grpIncludes);
+    includes->setContentsMargins(0, 0, 0, 0);
+    includes->setSpacing(pixels(3));
+    for (VerticalStackedBarChart *chart : {bcIncludesUnseen, bcIncludesUsedHelp, bcIncludesIncorrect, bcIncludesCorrect})
+        includes->addWidget(chart);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(pixels(2));
+    texts->addWidget(lblText);
+    texts->addWidget(lblNumberOfQuestions);
+    auto *group = new QWidget;
+    QHBoxLayout *row = makeRowLayout(group);
+    row->addWidget(grpIncludes, 0, Qt::AlignVCenter);
+    row->addLayout(texts, 1);
+    row->addWidget(imgItemRight, 0, Qt::AlignVCenter);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(group);
+    layout->addWidget(makeRule(QStringLiteral("lnBottom")));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+VerticalStackedBarChart *ModuleTestTypeSelectorRow::makeIncludesChart(const QString &objectName)
+{
+    auto *chart = new VerticalStackedBarChart;
+    chart->setObjectName(objectName);
+    chart->setFixedSize(pixels(8), pixels(28));
+    return chart;
+}
+
+void ModuleTestTypeSelectorRow::showIncludes(VerticalStackedBarChart *chart, bool included, quint32 color)
+{
+    chart->setBarChartElements({BarChartElement(included ? 1 : 0, QString(), color)});
+    chart->refresh();
+}
+
+void ModuleTestTypeSelectorRow::setData(const std::shared_ptr<ModuleTestType> &value)
+{
+    if (m_data)
+        disconnect(m_data.get(), nullptr, this, nullptr);
+    m_data = value;
+    if (m_data)
+        connect(m_data.get(), &ModuleTestType::propertyChange, this, [this] { redraw(); });
+    redraw();
+}
+
+void ModuleTestTypeSelectorRow::redraw()
+{
+    if (!m_data)
+        return;
+    lblText->setText(m_data->text());
+    lblNumberOfQuestions->setText(QString::number(m_data->numberOfQuestions()) + QStringLiteral(" questions"));
+    showIncludes(bcIncludesUnseen, m_data->includesQuestionsUnseen(), App::BAR_CHART_COLOR_NEUTRAL);
+    showIncludes(bcIncludesUsedHelp, m_data->includesQuestionsNotScoredAsUsedHelpFeature(), App::BAR_CHART_COLOR_AMBER);
+    showIncludes(bcIncludesIncorrect, m_data->includesQuestionsIncorrectlyAnswered(), App::BAR_CHART_COLOR_RED);
+    showIncludes(bcIncludesCorrect, m_data->includesQuestionsCorrectlyAnswered(), App::BAR_CHART_COLOR_GREEN);
+}

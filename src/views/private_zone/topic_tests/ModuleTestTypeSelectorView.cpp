@@ -1,0 +1,227 @@
+#include "ModuleTestTypeSelectorView.h"
+
+#include "EmbeddedImages.h"
+#include "Module.h"
+#include "ModuleTestType.h"
+#include "ModuleTestTypeSelectorHelpView.h"
+#include "ModuleTestTypeSelectorRow.h"
+#include "PLVRMultipleChoiceQuestions.h"
+#include "PracticeList.h"
+#include "PracticeControls.h"
+#include "Question.h"
+#include "Topic.h"
+#include "User.h"
+#include "components/VerticalStackedBarChart.h"
+#include "platform/Guard.h"
+#include "views/private_zone/common/TestConsoleView.h"
+#include "views/public_zone/PublicZoneControls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMap>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace PublicZoneControls;
+using App = PLVRMultipleChoiceQuestions;
+
+const ModuleTestTypeSelectorView::Fetch *ModuleTestTypeSelectorView::fetchFor(const QString &mode)
+{
+    static const QMap<QString, Fetch> fetches{
+        {TestMode::TOPIC_TEST, {&Question::getForTopic, true, QStringLiteral("There are no questions in this topic!")}},
+        {TestMode::TOPIC_TOP_UP_TEST,
+         {&Question::getForTopicTopUp, true,
+          QStringLiteral("You have correctly answered all of the questions in this topic, so there are no more "
+                         "questions to top-up.")}},
+        {TestMode::TOPIC_STRUGGLING_TEST,
+         {&Question::getForTopicStruggling, true,
+          QStringLiteral("You have correctly answered all of the questions you have attempted in this topic, so "
+                         "there are no more questions you appear to be struggling with.")}},
+        {TestMode::TOPIC_UNSEEN_TEST,
+         {&Question::getForTopicUnseen, true,
+          QStringLiteral("You have seen all of the questions in this topic, so there are no more new questions to "
+                         "show you.")}},
+        {TestMode::TOPIC_MY_QUESTIONS_TEST,
+         {&Question::getForTopicMyQuestions, true,
+          QStringLiteral("You have not marked any questions as being My Questions in this topic.\n\nPlease take a "
+                         "Full Test or a Top-Up Test and put the difficult questions into your My Questions list.")}},
+        {TestMode::MODULE_TEST,
+         {&Question::getForModule, false, QStringLiteral("There are no questions in this module!")}},
+        {TestMode::MODULE_TOP_UP_TEST,
+         {&Question::getForModuleTopUp, false,
+          QStringLiteral("You have correctly answered all of the questions in this module, so there are no more "
+                         "questions to top-up.")}},
+        {TestMode::MODULE_STRUGGLING_TEST,
+         {&Question::getForModuleStruggling, false,
+          QStringLiteral("You have correctly answered all of the questions you have attempted in this module, so "
+                         "there are no more questions you appear to be struggling with.")}},
+        {TestMode::MODULE_UNSEEN_TEST,
+         {&Question::getForModuleUnseen, false,
+          QStringLiteral("You have seen all of the questions in this module, so there are no more new questions to "
+                         "show you.")}},
+        {TestMode::MODULE_MY_QUESTIONS_TEST,
+         {&Question::getForModuleMyQuestions, false,
+          QStringLiteral("You have not marked any questions as being My Questions in this module.\n\nPlease take a "
+                         "Full Test or a Top-Up Test and put the difficult questions into your My Questions list.")}},
+    };
+    const auto found = fetches.constFind(mode);
+    return found == fetches.constEnd() ? nullptr : &found.value();
+}
+
+ModuleTestTypeSelectorView::ModuleTestTypeSelectorView(QWidget *parent)
+    : View(parent)
+    , iconRightArrow(EmbeddedImages::LIST_ITEM_RIGHT_ARROW_160DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_240DPI,
+                     EmbeddedImages::LIST_ITEM_RIGHT_ARROW_320DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_480DPI)
+    , btnBack(PracticeControls::makeIconBackButton())
+    , btnHelp(makeHelpButton())
+    , lblHeading(PracticeControls::makeNameLabel(QStringLiteral("lblHeading")))
+    , lstTestTypes(new PracticeList(QStringLiteral("lstTestTypes")))
+    , app(App::app())
+{
+    setTitle(QStringLiteral("Select a test type"));
+
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("grpHeader"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("#grpHeader { background: white; border-bottom: 1px solid #DDDDDD; }"));
+    auto *column = new QVBoxLayout(header);
+    column->setContentsMargins(pixels(10), pixels(8), pixels(10), pixels(8));
+    column->setSpacing(pixels(6));
+    column->addWidget(lblHeading);
+    // The legend of the rows' small bars.
+    auto *legend = new QHBoxLayout;
+    legend->setSpacing(pixels(4));
+    const struct
+    {
+        const char *name;
+        const char *text;
+        quint32 color;
+    } keys[] = {{"bcLegendUnseen", "Unseen", App::BAR_CHART_COLOR_NEUTRAL},
+                {"bcLegendUsedHelp", "Helped", App::BAR_CHART_COLOR_AMBER},
+                {"bcLegendIncorrect", "Incorrect", App::BAR_CHART_COLOR_RED},
+                {"bcLegendCorrect", "Correct", App::BAR_CHART_COLOR_GREEN}};
+    for (const auto &key : keys) {
+        VerticalStackedBarChart *chart = ModuleTestTypeSelectorRow::makeIncludesChart(QLatin1String(key.name));
+        chart->setFixedSize(pixels(8), pixels(14));
+        ModuleTestTypeSelectorRow::showIncludes(chart, true, key.color);
+        QLabel *text = PracticeControls::makeDetailLabel(QString());
+        text->setWordWrap(false);
+        text->setText(QLatin1String(key.text));
+        legend->addWidget(chart, 0, Qt::AlignVCenter);
+        legend->addWidget(text, 0, Qt::AlignVCenter);
+        legend->addSpacing(pixels(6));
+    }
+    legend->addStretch(1);
+    column->addLayout(legend);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    layout->addWidget(lstTestTypes, 1);
+
+    setLeftContent({btnBack});
+    setRightContent({btnHelp});
+    const auto chosen = guarded("ModuleTestTypeSelectorView::lstTestTypes_changeHandler",
+                                [this](QListWidgetItem *item) { lstTestTypes_changeHandler(item); });
+    connect(lstTestTypes, &QListWidget::itemClicked, this, chosen);
+    connect(lstTestTypes, &QListWidget::itemActivated, this, chosen);
+    connect(btnBack, &QPushButton::clicked, this, [this] { btnBack_clickHandler(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_clickHandler(); });
+
+    buildItems();
+}
+
+void ModuleTestTypeSelectorView::buildItems()
+{
+    const auto user = app->currentUser();
+    std::shared_ptr<Module> arrived = app->currentModule();
+    if (!user || !arrived)
+        return;
+    // The scope is fixed here; the current module becomes the record read afresh, with the
+    // totals the rows show.
+    const bool wholeTopic = arrived->id() == Module::MODULE_ID_ALL_MODULES;
+    std::shared_ptr<Module> fresh = wholeTopic ? Module::getSummaryByTopicID(app->ctx(), arrived->topicId(), user->id())
+                                               : Module::getByID(app->ctx(), arrived->id(), user->id());
+    if (fresh)
+        app->setCurrentModule(fresh);
+    const Module &c = fresh ? *fresh : *arrived;
+
+    const auto topic = app->currentTopic();
+    lblHeading->setText(topic && topic->id() == c.topicId() ? topic->name() + QStringLiteral(": ") + c.name() : c.name());
+
+    const int struggling = c.numberOfQuestionsIncorrectlyAnsweredOrWasAssisted();
+    auto add = [&](const QString &topicMode, const QString &moduleMode, const char *text, int count, bool unseen,
+                   bool usedHelp, bool incorrect, bool correct) {
+        items.append(std::make_shared<ModuleTestType>(wholeTopic ? topicMode : moduleMode, QLatin1String(text), count,
+                                                      unseen, usedHelp, incorrect, correct, false));
+    };
+    add(TestMode::TOPIC_TEST, TestMode::MODULE_TEST, "Full Test", c.questionCount(), true, true, true, true);
+    add(TestMode::TOPIC_UNSEEN_TEST, TestMode::MODULE_UNSEEN_TEST, "Unseen Test", c.numberOfQuestionsNeverSeen(), true,
+        false, false, false);
+    add(TestMode::TOPIC_TOP_UP_TEST, TestMode::MODULE_TOP_UP_TEST, "Top-Up Test",
+        c.numberOfQuestionsNeverSeen() + struggling, true, true, true, false);
+    add(TestMode::TOPIC_STRUGGLING_TEST, TestMode::MODULE_STRUGGLING_TEST, "Struggling Test", struggling, false, true,
+        true, false);
+    add(TestMode::TOPIC_MY_QUESTIONS_TEST, TestMode::MODULE_MY_QUESTIONS_TEST, "My Questions Test",
+        c.numberOfQuestionsInMyQuestionsList(), false, true, true, true);
+
+    for (const auto &type : std::as_const(items)) {
+        auto *row = new ModuleTestTypeSelectorRow(iconRightArrow);
+        row->setData(type);
+        lstTestTypes->addRow(row);
+    }
+}
+
+void ModuleTestTypeSelectorView::deselectItem()
+{
+    lstTestTypes->clearSelection();
+    lstTestTypes->setCurrentRow(-1);
+}
+
+void ModuleTestTypeSelectorView::lstTestTypes_changeHandler(QListWidgetItem *item)
+{
+    if (!item || !isActive() || !navigator())
+        return;
+    const int index = lstTestTypes->row(item);
+    const auto user = app->currentUser();
+    const auto module = app->currentModule();
+    if (index < 0 || index >= items.size() || !user || !module)
+        return;
+    const Fetch *fetch = fetchFor(items.at(index)->testMode());
+    if (!fetch)
+        return;
+    lstTestTypes->setCurrentItem(item);
+
+    auto run = std::make_shared<TestParameters>();
+    run->user = user;
+    run->testType = app->currentTestType();
+    run->mode = items.at(index)->testMode();
+    run->questionsFullList = fetch->finder(app->ctx(), fetch->byTopic ? module->topicId() : module->id(), user->id());
+    run->questions = run->questionsFullList;
+    run->questionIndex = 0;
+    app->setCurrentTestParameters(run);
+
+    if (run->questions.isEmpty()) {
+        // Decided by what the fetch found, not by the row's count.
+        app->alert(fetch->emptyMessage, QStringLiteral("OK"), [self = QPointer<ModuleTestTypeSelectorView>(this)] {
+            if (self)
+                self->deselectItem();
+        });
+        return;
+    }
+    navigator()->pushView([] { return new TestConsoleView; });
+}
+
+void ModuleTestTypeSelectorView::btnBack_clickHandler()
+{
+    if (navigator())
+        navigator()->popView();
+}
+
+void ModuleTestTypeSelectorView::btnHelp_clickHandler()
+{
+    if (navigator())
+        navigator()->pushView(ViewNavigator::factory<ModuleTestTypeSelectorHelpView>());
+}

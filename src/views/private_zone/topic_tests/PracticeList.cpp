@@ -1,0 +1,57 @@
+#include "PracticeList.h"
+
+#include "skins/InitialFadeScrollerSkin.h"
+#include "views/public_zone/PublicZoneControls.h"
+
+#include <QScroller>
+
+using PublicZoneControls::pixels;
+
+PracticeList::PracticeList(const QString &objectName, QWidget *parent)
+    : QListWidget(parent)
+{
+    setObjectName(objectName);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setStyleSheet(QStringLiteral("QListWidget { background: white; }"
+                                 "QListWidget::item { border: none; background: white; }"
+                                 "QListWidget::item:selected { background: #DCE8F5; }"));
+    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    new InitialFadeScrollerSkin(this);
+}
+
+void PracticeList::addRow(QWidget *row)
+{
+    auto *item = new QListWidgetItem(this);
+    setItemWidget(item, row);
+    fitRow(item, rowWidth());
+}
+
+void PracticeList::fitRows()
+{
+    const int width = rowWidth();
+    for (int i = 0; i < count(); ++i)
+        fitRow(item(i), width);
+}
+
+int PracticeList::rowWidth() const
+{
+    return qMax(viewport()->width(), pixels(200));
+}
+
+void PracticeList::fitRow(QListWidgetItem *entry, int width)
+{
+    QWidget *row = itemWidget(entry);
+    if (!row)
+        return;
+    const int height = row->hasHeightForWidth() ? row->heightForWidth(width) : row->sizeHint().height();
+    entry->setSizeHint(QSize(width, height));
+}
+
+void PracticeList::resizeEvent(QResizeEvent *event)
+{
+    QListWidget::resizeEvent(event);
+    fitRows();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "views/public_zone/HelpViewBase.h"
+
+// Help for the Practice topic list.
+class TopicSelectorHelpView : public HelpViewBase
+{
+    Q_OBJECT
+public:
+    explicit TopicSelectorHelpView(QWidget *parent = nullptr);
+};
