@@ -131,6 +131,7 @@ private slots:
     void quitRefreshesTheTotals();
     void failedMyQuestionsWriteIsUndone();
     void failedAnswersLoadReturnsToTheFirstScreen();
+    void readOnlyDisplayShowsMarksAndTakesNoTaps();
 };
 
 void TestTestConsole::showsTheQuestion_data()
@@ -614,6 +615,42 @@ void TestTestConsole::failedAnswersLoadReturnsToTheFirstScreen()
     openConsole(signedIn, bankQuestions(signedIn.ctx(), {1105}));
     QTRY_COMPARE(practice(signedIn)->length(), 1);
     QCOMPARE(app.dialogs().alertPopup()->message(), TestConsoleView::ANSWERS_FAILED_MESSAGE);
+}
+
+void TestTestConsole::readOnlyDisplayShowsMarksAndTakesNoTaps()
+{
+    SignedInApp signedIn;
+    // As a review shows a question: the learner's kept marks, the correct answers ticked.
+    const auto question = StudyBank::question(signedIn.ctx(), 1104, signedIn.userId());
+    StudyBank::answer(signedIn.ctx(), *question, StudyBank::Answering::Wrongly);
+    QuestionDisplay display;
+    display.setReadOnly(true);
+    display.resize(300, 500);
+    display.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display));
+    display.showQuestion(*question);
+    QVERIFY(!display.usesRadioRows());
+    for (int k = 0; k < question->answers().size(); ++k) {
+        AnswerChoiceRow *row = display.rowInUse(k);
+        QCOMPARE(row->selected(), question->answers().at(k)->isSelected());
+        QVERIFY(row->isEnabled());
+        QVERIFY(row->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCoreApplication::processEvents();
+        const QPoint at = row->lbl()->mapTo(&display, row->lbl()->rect().center());
+        QTest::mouseClick(display.windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(row->selected(), question->answers().at(k)->isSelected());
+    }
+    QCOMPARE(display.numberOfRowsSelected(), 2);
+    // The same question revealed: exactly the correct answers, ticked.
+    question->disableAllOfTheIncorrectAnswers();
+    display.showQuestion(*question);
+    for (int k = 0; k < question->answers().size(); ++k) {
+        const bool correct = question->answers().at(k)->isCorrect();
+        QCOMPARE(display.rowInUse(k)->selected(), correct);
+        QCOMPARE(display.rowInUse(k)->isEnabled(), correct);
+        QCOMPARE(dynamic_cast<ImageCheckBoxSkinTicked *>(Skin::skinOf(display.rowInUse(k)->indicator())) != nullptr,
+                 correct);
+    }
 }
 
 QTEST_MAIN(TestTestConsole)
