@@ -17,7 +17,8 @@ SignedInApp::SignedInApp()
 }
 
 SignedInApp::SignedInApp(const Options &options)
-    : m_storage(std::make_unique<TestStorage>())
+    : m_options(options)
+    , m_storage(std::make_unique<TestStorage>())
 {
     ViewNavigator::setTransitionsEnabled(false);
     ModalPopup::setFadeDuration(0);
@@ -28,6 +29,27 @@ SignedInApp::SignedInApp(const Options &options)
     DeviceInfo::setCurrent(device);
     StudyBank::install(*m_storage, options.mockTestDurationSeconds, options.extraSql);
 
+    startApp();
+    // What an offline sign-in leaves: the typed credentials, the stored learner with a
+    // registered device, the learner's test type.
+    auto learner = User::create(ctx(), USER_ID, QStringLiteral("Sam Learner"), USERNAME, PASSWORD,
+                                StudyBank::TEST_TYPE_ID);
+    if (!learner)
+        throw std::runtime_error("the study bank has no test type for the learner");
+    learner->setDeviceId(77);
+    learner->updateDeviceID(ctx());
+    signIn();
+}
+
+void SignedInApp::restartApp()
+{
+    m_app.reset();
+    startApp();
+    signIn();
+}
+
+void SignedInApp::startApp()
+{
     m_app = std::make_unique<PLVRMultipleChoiceQuestions>();
     // Nothing listens there: a synchronisation a test sets off fails at once.
     m_app->WEB_SERVICE_BASE_URL = QStringLiteral("https://127.0.0.1:1/Remoting/");
@@ -35,20 +57,15 @@ SignedInApp::SignedInApp(const Options &options)
     m_app->resize(320, 568);
     m_app->show();
     m_app->start();
+}
 
-    // What an offline sign-in leaves: the typed credentials, the stored learner with a
-    // registered device, the learner's test type.
+void SignedInApp::signIn()
+{
     m_app->username = USERNAME;
     m_app->password = PASSWORD;
-    auto learner = User::create(ctx(), USER_ID, QStringLiteral("Sam Learner"), USERNAME, PASSWORD,
-                                StudyBank::TEST_TYPE_ID);
-    if (!learner)
-        throw std::runtime_error("the study bank has no test type for the learner");
-    learner->setDeviceId(77);
-    learner->updateDeviceID(ctx());
     m_app->setCurrentUser(User::getByID(ctx(), USER_ID));
     m_app->setCurrentTestType(TestType::getByID(ctx(), StudyBank::TEST_TYPE_ID));
-    if (options.showPrivateTabs)
+    if (m_options.showPrivateTabs)
         m_app->showPrivateTabs();
 }
 

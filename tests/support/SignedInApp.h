@@ -64,7 +64,15 @@ public:
     // The user's record read afresh, as the screens do after a save.
     void reloadUser();
 
+    // The application object destroyed and made again on the same storage and settings file,
+    // the learner signed in again: what a restart of the app leaves.
+    void restartApp();
+
 private:
+    void startApp();
+    void signIn();
+
+    Options m_options;
     std::unique_ptr<TestStorage> m_storage;
     std::unique_ptr<PLVRMultipleChoiceQuestions> m_app;
 };

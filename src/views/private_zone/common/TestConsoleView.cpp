@@ -1,14 +1,505 @@
 #include "TestConsoleView.h"
 
+#include "Answer.h"
+#include "EmbeddedImages.h"
+#include "Question.h"
+#include "RandomPermutation.h"
+#include "TestConsoleHelpView.h"
+#include "TestConsoleSummaryView.h"
+#include "TestParameters.h"
+#include "User.h"
+#include "components/QuestionDisplay.h"
+#include "platform/Guard.h"
+#include "platform/RuntimeDPI.h"
+#include "skins/FlatButtonSkins.h"
+#include "skins/InitialFadeScrollerSkin.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+// Layout units (160 DPI), scaled to the density class.
+int pixels(double units) { return RuntimeDPI::toPixels(units); }
+
+QPushButton *makeButton(const QString &objectName, const QString &text, const QString &accessibleName = QString())
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(objectName);
+    if (!accessibleName.isEmpty())
+        button->setAccessibleName(accessibleName);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void setIcon(QPushButton *button, const DensityImage &image)
+{
+    const QPixmap icon = image.pixmap();
+    button->setIcon(QIcon(icon));
+    button->setIconSize(icon.size() / icon.devicePixelRatio());
+}
+
+// A skin swap only when the button does not wear that skin already.
+template<class S>
+void wearSkin(QPushButton *button)
+{
+    if (!dynamic_cast<S *>(Skin::skinOf(button)))
+        setSkin<S>(button);
+}
+
+QString countedAnswers(int n)
+{
+    return QString::number(n) + (n == 1 ? QStringLiteral(" answer") : QStringLiteral(" answers"));
+}
+} // namespace
+
 TestConsoleView::TestConsoleView(QWidget *parent)
     : View(parent)
+    , btnPrev(makeButton(QStringLiteral("btnPrev"), QStringLiteral("Prev"), QStringLiteral("Previous question")))
+    , btnNext(makeButton(QStringLiteral("btnNext"), QStringLiteral("Next")))
+    , btnReview(makeButton(QStringLiteral("btnReview"), QStringLiteral("Review")))
+    , btnToggleFlagged(makeButton(QStringLiteral("btnToggleFlagged"), QStringLiteral("Add Flag")))
+    , btnToggleMyQuestions(makeButton(QStringLiteral("btnToggleMyQuestions"), QStringLiteral("Add to My Questions")))
+    , btnFiftyFifty(makeButton(QStringLiteral("btnFiftyFifty"), QStringLiteral("50:50"), QStringLiteral("Fifty-fifty")))
+    , btnShowAnswers(
+          makeButton(QStringLiteral("btnShowAnswers"), QStringLiteral("Reveal"), QStringLiteral("Reveal the answer")))
+    , btnNarrative(
+          makeButton(QStringLiteral("btnNarrative"), QStringLiteral("Explain"), QStringLiteral("Show the explanation")))
+    , btnQuit(makeButton(QStringLiteral("btnQuit"), QStringLiteral("Quit")))
+    , btnHelp(makeButton(QStringLiteral("btnHelp"), QString(), QStringLiteral("Help")))
+    , btnTimeRemaining(makeButton(QStringLiteral("btnTimeRemaining"), QString(), QStringLiteral("Time remaining")))
+    , grpAssistanceFeatures(new QWidget)
+    , vgMain(new QScrollArea)
+    , questionDisplay(new QuestionDisplay)
+    , buttonIcon_Help(EmbeddedImages::BUTTON_ICON_HELP_160DPI, EmbeddedImages::BUTTON_ICON_HELP_240DPI,
+                      EmbeddedImages::BUTTON_ICON_HELP_320DPI, EmbeddedImages::BUTTON_ICON_HELP_480DPI)
+    , buttonIcon_LeftChevron(EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_160DPI,
+                             EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_240DPI,
+                             EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_320DPI,
+                             EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_480DPI)
+    , buttonIcon_RightChevron(EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_160DPI,
+                              EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_240DPI,
+                              EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_320DPI,
+                              EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_480DPI)
     , app(PLVRMultipleChoiceQuestions::app())
     , tp(app->currentTestParameters())
 {
     setTitle(QStringLiteral("Questions"));
     setTabBarVisible(false);
+    if (!tp || tp->questions.isEmpty())
+        throw std::logic_error("the question console needs a run with questions");
+
+    setIcon(btnPrev, buttonIcon_LeftChevron);
+    setIcon(btnNext, buttonIcon_RightChevron);
+    setIcon(btnHelp, buttonIcon_Help);
+    setSkin<FlatButtonWithLeftIconSkin>(btnPrev);
+    setSkin<FlatButtonWithRightIconSkin>(btnNext);
+    setSkin<FlatButtonSkin>(btnReview);
+    setSkin<FlatButtonSkinBlue>(btnToggleFlagged);
+    setSkin<FlatButtonSkinGreen>(btnToggleMyQuestions);
+    for (QPushButton *aid : {btnFiftyFifty, btnShowAnswers, btnNarrative})
+        setSkin<FlatButtonSkin>(aid);
+    // No wider than its label: the title shares the bar with it.
+    btnQuit->setFixedSize(setSkin<FlatButtonNoIconSkin>(btnQuit)->sizeHint());
+    setSkin<FlatButtonSkin>(btnHelp);
+    setSkin<FlatButtonNoIconSkin>(btnTimeRemaining);
+
+
+    // The scrolling content: the question, then what the learner can do with it.
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("consoleContent"));
+    content->setStyleSheet(QStringLiteral("#consoleContent { background: white; }"));
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(pixels(12), pixels(12), pixels(12), pixels(12));
+    column->setSpacing(pixels(12));
+    column->addWidget(questionDisplay);
+    auto *marks = new QHBoxLayout;
+    marks->setSpacing(pixels(8));
+    marks->addWidget(btnToggleFlagged, 1);
+    marks->addWidget(btnToggleMyQuestions, 2);
+    column->addLayout(marks);
+    grpAssistanceFeatures->setObjectName(QStringLiteral("grpAssistanceFeatures"));
+    auto *aids = new QHBoxLayout(grpAssistanceFeatures);
+    aids->setContentsMargins(0, 0, 0, 0);
+    aids->setSpacing(pixels(8));
+    aids->addWidget(btnFiftyFifty, 1);
+    aids->addWidget(btnShowAnswers, 1);
+    aids->addWidget(btnNarrative, 1);
+    column->addWidget(grpAssistanceFeatures);
+    column->addStretch(1);
+
+    vgMain->setObjectName(QStringLiteral("vgMain"));
+    vgMain->setWidget(content);
+    vgMain->setWidgetResizable(true);
+    vgMain->setFrameShape(QFrame::NoFrame);
+    vgMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScroller::grabGesture(vgMain->viewport(), QScroller::LeftMouseButtonGesture);
+    new InitialFadeScrollerSkin(vgMain);
+
+    // Moving through the test stays at the foot of the screen.
+    auto *footer = new QWidget;
+    footer->setObjectName(QStringLiteral("consoleFooter"));
+    footer->setStyleSheet(QStringLiteral("#consoleFooter { background: #E4E8EC; }"));
+    auto *moves = new QHBoxLayout(footer);
+    moves->setContentsMargins(pixels(8), pixels(6), pixels(8), pixels(6));
+    moves->setSpacing(pixels(8));
+    moves->addWidget(btnPrev);
+    moves->addWidget(btnReview, 1);
+    moves->addWidget(btnNext);
+
+    auto *screen = new QVBoxLayout(this);
+    screen->setContentsMargins(0, 0, 0, 0);
+    screen->setSpacing(0);
+    screen->addWidget(vgMain, 1);
+    screen->addWidget(footer);
+
+    // The run's kind decides what the action bar holds (it shows every control it is given):
+    // the remaining time takes the help button's place in a mock test, which has no aids.
+    const bool mock = isMockTest();
+    setLeftContent({btnQuit});
+    setRightContent({mock ? btnTimeRemaining : btnHelp});
+    QPushButton *unused = mock ? btnHelp : btnTimeRemaining;
+    unused->setParent(this);
+    unused->hide();
+    grpAssistanceFeatures->setVisible(!mock);
+
+    auto connectClick = [this](QPushButton *button, const char *where, void (TestConsoleView::*handler)()) {
+        connect(button, &QPushButton::clicked, this, guarded(where, [this, handler] { (this->*handler)(); }));
+    };
+    connectClick(btnPrev, "TestConsoleView::btnPrev", &TestConsoleView::btnPrev_clickHandler);
+    connectClick(btnNext, "TestConsoleView::btnNext", &TestConsoleView::btnNext_clickHandler);
+    connectClick(btnReview, "TestConsoleView::btnReview", &TestConsoleView::btnReview_clickHandler);
+    connectClick(btnToggleFlagged, "TestConsoleView::btnToggleFlagged", &TestConsoleView::btnToggleFlagged_clickHandler);
+    connectClick(btnToggleMyQuestions, "TestConsoleView::btnToggleMyQuestions",
+                 &TestConsoleView::btnToggleMyQuestions_clickHandler);
+    connectClick(btnFiftyFifty, "TestConsoleView::btnFiftyFifty", &TestConsoleView::btnFiftyFifty_clickHandler);
+    connectClick(btnShowAnswers, "TestConsoleView::btnShowAnswers", &TestConsoleView::btnShowAnswers_clickHandler);
+    connectClick(btnNarrative, "TestConsoleView::btnNarrative", &TestConsoleView::btnNarrative_clickHandler);
+    connectClick(btnQuit, "TestConsoleView::btnQuit", &TestConsoleView::btnQuit_clickHandler);
+    connectClick(btnHelp, "TestConsoleView::btnHelp", &TestConsoleView::btnHelp_clickHandler);
+    connectClick(btnTimeRemaining, "TestConsoleView::btnTimeRemaining",
+                 &TestConsoleView::btnTimeRemaining_clickHandler);
+}
+
+TestConsoleView::~TestConsoleView() = default;
+
+QString TestConsoleView::partialAnswerQuery(int required, int selected)
+{
+    return QStringLiteral("To fully answer this question, you must select exactly ") + countedAnswers(required) +
+           QStringLiteral(".\n\nYou have selected ") + countedAnswers(selected) +
+           QStringLiteral(".\n\nClick Skip to flag this question and move on to the next question.\n\n"
+                          "Click Stay to return to the question.");
+}
+
+QString TestConsoleView::revealQuery(int required)
+{
+    const QString w = required == 1 ? QStringLiteral("answer") : QStringLiteral("answers");
+    return QStringLiteral("The button you just pressed allows you to see the correct ") + w +
+           QStringLiteral(".\n\nIf you continue and see the correct ") + w +
+           QStringLiteral(", you will NOT be scored for correctly answering this question in this test.\n\n") +
+           QStringLiteral("Are you sure you want to see the correct ") + w + QStringLiteral("?");
+}
+
+bool TestConsoleView::isMockTest() const
+{
+    return tp->mode == TestMode::MOCK_TEST;
+}
+
+Question &TestConsoleView::currentQuestion() const
+{
+    return *tp->questions.at(tp->questionIndex);
+}
+
+int TestConsoleView::userId() const
+{
+    const auto user = app->currentUser();
+    if (!user)
+        throw std::logic_error("no learner is signed in");
+    return user->id();
+}
+
+void TestConsoleView::viewCreated()
+{
+    if (!guard("TestConsoleView::viewCreated", [this] { displayQuestion(); }, [this] { answersFailed(); }))
+        return;
+    // The mock test's countdown starts here, once the first question is on screen.
+}
+
+void TestConsoleView::viewActivated()
+{
+    if (m_leaving)
+        return;
+    if (!guard("TestConsoleView::viewActivated", [this] { displayQuestion(); }, [this] { answersFailed(); }))
+        return;
+    if (!isMockTest() && !tp->hasSeenThePreTestNoticeForAssistanceFeatures) {
+        tp->hasSeenThePreTestNoticeForAssistanceFeatures = true;
+        app->alert(NOTICE_ASSISTANCE_FEATURES, QStringLiteral("OK"));
+    }
+}
+
+void TestConsoleView::viewDeactivated()
+{
+    // The mock test's countdown stops here: replaced, popped or covered.
 }
 
 void TestConsoleView::pauseMockTest()
 {
+}
+
+void TestConsoleView::answersFailed()
+{
+    m_leaving = true;
+    app->alert(ANSWERS_FAILED_MESSAGE);
+    // Not from inside the hook or handler that failed: the stack changes once it has returned.
+    if (QPointer<ViewNavigator> stack = navigator())
+        QTimer::singleShot(0, stack, [stack] { stack->popToFirstView(); });
+}
+
+void TestConsoleView::displayQuestion()
+{
+    Question &question = currentQuestion();
+    if (question.answers().isEmpty()) {
+        // Once per question and run: later displays, and the screens after the console, see
+        // the same answers in the same order.
+        const AnswerList stored = Answer::getByQuestionID(app->ctx(), question.id());
+        AnswerList shuffled;
+        for (int k : RandomPermutation::draw(int(stored.size()))) {
+            stored.at(k)->setIsSelected(false);
+            stored.at(k)->setIsEnabled(true);
+            shuffled << stored.at(k);
+        }
+        question.setAnswers(shuffled);
+    }
+
+    setTitle(QStringLiteral("Question %1 of %2").arg(tp->questionIndex + 1).arg(tp->questions.size()));
+    questionDisplay->showQuestion(question);
+    btnPrev->setEnabled(tp->questionIndex > 0);
+    if (tp->questionIndex < tp->questions.size() - 1) {
+        btnNext->setText(QStringLiteral("Next"));
+        wearSkin<FlatButtonWithRightIconSkin>(btnNext);
+    } else {
+        btnNext->setText(QStringLiteral("View Summary"));
+        wearSkin<FlatButtonNoIconSkin>(btnNext);
+    }
+    btnFiftyFifty->setEnabled(!question.usedFiftyFifty && !question.usedShowAnswer);
+    btnShowAnswers->setEnabled(!question.usedShowAnswer);
+    refreshToggleButtons();
+}
+
+void TestConsoleView::refreshToggleButtons()
+{
+    const Question &question = currentQuestion();
+    btnToggleFlagged->setText(question.isFlaggedForReview ? QStringLiteral("Remove Flag") : QStringLiteral("Add Flag"));
+    if (question.isInMyQuestionsList()) {
+        btnToggleMyQuestions->setText(QStringLiteral("Remove from My Questions"));
+        wearSkin<FlatButtonSkinRed>(btnToggleMyQuestions);
+    } else {
+        btnToggleMyQuestions->setText(QStringLiteral("Add to My Questions"));
+        wearSkin<FlatButtonSkinGreen>(btnToggleMyQuestions);
+    }
+}
+
+void TestConsoleView::scrollToTop()
+{
+    vgMain->verticalScrollBar()->setValue(0);
+}
+
+void TestConsoleView::keepAnswerIfComplete()
+{
+    if (questionDisplay->isCompleteOnScreen())
+        questionDisplay->keepAnswer(currentQuestion());
+}
+
+void TestConsoleView::btnPrev_clickHandler()
+{
+    if (tp->questionIndex <= 0)
+        return;
+    keepAnswerIfComplete();
+    --tp->questionIndex;
+    guard("TestConsoleView::btnPrev", [this] { displayQuestion(); }, [this] { answersFailed(); });
+    scrollToTop();
+}
+
+void TestConsoleView::btnNext_clickHandler()
+{
+    Question &question = currentQuestion();
+    const int selected = questionDisplay->numberOfRowsSelected();
+    const int required = question.numberOfCorrectAnswersRequired;
+    if (selected == 0 || selected == required) {
+        // None selected clears an answer kept before.
+        questionDisplay->keepAnswer(question);
+        moveOn();
+        return;
+    }
+    const std::shared_ptr<Question> partlyAnswered = tp->questions.at(tp->questionIndex);
+    const QPointer<TestConsoleView> self(this);
+    app->query(partialAnswerQuery(required, selected), QStringLiteral("Skip"), QStringLiteral("Stay"),
+               guarded("TestConsoleView::skipQuestion",
+                       [self, partlyAnswered] {
+                           if (!self)
+                               return;
+                           // Flagged, and left with what was kept before.
+                           partlyAnswered->isFlaggedForReview = true;
+                           self->moveOn();
+                       }),
+               {});
+}
+
+void TestConsoleView::moveOn()
+{
+    if (tp->questionIndex >= tp->questions.size() - 1) {
+        goToSummary();
+        return;
+    }
+    ++tp->questionIndex;
+    guard("TestConsoleView::moveOn", [this] { displayQuestion(); }, [this] { answersFailed(); });
+    scrollToTop();
+}
+
+void TestConsoleView::btnReview_clickHandler()
+{
+    goToSummary();
+}
+
+void TestConsoleView::goToSummary()
+{
+    keepAnswerIfComplete();
+    if (navigator())
+        navigator()->replaceView([] { return new TestConsoleSummaryView; });
+}
+
+void TestConsoleView::btnToggleFlagged_clickHandler()
+{
+    Question &question = currentQuestion();
+    question.isFlaggedForReview = !question.isFlaggedForReview;
+    refreshToggleButtons();
+}
+
+void TestConsoleView::btnToggleMyQuestions_clickHandler()
+{
+    const std::shared_ptr<Question> question = tp->questions.at(tp->questionIndex);
+    MyQuestionsMarks before;
+    before.take(question);
+    question->setIsInMyQuestionsList(!question->isInMyQuestionsList());
+    // Written again when the test is saved.
+    question->hasInMyQuestionsListBeenToggled = true;
+    guard(
+        "TestConsoleView::btnToggleMyQuestions",
+        [&] {
+            ObjectContext &ctx = app->ctx();
+            DALTransaction transaction(*ctx.dal);
+            question->updateOnlyIsInMyQuestionsList(ctx, userId());
+            transaction.commit();
+        },
+        [&] {
+            // What is stored stays as it was, and so does the question.
+            before.restore();
+            app->alert(MY_QUESTIONS_FAILED_MESSAGE);
+        });
+    refreshToggleButtons();
+}
+
+void TestConsoleView::btnFiftyFifty_clickHandler()
+{
+    if (!app->showFiftyFiftyFirstUseMessage) {
+        fiftyFifty();
+        return;
+    }
+    const QPointer<TestConsoleView> self(this);
+    app->query(QUERY_FIFTY_FIFTY, QStringLiteral("Yes"), QStringLiteral("No"),
+               guarded("TestConsoleView::fiftyFifty", [self] {
+                   if (self)
+                       self->fiftyFifty();
+               }),
+               {});
+}
+
+void TestConsoleView::fiftyFifty()
+{
+    app->showFiftyFiftyFirstUseMessage = false;
+    currentQuestion().disableHalfOfTheIncorrectAnswers();
+    app->savePersistedData();
+    // The display reads the kept marks: choices not kept yet are dropped.
+    displayQuestion();
+}
+
+void TestConsoleView::btnShowAnswers_clickHandler()
+{
+    if (!app->showRevealFirstUseMessage) {
+        showAnswers();
+        return;
+    }
+    const QPointer<TestConsoleView> self(this);
+    app->query(revealQuery(currentQuestion().numberOfCorrectAnswersRequired), QStringLiteral("Yes"),
+               QStringLiteral("No"),
+               guarded("TestConsoleView::showAnswers", [self] {
+                   if (self)
+                       self->showAnswers();
+               }),
+               {});
+}
+
+void TestConsoleView::showAnswers()
+{
+    app->showRevealFirstUseMessage = false;
+    currentQuestion().disableAllOfTheIncorrectAnswers();
+    app->savePersistedData();
+    displayQuestion();
+}
+
+void TestConsoleView::btnNarrative_clickHandler()
+{
+    app->alert(currentQuestion().narrative(), QStringLiteral("OK"));
+}
+
+void TestConsoleView::btnQuit_clickHandler()
+{
+    const QPointer<TestConsoleView> self(this);
+    app->query(QUERY_QUIT, QStringLiteral("Quit"), QStringLiteral("Stay"),
+               guarded("TestConsoleView::quit", [self] {
+                   if (self)
+                       self->quit();
+               }),
+               {});
+}
+
+void TestConsoleView::quit()
+{
+    ObjectContext &ctx = app->ctx();
+    const int id = userId();
+    // The My Questions changes written during the test count in the totals; a failure here
+    // is rolled back and the quit goes on.
+    guard(
+        "TestConsoleView::quit (totals)",
+        [&] {
+            DALTransaction transaction(*ctx.dal);
+            app->currentUser()->refreshScoreAggregates(ctx);
+            transaction.commit();
+        },
+        [] {});
+    guard("TestConsoleView::quit (reload user)", [&] {
+        if (auto user = User::getByID(ctx, id))
+            app->setCurrentUser(user);
+    });
+    if (navigator())
+        navigator()->popToFirstView();
+}
+
+void TestConsoleView::btnHelp_clickHandler()
+{
+    if (navigator())
+        navigator()->pushView([] { return new TestConsoleHelpView; });
+}
+
+void TestConsoleView::btnTimeRemaining_clickHandler()
+{
+    pauseMockTest();
 }
