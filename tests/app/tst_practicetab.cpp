@@ -335,7 +335,9 @@ void TestPracticeTab::fromThePracticeTabToTheConsole()
     }
 
     QVERIFY(qobject_cast<TestConsoleView *>(activeView(signedIn)));
-    QVERIFY(!app.dialogs().alertPopup());
+    // The only alert may be the console's own notice about the aids, never an empty-list message.
+    if (app.dialogs().alertPopup())
+        QCOMPARE(app.dialogs().alertPopup()->message(), TestConsoleView::NOTICE_ASSISTANCE_FEATURES);
     const auto run = app.currentTestParameters();
     QVERIFY(run);
     QCOMPARE(run->mode, mode);
