@@ -42,6 +42,7 @@ SAMockTestsHomeView::SAMockTestsHomeView(QWidget *parent)
     , app(PLVRMultipleChoiceQuestions::app())
 {
     setTitle(QStringLiteral("Mock Tests"));
+    setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("SAMockTestsHomeView { background: white; }"));
     setRightContent({btnHelp});
 

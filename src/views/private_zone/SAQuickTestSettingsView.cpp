@@ -36,7 +36,11 @@ SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
     , app(PLVRMultipleChoiceQuestions::app())
 {
     setTitle(QStringLiteral("Quick Test Settings"));
+    setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("SAQuickTestSettingsView { background: white; }"));
+    // The chevron alone leaves the long title room in the bar.
+    btnBack->setText(QString());
+    btnBack->setAccessibleName(QStringLiteral("Back"));
     setLeftContent({btnBack});
     setRightContent({btnHelp});
 
