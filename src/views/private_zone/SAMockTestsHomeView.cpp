@@ -16,6 +16,7 @@
 #include "views/private_zone/common/TestConsoleView.h"
 #include "views/public_zone/PublicZoneControls.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -60,6 +61,7 @@ SAMockTestsHomeView::SAMockTestsHomeView(QWidget *parent)
                                                "QListWidget::item { border: none; background: white; }"));
     QScroller::grabGesture(lstMockTests->viewport(), QScroller::LeftMouseButtonGesture);
     new InitialFadeScrollerSkin(lstMockTests);
+    lstMockTests->viewport()->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(pixels(16), pixels(16), pixels(16), 0);
@@ -85,10 +87,12 @@ void SAMockTestsHomeView::viewActivated()
     guard("SAMockTestsHomeView::viewActivated", [this] { loadData(); });
 }
 
-void SAMockTestsHomeView::resizeEvent(QResizeEvent *event)
+bool SAMockTestsHomeView::eventFilter(QObject *watched, QEvent *event)
 {
-    View::resizeEvent(event);
-    fitRows();
+    // The list is sized when first shown, after its rows were made.
+    if (watched == lstMockTests->viewport() && event->type() == QEvent::Resize)
+        fitRows();
+    return View::eventFilter(watched, event);
 }
 
 void SAMockTestsHomeView::loadData()

@@ -39,7 +39,7 @@ public:
 
 protected:
     void viewActivated() override;
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Rows as wide as the list.
