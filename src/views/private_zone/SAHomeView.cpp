@@ -1,45 +1,219 @@
 #include "SAHomeView.h"
 
+#include "DateUtils.h"
+#include "EmbeddedImages.h"
 #include "PLVRMultipleChoiceQuestions.h"
+#include "Question.h"
+#include "SAHomeHelpView.h"
+#include "SAQuickTestSettingsView.h"
+#include "StudyScreenControls.h"
+#include "TestParameters.h"
+#include "TextPlaceholders.h"
 #include "User.h"
+#include "components/HorizontalStackedBarChart.h"
+#include "platform/DensityImage.h"
 #include "platform/Guard.h"
-
 #include "skins/FlatButtonSkins.h"
+#include "views/private_zone/common/TestConsoleView.h"
+#include "views/public_zone/PublicZoneControls.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+using namespace StudyScreenControls;
+using PublicZoneControls::pixels;
+
+namespace {
+const QString TOPIC_TESTS_PLACEHOLDER = QStringLiteral("[numberOfTopicTestsAvailable]");
+
+QWidget *makeGroup(const QString &objectName)
+{
+    auto *group = new QWidget;
+    group->setObjectName(objectName);
+    auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(pixels(6));
+    return group;
+}
+} // namespace
 
 SAHomeView::SAHomeView(QWidget *parent)
     : View(parent)
-    , lblSummary(new QLabel)
     , btnLogout(new QPushButton(QStringLiteral("Logout")))
+    , btnHelp(PublicZoneControls::makeHelpButton())
+    , bcQuestions(makeMainBar(QStringLiteral("bcQuestions")))
+    , bcQuestionsCorrect(makeSwatch(QStringLiteral("bcQuestionsCorrect")))
+    , bcQuestionsIncorrect(makeSwatch(QStringLiteral("bcQuestionsIncorrect")))
+    , bcQuestionsNotYetSeen(makeSwatch(QStringLiteral("bcQuestionsNotYetSeen")))
+    , lblQuestionsCorrect(makeLabel(QStringLiteral("lblQuestionsCorrect"), 15, true))
+    , lblQuestionsIncorrect(makeLabel(QStringLiteral("lblQuestionsIncorrect"), 15, true))
+    , lblQuestionsNotYetSeen(makeLabel(QStringLiteral("lblQuestionsNotYetSeen"), 15, true))
+    , lblQuestionsCorrectText(makeLabel(QStringLiteral("lblQuestionsCorrectText")))
+    , lblQuestionsIncorrectText(makeLabel(QStringLiteral("lblQuestionsIncorrectText")))
+    , lblQuestionsNotYetSeenText(makeLabel(QStringLiteral("lblQuestionsNotYetSeenText")))
+    , lblDateLastSynced(makeLabel(QStringLiteral("lblDateLastSynced"), 13))
+    , grpGoToTopicTests(makeGroup(QStringLiteral("grpGoToTopicTests")))
+    , lblTopicTests(makeLabel(QStringLiteral("lblTopicTests")))
+    , btnGoToTopicTests(new QPushButton(QStringLiteral("Go to Practice")))
+    , lblQuickTests(makeLabel(QStringLiteral("lblQuickTests")))
+    , btnQuickTest(new QPushButton(QStringLiteral("Start a Quick Test")))
+    , btnQuickTestSettings(makeIconButton(
+          DensityImage(EmbeddedImages::BUTTON_ICON_SETTINGS_160DPI, EmbeddedImages::BUTTON_ICON_SETTINGS_240DPI,
+                       EmbeddedImages::BUTTON_ICON_SETTINGS_320DPI, EmbeddedImages::BUTTON_ICON_SETTINGS_480DPI),
+          QStringLiteral("Settings"), QStringLiteral("btnQuickTestSettings")))
+    , grpSync(makeGroup(QStringLiteral("grpSync")))
+    , btnSyncWithServer(new QPushButton(QStringLiteral("Synchronise Progress")))
     , app(PLVRMultipleChoiceQuestions::app())
 {
     setTitle(QStringLiteral("Progress"));
     btnLogout->setObjectName(QStringLiteral("btnLogout"));
     setSkin<FlatButtonNoIconSkin>(btnLogout);
     setLeftContent({btnLogout});
+    setRightContent({btnHelp});
+
+    btnGoToTopicTests->setObjectName(QStringLiteral("btnGoToTopicTests"));
+    setSkin<FlatButtonSkinBlue>(btnGoToTopicTests);
+    btnQuickTest->setObjectName(QStringLiteral("btnQuickTest"));
+    setSkin<FlatButtonSkinGreen>(btnQuickTest);
+    btnSyncWithServer->setObjectName(QStringLiteral("btnSyncWithServer"));
+    setSkin<FlatButtonSkin>(btnSyncWithServer);
+    lblTopicTests->setText(QStringLiteral("Topic tests waiting for you on the Practice tab: ") + TOPIC_TESTS_PLACEHOLDER
+                           + QStringLiteral(". Start with any topic you like."));
+    lblQuickTests->setText(QStringLiteral("A quick test asks you a few of the questions you have not yet mastered."));
+    lblDateLastSynced->setStyleSheet(QStringLiteral("color: #5F6B77;"));
+
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("progressContent"));
+    content->setStyleSheet(QStringLiteral("#progressContent { background: white; }"));
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(pixels(16), pixels(16), pixels(16), pixels(16));
+    layout->setSpacing(pixels(8));
+    layout->addWidget(bcQuestions);
+    layout->addSpacing(pixels(4));
+    layout->addLayout(makeLegendRow(bcQuestionsCorrect, lblQuestionsCorrect, lblQuestionsCorrectText));
+    layout->addLayout(makeLegendRow(bcQuestionsIncorrect, lblQuestionsIncorrect, lblQuestionsIncorrectText));
+    layout->addLayout(makeLegendRow(bcQuestionsNotYetSeen, lblQuestionsNotYetSeen, lblQuestionsNotYetSeenText));
+    layout->addSpacing(pixels(4));
+    layout->addWidget(lblDateLastSynced);
+
+    grpGoToTopicTests->layout()->addWidget(lblTopicTests);
+    grpGoToTopicTests->layout()->addWidget(btnGoToTopicTests);
+    layout->addSpacing(pixels(8));
+    layout->addWidget(grpGoToTopicTests);
+
+    auto *quickTestRow = new QHBoxLayout;
+    quickTestRow->setSpacing(pixels(8));
+    quickTestRow->addWidget(btnQuickTest, 1);
+    quickTestRow->addWidget(btnQuickTestSettings);
+    layout->addSpacing(pixels(8));
+    layout->addWidget(lblQuickTests);
+    layout->addLayout(quickTestRow);
+
+    grpSync->layout()->addWidget(btnSyncWithServer);
+    layout->addSpacing(pixels(8));
+    layout->addWidget(grpSync);
+    layout->addStretch(1);
+    PublicZoneControls::fillWithScroller(this, new QScrollArea, content);
+
     connect(btnLogout, &QPushButton::clicked, this, guarded("SAHomeView::btnLogout", [this] { btnLogout_clickHandler(); }));
-    lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    lblSummary->setTextFormat(Qt::PlainText);
-    lblSummary->setWordWrap(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblSummary);
-    layout->addStretch();
+    connect(btnHelp, &QPushButton::clicked, this, guarded("SAHomeView::btnHelp", [this] { btnHelp_clickHandler(); }));
+    connect(btnQuickTest, &QPushButton::clicked, this,
+            guarded("SAHomeView::btnQuickTest", [this] { btnQuickTest_clickHandler(); }));
+    connect(btnQuickTestSettings, &QPushButton::clicked, this,
+            guarded("SAHomeView::btnQuickTestSettings", [this] { btnQuickTestSettings_clickHandler(); }));
+    connect(btnGoToTopicTests, &QPushButton::clicked, this,
+            guarded("SAHomeView::btnGoToTopicTests", [this] { btnGoToTopicTests_clickHandler(); }));
+    connect(btnSyncWithServer, &QPushButton::clicked, this,
+            guarded("SAHomeView::btnSyncWithServer", [this] { btnSyncWithServer_clickHandler(); }));
 }
 
 void SAHomeView::viewCreated()
 {
-    loadData();
+    guard("SAHomeView::viewCreated", [this] { loadData(); });
 }
 
 void SAHomeView::viewActivated()
 {
     if (app->refreshProgressTabOnNextView) {
-        loadData();
+        guard("SAHomeView::viewActivated", [this] { loadData(); });
         app->refreshProgressTabOnNextView = false;
     }
+}
+
+void SAHomeView::loadData()
+{
+    const auto user = app->currentUser();
+    if (!user)
+        return;
+    const int correct = user->numberOfQuestionsCorrectlyAnswered();
+    const int incorrect = user->numberOfQuestionsIncorrectlyAnswered();
+    const int notSeen = user->numberOfQuestionsNeverSeen();
+    using App = PLVRMultipleChoiceQuestions;
+
+    showSegments(bcQuestions, {BarChartElement(correct, QStringLiteral("Correct"), App::BAR_CHART_COLOR_GREEN),
+                               BarChartElement(incorrect, QStringLiteral("Incorrect"), App::BAR_CHART_COLOR_RED),
+                               BarChartElement(notSeen, QStringLiteral("Not seen"), App::BAR_CHART_COLOR_NEUTRAL)});
+
+    lblQuestionsCorrect->setText(QString::number(correct));
+    lblQuestionsCorrectText->setText(QStringLiteral("correctly answered question") + plural(correct));
+    showSegments(bcQuestionsCorrect, {BarChartElement(1, QStringLiteral("Correct"), App::BAR_CHART_COLOR_GREEN)});
+    lblQuestionsIncorrect->setText(QString::number(incorrect));
+    lblQuestionsIncorrectText->setText(QStringLiteral("incorrectly answered question") + plural(incorrect));
+    showSegments(bcQuestionsIncorrect, {BarChartElement(1, QStringLiteral("Incorrect"), App::BAR_CHART_COLOR_RED)});
+    lblQuestionsNotYetSeen->setText(QString::number(notSeen));
+    lblQuestionsNotYetSeenText->setText(QStringLiteral("question") + plural(notSeen) + QStringLiteral(" not yet seen"));
+    showSegments(bcQuestionsNotYetSeen,
+                 {BarChartElement(1, QStringLiteral("Not seen"), App::BAR_CHART_COLOR_NEUTRAL)});
+
+    const qint32 synced = user->dateLastSynced();
+    lblDateLastSynced->setText(
+        QStringLiteral("Last sync: ")
+        + (synced == 0 ? QStringLiteral("N/A")
+                       : DateUtils::dateTimeToString_DD_MMM_YYYY_HH_MM_SS(DateUtils::intToDateTime(synced))));
+
+    // Hidden groups take no room in the layout.
+    grpGoToTopicTests->setVisible(notSeen == user->numberOfQuestionsInAllTopics());
+    grpSync->setVisible(app->syncEnabled);
+
+    lblTopicTests->setText(TextPlaceholders::replaceFirst(lblTopicTests->text(), TOPIC_TESTS_PLACEHOLDER,
+                                                          QString::number(user->numberOfTopicTestsAvailable())));
+
+    if (app->syncEnabled && app->syncOnLogin) {
+        app->syncOnLogin = false;
+        syncStart();
+    }
+}
+
+void SAHomeView::syncStart()
+{
+    // The screen lives as long as the study tabs; a logout during a run ends with the tabs.
+    QPointer<SAHomeView> self(this);
+    app->startSync(
+        [self] {
+            if (self)
+                guard("SAHomeView::syncSuccess", [self] { self->syncSuccess(); });
+        },
+        [self](const QString &message) {
+            if (self)
+                self->syncError(message);
+        });
+}
+
+void SAHomeView::syncSuccess()
+{
+    loadData();
+}
+
+void SAHomeView::syncError(const QString &message)
+{
+    app->alert(message.isEmpty()
+                   ? QStringLiteral("Could not synchronise your data with the server.\n\n"
+                                    "Please check your network connection and try again.")
+                   : QStringLiteral("Could not synchronise your data with the server:\n\n") + message
+                         + QStringLiteral("\n\nPlease check your network connection and try again."));
 }
 
 void SAHomeView::btnLogout_clickHandler()
@@ -48,20 +222,44 @@ void SAHomeView::btnLogout_clickHandler()
     app->showPublicTabs();
 }
 
-void SAHomeView::loadData()
+void SAHomeView::btnHelp_clickHandler()
 {
-    ++m_loads;
+    navigator()->pushView(ViewNavigator::factory<SAHomeHelpView>());
+}
+
+void SAHomeView::btnQuickTestSettings_clickHandler()
+{
+    navigator()->pushView(ViewNavigator::factory<SAQuickTestSettingsView>());
+}
+
+void SAHomeView::btnGoToTopicTests_clickHandler()
+{
+    app->showTopicTestsTab();
+}
+
+void SAHomeView::btnSyncWithServer_clickHandler()
+{
+    syncStart();
+}
+
+void SAHomeView::btnQuickTest_clickHandler()
+{
     const auto user = app->currentUser();
     if (!user)
         return;
-    lblSummary->setText(QStringLiteral("%1\n\nCorrectly answered: %2 of %3\nMock tests passed: %4 of %5")
-                            .arg(user->displayName())
-                            .arg(user->numberOfQuestionsCorrectlyAnswered())
-                            .arg(user->numberOfQuestionsInAllTopics())
-                            .arg(user->numberOfMockTestsPassed())
-                            .arg(user->numberOfMockTestsTaken()));
-    if (app->syncEnabled && app->syncOnLogin) {
-        app->syncOnLogin = false;
-        app->startSync();
+    auto tp = std::make_shared<TestParameters>();
+    tp->user = user;
+    tp->testType = app->currentTestType();
+    tp->mode = TestMode::QUICK_TEST;
+    tp->questionsFullList = Question::getForQuickTest(app->ctx(), user->id(), app->quickTestNumberOfQuestions(),
+                                                      app->quickTestIncludeMyQuestions());
+    tp->questionsFilteredList.clear();
+    tp->questions = tp->questionsFullList;
+    tp->questionIndex = 0;
+    app->setCurrentTestParameters(tp);
+    if (tp->questionsFullList.isEmpty()) {
+        app->alert(QUICK_TEST_NONE_LEFT_MESSAGE, QStringLiteral("OK"));
+        return;
     }
+    navigator()->pushView([] { return new TestConsoleView; });
 }

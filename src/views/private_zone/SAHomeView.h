@@ -2,29 +2,64 @@
 
 #include "platform/ViewNavigator.h"
 
+#include <QString>
+
+class HorizontalStackedBarChart;
 class PLVRMultipleChoiceQuestions;
 class QLabel;
 class QPushButton;
+class QWidget;
 
-// The Progress tab's first screen: the signed-in learner's figures, reloaded when a saved test
-// asks for it.
+// The Progress tab's first screen: the learner's standing over the whole bank, the date of
+// the last synchronisation, and the way to synchronise, log out and start a quick test.
+// Kept while the study tabs stand; reloaded when a saved test or a synchronisation asks.
 class SAHomeView : public View
 {
     Q_OBJECT
 public:
     explicit SAHomeView(QWidget *parent = nullptr);
-    QLabel *lblSummary;
+
+    static inline const QString QUICK_TEST_NONE_LEFT_MESSAGE =
+        QStringLiteral("You have successfully answered all the questions in this app - well done!");
+
     QPushButton *btnLogout;
-    int loadCount() const { return m_loads; }
+    QPushButton *btnHelp;
+    HorizontalStackedBarChart *bcQuestions;
+    HorizontalStackedBarChart *bcQuestionsCorrect;
+    HorizontalStackedBarChart *bcQuestionsIncorrect;
+    HorizontalStackedBarChart *bcQuestionsNotYetSeen;
+    QLabel *lblQuestionsCorrect;
+    QLabel *lblQuestionsIncorrect;
+    QLabel *lblQuestionsNotYetSeen;
+    QLabel *lblQuestionsCorrectText;
+    QLabel *lblQuestionsIncorrectText;
+    QLabel *lblQuestionsNotYetSeenText;
+    QLabel *lblDateLastSynced;
+    QWidget *grpGoToTopicTests;
+    QLabel *lblTopicTests;
+    QPushButton *btnGoToTopicTests;
+    QLabel *lblQuickTests;
+    QPushButton *btnQuickTest;
+    QPushButton *btnQuickTestSettings;
+    QWidget *grpSync;
+    QPushButton *btnSyncWithServer;
+
+    void loadData();
+    void syncStart();
+    void syncSuccess();
+    void syncError(const QString &message = QString());
 
 protected:
     void viewCreated() override;
     void viewActivated() override;
 
 private:
-    void loadData();
     void btnLogout_clickHandler();
+    void btnHelp_clickHandler();
+    void btnQuickTest_clickHandler();
+    void btnQuickTestSettings_clickHandler();
+    void btnGoToTopicTests_clickHandler();
+    void btnSyncWithServer_clickHandler();
 
     PLVRMultipleChoiceQuestions *app;
-    int m_loads = 0;
 };

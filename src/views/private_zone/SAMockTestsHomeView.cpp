@@ -1,7 +1,175 @@
 #include "SAMockTestsHomeView.h"
 
+#include "MockTest.h"
+#include "PLVRMultipleChoiceQuestions.h"
+#include "Question.h"
+#include "SAMockTestsHomeHelpView.h"
+#include "SAMockTestsHomeRow.h"
+#include "StudyScreenControls.h"
+#include "TestParameters.h"
+#include "TestType.h"
+#include "User.h"
+#include "components/HorizontalStackedBarChart.h"
+#include "platform/Guard.h"
+#include "skins/FlatButtonSkins.h"
+#include "skins/InitialFadeScrollerSkin.h"
+#include "views/private_zone/common/TestConsoleView.h"
+#include "views/public_zone/PublicZoneControls.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScroller>
+#include <QVBoxLayout>
+
+using namespace StudyScreenControls;
+using PublicZoneControls::pixels;
+
 SAMockTestsHomeView::SAMockTestsHomeView(QWidget *parent)
     : View(parent)
+    , btnHelp(PublicZoneControls::makeHelpButton())
+    , btnTest(new QPushButton(QStringLiteral("Start a Mock Test")))
+    , bcMockTests(makeMainBar(QStringLiteral("bcMockTests")))
+    , bcMockTestsPassed(makeSwatch(QStringLiteral("bcMockTestsPassed")))
+    , bcMockTestsNotPassed(makeSwatch(QStringLiteral("bcMockTestsNotPassed")))
+    , lblMockTestsPassed(makeLabel(QStringLiteral("lblMockTestsPassed"), 15, true))
+    , lblMockTestsPassedText(makeLabel(QStringLiteral("lblMockTestsPassedText")))
+    , lblMockTestsNotPassed(makeLabel(QStringLiteral("lblMockTestsNotPassed"), 15, true))
+    , lblMockTestsNotPassedText(makeLabel(QStringLiteral("lblMockTestsNotPassedText")))
+    , lblRecentMockTests(makeLabel(QStringLiteral("lblRecentMockTests"), 15, true))
+    , lblMockTestsNone(makeLabel(QStringLiteral("lblMockTestsNone")))
+    , lstMockTests(new QListWidget)
+    , app(PLVRMultipleChoiceQuestions::app())
 {
     setTitle(QStringLiteral("Mock Tests"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("SAMockTestsHomeView { background: white; }"));
+    setRightContent({btnHelp});
+
+    btnTest->setObjectName(QStringLiteral("btnTest"));
+    setSkin<FlatButtonSkinGreen>(btnTest);
+    lblMockTestsNone->setText(QStringLiteral("You have not taken a mock test yet. Your results will show here."));
+
+    lstMockTests->setObjectName(QStringLiteral("lstMockTests"));
+    lstMockTests->setSelectionMode(QAbstractItemView::NoSelection);
+    lstMockTests->setFocusPolicy(Qt::NoFocus);
+    lstMockTests->setFrameShape(QFrame::NoFrame);
+    lstMockTests->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstMockTests->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lstMockTests->setStyleSheet(QStringLiteral("QListWidget { background: white; }"
+                                               "QListWidget::item { border: none; background: white; }"));
+    QScroller::grabGesture(lstMockTests->viewport(), QScroller::LeftMouseButtonGesture);
+    new InitialFadeScrollerSkin(lstMockTests);
+    lstMockTests->viewport()->installEventFilter(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(pixels(16), pixels(16), pixels(16), 0);
+    layout->setSpacing(pixels(8));
+    layout->addWidget(bcMockTests);
+    layout->addSpacing(pixels(4));
+    layout->addLayout(makeLegendRow(bcMockTestsPassed, lblMockTestsPassed, lblMockTestsPassedText));
+    layout->addLayout(makeLegendRow(bcMockTestsNotPassed, lblMockTestsNotPassed, lblMockTestsNotPassedText));
+    layout->addSpacing(pixels(8));
+    layout->addWidget(btnTest);
+    layout->addSpacing(pixels(8));
+    layout->addWidget(lblRecentMockTests);
+    layout->addWidget(lblMockTestsNone);
+    layout->addWidget(lstMockTests, 1);
+    layout->addStretch(0);
+
+    connect(btnHelp, &QPushButton::clicked, this, guarded("SAMockTestsHomeView::btnHelp", [this] { btnHelp_clickHandler(); }));
+    connect(btnTest, &QPushButton::clicked, this, guarded("SAMockTestsHomeView::btnTest", [this] { btnTest_clickHandler(); }));
+}
+
+void SAMockTestsHomeView::viewActivated()
+{
+    guard("SAMockTestsHomeView::viewActivated", [this] { loadData(); });
+}
+
+bool SAMockTestsHomeView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The list is sized when first shown, after its rows were made.
+    if (watched == lstMockTests->viewport() && event->type() == QEvent::Resize)
+        fitRows();
+    return View::eventFilter(watched, event);
+}
+
+void SAMockTestsHomeView::loadData()
+{
+    const auto user = app->currentUser();
+    if (!user)
+        return;
+    using App = PLVRMultipleChoiceQuestions;
+    const int taken = user->numberOfMockTestsTaken();
+    const int passed = user->numberOfMockTestsPassed();
+    const int notPassed = taken - passed;
+
+    if (taken == 0)
+        showSegments(bcMockTests, {BarChartElement(1, QStringLiteral("Correct"), App::BAR_CHART_COLOR_NEUTRAL)});
+    else
+        showSegments(bcMockTests, {BarChartElement(passed, QStringLiteral("Correct"), App::BAR_CHART_COLOR_GREEN),
+                                   BarChartElement(notPassed, QStringLiteral("Incorrect"), App::BAR_CHART_COLOR_RED)});
+
+    lblMockTestsPassed->setText(QString::number(passed));
+    lblMockTestsPassedText->setText(QStringLiteral("mock test") + plural(passed) + QStringLiteral(" passed"));
+    showSegments(bcMockTestsPassed, {BarChartElement(1, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN)});
+    lblMockTestsNotPassed->setText(QString::number(notPassed));
+    lblMockTestsNotPassedText->setText(QStringLiteral("mock test") + plural(notPassed) + QStringLiteral(" not passed"));
+    showSegments(bcMockTestsNotPassed, {BarChartElement(1, QStringLiteral("Not passed"), App::BAR_CHART_COLOR_RED)});
+
+    // Hidden, either takes no room in the layout.
+    lblMockTestsNone->setVisible(taken == 0);
+    lstMockTests->setVisible(taken != 0);
+    lblRecentMockTests->setText(taken >= RECENT_MOCK_TESTS ? QStringLiteral("Your 10 most recent Mock Tests:")
+                                                           : QStringLiteral("Your most recent Mock Tests:"));
+
+    if (taken > 0) {
+        const QList<MockTestPtr> recent = MockTest::getForUser(app->ctx(), user->id(), RECENT_MOCK_TESTS);
+        lstMockTests->clear();
+        for (const MockTestPtr &mockTest : recent) {
+            auto *item = new QListWidgetItem(lstMockTests);
+            item->setFlags(Qt::ItemIsEnabled);
+            lstMockTests->setItemWidget(item, new SAMockTestsHomeRow(mockTest));
+        }
+        fitRows();
+    }
+}
+
+void SAMockTestsHomeView::fitRows()
+{
+    const int width = lstMockTests->viewport()->width();
+    for (int i = 0; i < lstMockTests->count(); ++i) {
+        QListWidgetItem *item = lstMockTests->item(i);
+        item->setSizeHint(QSize(width, lstMockTests->itemWidget(item)->sizeHint().height()));
+    }
+}
+
+void SAMockTestsHomeView::btnHelp_clickHandler()
+{
+    navigator()->pushView(ViewNavigator::factory<SAMockTestsHomeHelpView>());
+}
+
+void SAMockTestsHomeView::btnTest_clickHandler()
+{
+    const auto user = app->currentUser();
+    if (!user)
+        return;
+    const auto testType = app->currentTestType();
+    auto tp = std::make_shared<TestParameters>();
+    tp->user = user;
+    tp->testType = testType;
+    tp->mode = TestMode::MOCK_TEST;
+    tp->questionsFullList = Question::getForMockTestWithTopicWeights(app->ctx(), user->testTypeId(), user->id());
+    tp->questionsFilteredList.clear();
+    tp->questions = tp->questionsFullList;
+    tp->questionIndex = 0;
+    tp->timeAllowedInSeconds = testType ? testType->mockTestDurationSeconds() : 0;
+    app->setCurrentTestParameters(tp);
+    // The console never opens on an empty list.
+    if (tp->questionsFullList.isEmpty()) {
+        app->alert(NO_QUESTIONS_MESSAGE, QStringLiteral("OK"));
+        return;
+    }
+    navigator()->pushView([] { return new TestConsoleView; });
 }

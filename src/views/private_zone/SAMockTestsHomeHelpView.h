@@ -1,0 +1,17 @@
+#pragma once
+
+#include "views/public_zone/HelpViewBase.h"
+
+class QLabel;
+
+// Help for the Mock Tests tab.
+class SAMockTestsHomeHelpView : public HelpViewBase
+{
+    Q_OBJECT
+public:
+    explicit SAMockTestsHomeHelpView(QWidget *parent = nullptr);
+
+    QLabel *lblMockTestsHelp;
+    QLabel *lblCaseStudyHelp;
+    QLabel *lblHistoryHelp;
+};

@@ -1,0 +1,72 @@
+#include "SAMockTestsHomeRow.h"
+
+#include "EmbeddedImages.h"
+#include "platform/DensityImage.h"
+#include "views/public_zone/PublicZoneControls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using PublicZoneControls::pixels;
+
+namespace {
+const DensityImage &tick()
+{
+    static const DensityImage picture(EmbeddedImages::BUTTON_ICON_TICK_160DPI, EmbeddedImages::BUTTON_ICON_TICK_240DPI,
+                                      EmbeddedImages::BUTTON_ICON_TICK_320DPI, EmbeddedImages::BUTTON_ICON_TICK_480DPI);
+    return picture;
+}
+
+const DensityImage &cross()
+{
+    static const DensityImage picture(EmbeddedImages::BUTTON_ICON_CROSS_160DPI, EmbeddedImages::BUTTON_ICON_CROSS_240DPI,
+                                      EmbeddedImages::BUTTON_ICON_CROSS_320DPI, EmbeddedImages::BUTTON_ICON_CROSS_480DPI);
+    return picture;
+}
+} // namespace
+
+SAMockTestsHomeRow::SAMockTestsHomeRow(const MockTestPtr &data, QWidget *parent)
+    : QWidget(parent)
+    , separator(new QWidget)
+    , imgIcon(new QLabel)
+    , lblDateTaken(new QLabel(data->dateTakenText()))
+    , m_data(data)
+{
+    setObjectName(QStringLiteral("SAMockTestsHomeRow"));
+    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("#SAMockTestsHomeRow { background: #FFFFFF; }"));
+    separator->setFixedHeight(qMax(1, pixels(1)));
+    separator->setStyleSheet(QStringLiteral("background: #DDDDDD;"));
+
+    // The icon pictures are white on a coloured ground: it takes the row's pass or fail colour.
+    const bool passed = data->isPassed();
+    imgIcon->setObjectName(passed ? QStringLiteral("imgTick") : QStringLiteral("imgCross"));
+    imgIcon->setAccessibleName(passed ? QStringLiteral("Passed") : QStringLiteral("Not passed"));
+    imgIcon->setPixmap((passed ? tick() : cross()).pixmap());
+    imgIcon->setAlignment(Qt::AlignCenter);
+    imgIcon->setFixedSize(pixels(24), pixels(24));
+    imgIcon->setStyleSheet(passed ? QStringLiteral("background: #507C00; border-radius: %1px;").arg(pixels(4))
+                                  : QStringLiteral("background: #DE2939; border-radius: %1px;").arg(pixels(4)));
+
+    lblDateTaken->setObjectName(QStringLiteral("lblDateTaken"));
+    lblDateTaken->setTextFormat(Qt::PlainText);
+    QFont font = lblDateTaken->font();
+    font.setPixelSize(pixels(15));
+    lblDateTaken->setFont(font);
+    lblDateTaken->setStyleSheet(QStringLiteral("color: #222222;"));
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(pixels(12), pixels(8), pixels(12), pixels(8));
+    row->setSpacing(pixels(10));
+    row->addWidget(imgIcon, 0, Qt::AlignVCenter);
+    row->addWidget(lblDateTaken, 1, Qt::AlignVCenter);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(separator);
+    layout->addLayout(row);
+    // A tap on a row does nothing: the row leaves the mouse to the list.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "views/public_zone/HelpViewBase.h"
+
+class QLabel;
+
+// Help for the quick-test settings.
+class SAQuickTestSettingsHelpView : public HelpViewBase
+{
+    Q_OBJECT
+public:
+    explicit SAQuickTestSettingsHelpView(QWidget *parent = nullptr);
+
+    QLabel *lblNumberOfQuestionsHelp;
+    QLabel *lblIncludeMyQuestionsHelp;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/ViewNavigator.h"
+
+class PLVRMultipleChoiceQuestions;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// The quick test's settings: how many questions it asks (in steps of ten, within the bank)
+// and whether some come from My Questions. Every change is saved at once.
+class SAQuickTestSettingsView : public View
+{
+    Q_OBJECT
+public:
+    explicit SAQuickTestSettingsView(QWidget *parent = nullptr);
+
+    QPushButton *btnBack;
+    QPushButton *btnHelp;
+    QLabel *txtQuickTestNumberOfQuestions;
+    QPushButton *btnQuickTestFewerQuestions1;
+    QPushButton *btnQuickTestMoreQuestions1;
+    QCheckBox *chkQuickTestIncludeMyQuestions;
+
+    void refreshQuickTestUI();
+    void adjustQuickTestQuestions(int step);
+
+private:
+    // The number of questions of the learner's test type; the largest size.
+    int bankSize() const;
+    void btnBack_clickHandler();
+    void btnHelp_clickHandler();
+    void btnQuickTestFewerQuestions1_clickHandler();
+    void btnQuickTestMoreQuestions1_clickHandler();
+    void chkQuickTestIncludeMyQuestions_clickHandler();
+
+    PLVRMultipleChoiceQuestions *app;
+};

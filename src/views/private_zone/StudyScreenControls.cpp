@@ -1,0 +1,93 @@
+#include "StudyScreenControls.h"
+
+#include "components/HorizontalStackedBarChart.h"
+#include "platform/DensityImage.h"
+#include "platform/RuntimeDPI.h"
+#include "skins/FlatButtonSkins.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace StudyScreenControls {
+
+namespace {
+int pixels(double units)
+{
+    return RuntimeDPI::toPixels(units);
+}
+} // namespace
+
+QString plural(int count)
+{
+    return count == 1 ? QString() : QStringLiteral("s");
+}
+
+HorizontalStackedBarChart *makeMainBar(const QString &objectName)
+{
+    auto *chart = new HorizontalStackedBarChart;
+    chart->setObjectName(objectName);
+    chart->setFixedHeight(pixels(28));
+    chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return chart;
+}
+
+HorizontalStackedBarChart *makeSwatch(const QString &objectName)
+{
+    auto *chart = new HorizontalStackedBarChart;
+    chart->setObjectName(objectName);
+    chart->setFixedSize(pixels(16), pixels(16));
+    chart->setShowBorder(false);
+    return chart;
+}
+
+void showSegments(HorizontalStackedBarChart *chart, const BarChartElementList &elements)
+{
+    chart->setBarChartElements({});
+    chart->setBarChartElements(elements);
+    chart->refresh();
+}
+
+QLabel *makeLabel(const QString &objectName, int pixelSize, bool bold)
+{
+    auto *label = new QLabel;
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPixelSize(pixels(pixelSize));
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #222222;"));
+    return label;
+}
+
+QHBoxLayout *makeLegendRow(HorizontalStackedBarChart *swatch, QLabel *count, QLabel *text)
+{
+    count->setWordWrap(false);
+    count->setMinimumWidth(pixels(30));
+    count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(pixels(8));
+    row->addWidget(swatch, 0, Qt::AlignVCenter);
+    row->addWidget(count, 0, Qt::AlignVCenter);
+    row->addWidget(text, 1, Qt::AlignVCenter);
+    return row;
+}
+
+QPushButton *makeIconButton(const DensityImage &icon, const QString &accessibleName, const QString &objectName)
+{
+    auto *button = new QPushButton;
+    button->setObjectName(objectName);
+    button->setAccessibleName(accessibleName);
+    button->setToolTip(accessibleName);
+    const QPixmap picture = icon.pixmap();
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size() / picture.devicePixelRatio());
+    button->setCursor(Qt::PointingHandCursor);
+    setSkin<FlatButtonSkin>(button);
+    return button;
+}
+
+} // namespace StudyScreenControls
