@@ -359,7 +359,9 @@ void TestProgressTab::quickTestStartsTheConsole()
     const QList<int> mastered = allQuestionIds().mid(0, 20);
     for (const auto &q : run->questionsFullList)
         QVERIFY(!mastered.contains(q->id()));
-    QVERIFY(!alertOpen(app));
+    // The only alert may be the console's own notice about the aids.
+    if (alertOpen(app))
+        QCOMPARE(app.dialogs().alertPopup()->message(), TestConsoleView::NOTICE_ASSISTANCE_FEATURES);
 }
 
 void TestProgressTab::quickTestWithNothingLeft()
