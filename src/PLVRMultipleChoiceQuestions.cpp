@@ -249,6 +249,9 @@ void PLVRMultipleChoiceQuestions::setCurrentUser(std::shared_ptr<User> user)
 {
     if (user)
         user->setPassword(password);
+    // Signing out ends every download, so no request carries the old learner's credentials.
+    if (!user && m_downloadQueue)
+        m_downloadQueue->removeAllVideosFromQueue();
     m_currentUser = user;
 }
 

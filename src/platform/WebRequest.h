@@ -62,6 +62,7 @@ signals:
     void faultOccurred(const QString &faultText);
 
 private:
+    friend class WebStream; // streams go through the same trusted manager
     void reply_finishedHandler();
     void deadline_timeoutHandler();
     void dropReply();

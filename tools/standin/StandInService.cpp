@@ -8,18 +8,25 @@
 #include <QJsonObject>
 #include <QPasswordDigestor>
 #include <QPointer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
+#include <QUrlQuery>
 #include <QTimer>
 
 #include <sqlite3.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 const QString BASE_PATH = QStringLiteral("/Remoting/");
+const QString VIDEO_BASE_PATH = QStringLiteral("/Learning/Educational Videos/API/1.0/");
+const QString VIDEO_ENDPOINT = QStringLiteral("GetLessonVideoFile.ashx");
+constexpr qint64 VIDEO_PIECE = 64 * 1024;
 constexpr int DIGEST_ROUNDS = 2000; // a stand-in: enough that the file holds no clear password
 
 QHttpServerResponse text(const QByteArray &body, QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok)
@@ -211,6 +218,63 @@ public:
             socket->setProperty(RECEIVED, 0);
     }
 };
+
+// Sends a file as a reply body a piece at a time, as the socket takes them, up to a limit;
+// then, for a limit short of the file, drops the connection or leaves it silent. It lives as
+// long as the connection.
+class VideoReply : public QObject
+{
+public:
+    VideoReply(QHttpServerResponder &&responder, const QString &path, qint64 limit, bool drop)
+        : QObject(responder.socket())
+        , m_responder(std::move(responder))
+        , m_file(path)
+        , m_drop(drop)
+    {
+        QTcpSocket *socket = m_responder.socket();
+        if (!m_file.open(QIODevice::ReadOnly)) {
+            m_responder.write(QHttpServerResponder::StatusCode::NotFound);
+            m_done = true;
+            return;
+        }
+        m_limit = limit < 0 ? m_file.size() : qMin(limit, m_file.size());
+        m_responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
+        m_responder.writeHeaders({{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("video/mp4")},
+                                  {QByteArrayLiteral("Content-Length"), QByteArray::number(m_file.size())}});
+        connect(socket, &QTcpSocket::bytesWritten, this, &VideoReply::pump);
+        if (auto *ssl = qobject_cast<QSslSocket *>(socket))
+            connect(ssl, &QSslSocket::encryptedBytesWritten, this, &VideoReply::pump);
+        pump();
+    }
+
+private:
+    void pump()
+    {
+        QTcpSocket *socket = m_responder.socket();
+        if (m_done || !socket)
+            return;
+        const auto *ssl = qobject_cast<QSslSocket *>(socket);
+        while (m_sent < m_limit && socket->bytesToWrite() + (ssl ? ssl->encryptedBytesToWrite() : 0) < 4 * VIDEO_PIECE) {
+            const QByteArray piece = m_file.read(qMin(VIDEO_PIECE, m_limit - m_sent));
+            if (piece.isEmpty())
+                break;
+            m_responder.writeBody(piece);
+            m_sent += piece.size();
+        }
+        if (m_sent < m_limit)
+            return;
+        m_done = true;
+        if (m_sent < m_file.size() && m_drop)
+            socket->disconnectFromHost();
+    }
+
+    QHttpServerResponder m_responder;
+    QFile m_file;
+    qint64 m_limit = 0;
+    qint64 m_sent = 0;
+    bool m_drop;
+    bool m_done = false;
+};
 } // namespace
 
 StandInService::StandInService(const QString &dataFile, QObject *parent)
@@ -255,6 +319,10 @@ StandInService::StandInService(const QString &dataFile, QObject *parent)
             });
         });
     }
+    m_server.route(VIDEO_BASE_PATH + VIDEO_ENDPOINT, [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        CappedServer::requestRead(responder.socket());
+        serveVideo(request, std::move(responder));
+    });
 }
 
 StandInService::~StandInService()
@@ -486,6 +554,86 @@ QMap<QString, QString> StandInService::parseForm(const QByteArray &body)
                     QString::fromUtf8(QByteArray::fromPercentEncoding(value)));
     }
     return form;
+}
+
+void StandInService::serveVideo(const QHttpServerRequest &request, QHttpServerResponder &&responder)
+{
+    const bool post = request.method() == QHttpServerRequest::Method::Post;
+    const bool get = request.method() == QHttpServerRequest::Method::Get;
+    const QMap<QString, QString> form =
+        post ? parseForm(request.body())
+             : QMap<QString, QString>{{QStringLiteral("VideoID"), QUrlQuery(request.url()).queryItemValue(QStringLiteral("VideoID"))}};
+    m_lastRequests.insert(VIDEO_ENDPOINT, form);
+    m_requestCounts[VIDEO_ENDPOINT] += 1;
+
+    // Either a whole reply decided now, or the file to send.
+    std::optional<QHttpServerResponse> reply;
+    QString file;
+    const auto canned = m_canned.constFind(VIDEO_ENDPOINT);
+    if (canned != m_canned.constEnd()) {
+        QHttpServerResponse response = text(canned->body, QHttpServerResponse::StatusCode(canned->status));
+        for (const auto &[name, value] : canned->headers)
+            response.addHeader(name, value);
+        m_canned.remove(VIDEO_ENDPOINT);
+        reply.emplace(std::move(response));
+    } else if (!post && !get) {
+        reply.emplace(text("POST or GET only", QHttpServerResponse::StatusCode::MethodNotAllowed));
+    } else if (post && !videoCredentialsMatch(form)) {
+        reply.emplace(text("Unknown account", QHttpServerResponse::StatusCode::Forbidden));
+    } else {
+        bool idOk = false;
+        const qint64 id = form.value(QStringLiteral("VideoID")).toLongLong(&idOk);
+        file = idOk ? m_videoFiles.value(id) : QString();
+        if (file.isEmpty())
+            reply.emplace(text("No such video", QHttpServerResponse::StatusCode::NotFound));
+    }
+
+    const qint64 limit = m_videoCutShortBytes;
+    const bool drop = m_videoCutShort == CutShort::Drop;
+    auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+    auto answer = [held, reply = std::make_shared<std::optional<QHttpServerResponse>>(std::move(reply)), file, limit, drop] {
+        if (reply->has_value())
+            (*reply)->write(std::move(*held));
+        else
+            new VideoReply(std::move(*held), file, limit, drop);
+    };
+    const int delay = m_delays.value(VIDEO_ENDPOINT);
+    if (delay <= 0) {
+        answer();
+        return;
+    }
+    // A client that gave up has closed its socket by then, and gets nothing.
+    QPointer<QTcpSocket> socket = held->socket();
+    QTimer::singleShot(delay, this, [socket, answer] {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            answer();
+    });
+}
+
+bool StandInService::videoCredentialsMatch(const QMap<QString, QString> &form) const
+{
+    const QString password = form.value(QStringLiteral("Password"));
+    for (const Row &a : run("SELECT salt, digest FROM account WHERE username = @username",
+                            {{"@username", form.value(QStringLiteral("Username"))}}))
+        if (digest(password, a[0].toByteArray()) == a[1].toByteArray())
+            return true;
+    return false;
+}
+
+QString StandInService::videoBaseUrl() const
+{
+    return QStringLiteral("https://127.0.0.1:%1%2").arg(m_port).arg(VIDEO_BASE_PATH);
+}
+
+void StandInService::addVideoFile(qint64 videoId, const QString &filePath)
+{
+    m_videoFiles.insert(videoId, filePath);
+}
+
+void StandInService::setVideoCutShort(qint64 bytes, CutShort how)
+{
+    m_videoCutShortBytes = bytes;
+    m_videoCutShort = how;
 }
 
 QHttpServerResponse StandInService::handle(const QString &endpoint, const QHttpServerRequest &request)

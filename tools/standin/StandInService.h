@@ -56,6 +56,17 @@ public:
     quint16 listen(const QSslCertificate &certificate, const QSslKey &key, quint16 port = 0);
     QString baseUrl() const; // "https://127.0.0.1:PORT/Remoting/"
 
+    // Lesson videos, at "GetLessonVideoFile.ashx" under videoBaseUrl(): a POST with the form
+    // fields Username, Password and VideoID downloads one for an account whose credentials
+    // match; a GET with "?VideoID=" streams it without credentials. The reply is the file,
+    // its length announced, read piece by piece. setNextReply and setReplyDelay apply too.
+    QString videoBaseUrl() const; // "https://127.0.0.1:PORT/Learning/Educational Videos/API/1.0/"
+    void addVideoFile(qint64 videoId, const QString &filePath);
+    enum class CutShort { Drop, Stall };
+    // Each video reply still announces the whole length but sends only `bytes` of the file,
+    // then drops the connection or holds it open, silent; a negative count ends it.
+    void setVideoCutShort(qint64 bytes, CutShort how = CutShort::Drop);
+
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
     // A cap of its own (a test's, to send little over it).
     void setMaxRequestBytes(qint64 bytes);
@@ -90,6 +101,8 @@ private:
     void createSchema();
 
     QHttpServerResponse handle(const QString &endpoint, const QHttpServerRequest &request);
+    void serveVideo(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    bool videoCredentialsMatch(const QMap<QString, QString> &form) const;
     QHttpServerResponse getUserAccounts(const QMap<QString, QString> &form);
     QHttpServerResponse createUserDevice(const QMap<QString, QString> &form);
     QHttpServerResponse pushMcqData(const QMap<QString, QString> &form);
@@ -109,4 +122,7 @@ private:
     QHash<QString, int> m_delays;
     QHash<QString, QMap<QString, QString>> m_lastRequests;
     QHash<QString, int> m_requestCounts;
+    QHash<qint64, QString> m_videoFiles;
+    qint64 m_videoCutShortBytes = -1;
+    CutShort m_videoCutShort = CutShort::Drop;
 };

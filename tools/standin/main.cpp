@@ -39,7 +39,9 @@ int main(int argc, char **argv)
                        " (testGroupId defaults to 22). The environment variable %1 may hold more lines.")
             .arg(QLatin1String(ACCOUNTS_VARIABLE)),
         QStringLiteral("FILE"));
-    parser.addOptions({cert, key, data, port, accounts});
+    const QCommandLineOption video(QStringLiteral("video"), QStringLiteral("A lesson video's id and the file it is answered with (repeatable)."),
+                                   QStringLiteral("id:file"));
+    parser.addOptions({cert, key, data, port, accounts, video});
     parser.process(app);
 
     try {
@@ -61,6 +63,14 @@ int main(int argc, char **argv)
         added += StandInService::parseAccounts(qEnvironmentVariable(ACCOUNTS_VARIABLE));
         for (const StandInService::Account &account : std::as_const(added))
             service.addAccount(account);
+        for (const QString &value : parser.values(video)) {
+            bool idOk = false;
+            const qint64 id = value.section(QLatin1Char(':'), 0, 0).toLongLong(&idOk);
+            const QString file = value.section(QLatin1Char(':'), 1);
+            if (!idOk || file.isEmpty())
+                throw std::runtime_error("--video wants id:file, not " + value.toStdString());
+            service.addVideoFile(id, file);
+        }
         if (service.listen(certificate, privateKey, quint16(portNumber)) == 0)
             throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(portNumber));
         std::printf("%s\n", qPrintable(service.baseUrl()));

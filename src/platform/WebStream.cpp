@@ -1,0 +1,121 @@
+#include "WebStream.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+WebStream::WebStream(QObject *parent)
+    : QObject(parent)
+{
+}
+
+WebStream::~WebStream()
+{
+    close();
+}
+
+void WebStream::close()
+{
+    ++m_opens; // a refusal still to come is dropped too
+    m_opened = false;
+    m_received = 0;
+    if (m_reply) {
+        QNetworkReply *reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void WebStream::open(const QUrl &url, const WebParameters &parameters)
+{
+    close();
+    const quint64 openNumber = m_opens;
+    // Credentials must never travel in the clear; the failure comes as a step of its own.
+    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        QTimer::singleShot(0, this, [this, openNumber] {
+            if (openNumber == m_opens)
+                emit failed(WebRequest::NOT_HTTPS_FAULT, QNetworkReply::ProtocolUnknownError);
+        });
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setTransferTimeout(m_timeoutMs);
+    request.setSslConfiguration(WebRequest::sharedConfiguration());
+
+    m_reply = WebRequest::sharedManager()->post(request, WebRequest::encodeForm(parameters));
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &WebStream::reply_metaDataChangedHandler);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &WebStream::reply_downloadProgressHandler);
+    connect(m_reply, &QNetworkReply::finished, this, &WebStream::reply_finishedHandler);
+}
+
+QByteArray WebStream::readAvailable()
+{
+    return m_reply ? m_reply->readAll() : QByteArray();
+}
+
+void WebStream::fail(const QString &text, int code)
+{
+    close();
+    emit failed(text, code);
+}
+
+void WebStream::reply_metaDataChangedHandler()
+{
+    if (!m_reply || m_opened)
+        return;
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return;
+    // An error page is not the file asked for.
+    if (status.toInt() >= 300) {
+        fail(QStringLiteral("The service answered with HTTP status %1").arg(status.toInt()), status.toInt());
+        return;
+    }
+    m_opened = true;
+    emit opened();
+}
+
+void WebStream::reply_downloadProgressHandler(qint64 loaded, qint64 total)
+{
+    if (!m_reply || !m_opened)
+        return;
+    m_received = loaded;
+    emit progress(loaded, total > 0 ? total : -1);
+}
+
+void WebStream::reply_finishedHandler()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError) {
+        // Only the transfer timeout cancels a reply still listened to.
+        fail(TIMED_OUT_FAILURE, QNetworkReply::TimeoutError);
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid() && status.toInt() >= 300) {
+            fail(QStringLiteral("The service answered with HTTP status %1").arg(status.toInt()), status.toInt());
+            return;
+        }
+        const QString text = reply->errorString();
+        fail(text.isEmpty() ? QStringLiteral("The download failed") : text, int(reply->error()));
+        return;
+    }
+    reply_metaDataChangedHandler(); // a reply without a body may finish before any header notice
+    if (!m_reply)
+        return;
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && m_received != length.toLongLong()) {
+        fail(CUT_SHORT_FAILURE, QNetworkReply::RemoteHostClosedError);
+        return;
+    }
+    emit completed();
+}
