@@ -19,12 +19,13 @@ void WebStream::close()
 {
     ++m_opens; // a refusal still to come is dropped too
     m_opened = false;
-    m_received = 0;
+    m_read = 0;
     if (m_reply) {
         QNetworkReply *reply = m_reply;
         m_reply = nullptr;
         reply->disconnect(this);
-        reply->abort();
+        // Not at once: this may run inside one of the reply's own notices.
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
         reply->deleteLater();
     }
 }
@@ -50,13 +51,19 @@ void WebStream::open(const QUrl &url, const WebParameters &parameters)
 
     m_reply = WebRequest::sharedManager()->post(request, WebRequest::encodeForm(parameters));
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &WebStream::reply_metaDataChangedHandler);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &WebStream::reply_downloadProgressHandler);
+    // Every arrival is reported: the manager's own progress notices are thinned out in time, so
+    // the last bytes of a reply that then stalls would wait unread.
+    connect(m_reply, &QNetworkReply::readyRead, this, &WebStream::reply_readyReadHandler);
     connect(m_reply, &QNetworkReply::finished, this, &WebStream::reply_finishedHandler);
 }
 
 QByteArray WebStream::readAvailable()
 {
-    return m_reply ? m_reply->readAll() : QByteArray();
+    if (!m_reply || !m_reply->isOpen())
+        return {};
+    const QByteArray bytes = m_reply->readAll();
+    m_read += bytes.size();
+    return bytes;
 }
 
 void WebStream::fail(const QString &text, int code)
@@ -81,12 +88,22 @@ void WebStream::reply_metaDataChangedHandler()
     emit opened();
 }
 
-void WebStream::reply_downloadProgressHandler(qint64 loaded, qint64 total)
+qint64 WebStream::bytesReceived() const
+{
+    return m_read + (m_reply && m_reply->isOpen() ? m_reply->bytesAvailable() : 0);
+}
+
+qint64 WebStream::announcedLength() const
+{
+    const QVariant length = m_reply ? m_reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+    return length.isValid() ? length.toLongLong() : -1;
+}
+
+void WebStream::reply_readyReadHandler()
 {
     if (!m_reply || !m_opened)
         return;
-    m_received = loaded;
-    emit progress(loaded, total > 0 ? total : -1);
+    emit progress(bytesReceived(), announcedLength());
 }
 
 void WebStream::reply_finishedHandler()
@@ -112,8 +129,8 @@ void WebStream::reply_finishedHandler()
     reply_metaDataChangedHandler(); // a reply without a body may finish before any header notice
     if (!m_reply)
         return;
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && m_received != length.toLongLong()) {
+    const qint64 length = announcedLength();
+    if (length >= 0 && bytesReceived() != length) {
         fail(CUT_SHORT_FAILURE, QNetworkReply::RemoteHostClosedError);
         return;
     }

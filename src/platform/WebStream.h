@@ -47,13 +47,15 @@ signals:
 
 private:
     void reply_metaDataChangedHandler();
-    void reply_downloadProgressHandler(qint64 loaded, qint64 total);
+    void reply_readyReadHandler();
+    qint64 bytesReceived() const;
+    qint64 announcedLength() const;
     void reply_finishedHandler();
     void fail(const QString &text, int code);
 
     int m_timeoutMs = DEFAULT_TIMEOUT_MS;
     QPointer<QNetworkReply> m_reply;
     bool m_opened = false;
-    qint64 m_received = 0;
+    qint64 m_read = 0;
     quint64 m_opens = 0;
 };

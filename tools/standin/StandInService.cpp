@@ -244,6 +244,9 @@ public:
         connect(socket, &QTcpSocket::bytesWritten, this, &VideoReply::pump);
         if (auto *ssl = qobject_cast<QSslSocket *>(socket))
             connect(ssl, &QSslSocket::encryptedBytesWritten, this, &VideoReply::pump);
+        // The socket does not always say when its buffer drains: look again now and then.
+        connect(&m_poll, &QTimer::timeout, this, &VideoReply::pump);
+        m_poll.start(5);
         pump();
     }
 
@@ -264,11 +267,13 @@ private:
         if (m_sent < m_limit)
             return;
         m_done = true;
+        m_poll.stop();
         if (m_sent < m_file.size() && m_drop)
             socket->disconnectFromHost();
     }
 
     QHttpServerResponder m_responder;
+    QTimer m_poll;
     QFile m_file;
     qint64 m_limit = 0;
     qint64 m_sent = 0;
