@@ -32,6 +32,7 @@ struct SummaryRig
     std::shared_ptr<TestParameters> start(const QString &mode, const QuestionList &questions)
     {
         run = signedIn.startRun(mode, questions);
+        run->hasSeenThePreTestNoticeForAssistanceFeatures = true;
         nav->pushView(ViewNavigator::factory<TestConsoleView>());
         return run;
     }
