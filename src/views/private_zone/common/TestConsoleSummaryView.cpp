@@ -1,8 +1,215 @@
 #include "TestConsoleSummaryView.h"
 
+#include "MockTestCountdown.h"
+#include "TestConsoleResultsView.h"
+#include "TestConsoleSummaryHelpView.h"
+#include "TestConsoleView.h"
+#include "TestParameters.h"
+#include "platform/Guard.h"
+#include "skins/FlatButtonSkins.h"
+#include "views/public_zone/PublicZoneControls.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace PublicZoneControls;
+
+namespace {
+QLabel *makeCaption(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPixelSize(pixels(16));
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #4A5866;"));
+    return label;
+}
+
+QLabel *makeCount(const QString &objectName)
+{
+    auto *label = new QLabel;
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font = label->font();
+    font.setPixelSize(pixels(18));
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #222222;"));
+    return label;
+}
+
+template<typename SkinT>
+QPushButton *makeButton(const QString &text, const QString &objectName)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(objectName);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(pixels(40));
+    setSkin<SkinT>(button);
+    return button;
+}
+} // namespace
+
 TestConsoleSummaryView::TestConsoleSummaryView(QWidget *parent)
     : View(parent)
+    , lblNumberOfQuestionsInTest(makeCount(QStringLiteral("lblNumberOfQuestionsInTest")))
+    , lblNumberOfCompleteInTest(makeCount(QStringLiteral("lblNumberOfCompleteInTest")))
+    , lblNumberOfIncompleteInTest(makeCount(QStringLiteral("lblNumberOfIncompleteInTest")))
+    , lblNumberOfFlaggedQuestionsInTest(makeCount(QStringLiteral("lblNumberOfFlaggedQuestionsInTest")))
+    , btnReviewFlagged(makeButton<FlatButtonNoIconSkin>(QStringLiteral("Review Flagged Questions"),
+                                                        QStringLiteral("btnReviewFlagged")))
+    , btnReviewIncomplete(makeButton<FlatButtonNoIconSkin>(QStringLiteral("Review Incomplete Questions"),
+                                                           QStringLiteral("btnReviewIncomplete")))
+    , btnReviewAll(makeButton<FlatButtonNoIconSkin>(QStringLiteral("Review All Questions"),
+                                                    QStringLiteral("btnReviewAll")))
+    , btnEndTest(makeButton<FlatButtonSkinGreen>(QStringLiteral("End Test"), QStringLiteral("btnEndTest")))
+    , btnTimeRemaining(makeButton<FlatButtonNoIconSkin>(QString(), QStringLiteral("btnTimeRemaining")))
+    , btnHelp(makeHelpButton())
+    , countdown(nullptr)
+    , app(PLVRMultipleChoiceQuestions::app())
+    , tp(app->currentTestParameters())
+    , isMockTest(tp->mode == TestMode::MOCK_TEST)
 {
     setTitle(QStringLiteral("Summary"));
     setTabBarVisible(false);
+    setStyleSheet(QStringLiteral("TestConsoleSummaryView { background: #F2F4F6; }"));
+
+    btnTimeRemaining->setAccessibleDescription(QStringLiteral("Time remaining; tap to pause the test"));
+    btnTimeRemaining->setMinimumHeight(0);
+
+    auto *counts = new QGridLayout;
+    counts->setHorizontalSpacing(pixels(12));
+    counts->setVerticalSpacing(pixels(10));
+    const QList<std::pair<QString, QLabel *>> rows{
+        {QStringLiteral("Questions in this test"), lblNumberOfQuestionsInTest},
+        {QStringLiteral("Complete"), lblNumberOfCompleteInTest},
+        {QStringLiteral("Incomplete"), lblNumberOfIncompleteInTest},
+        {QStringLiteral("Flagged for review"), lblNumberOfFlaggedQuestionsInTest},
+    };
+    for (int row = 0; row < rows.size(); ++row) {
+        counts->addWidget(makeCaption(rows[row].first), row, 0);
+        counts->addWidget(rows[row].second, row, 1);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(pixels(20), pixels(20), pixels(20), pixels(20));
+    layout->setSpacing(pixels(10));
+    layout->addLayout(counts);
+    layout->addSpacing(pixels(16));
+    layout->addWidget(btnReviewFlagged);
+    layout->addWidget(btnReviewIncomplete);
+    layout->addWidget(btnReviewAll);
+    layout->addSpacing(pixels(16));
+    layout->addWidget(btnEndTest);
+    layout->addStretch(1);
+
+    connect(btnReviewFlagged, &QPushButton::clicked, this,
+            guarded("TestConsoleSummaryView::btnReviewFlagged_clickHandler", [this] { btnReviewFlagged_clickHandler(); }));
+    connect(btnReviewIncomplete, &QPushButton::clicked, this,
+            guarded("TestConsoleSummaryView::btnReviewIncomplete_clickHandler",
+                    [this] { btnReviewIncomplete_clickHandler(); }));
+    connect(btnReviewAll, &QPushButton::clicked, this,
+            guarded("TestConsoleSummaryView::btnReviewAll_clickHandler", [this] { btnReviewAll_clickHandler(); }));
+    connect(btnEndTest, &QPushButton::clicked, this,
+            guarded("TestConsoleSummaryView::btnEndTest_clickHandler", [this] { btnEndTest_clickHandler(); }));
+    connect(btnTimeRemaining, &QPushButton::clicked, this,
+            guarded("TestConsoleSummaryView::btnTimeRemaining_clickHandler",
+                    [this] { btnTimeRemaining_clickHandler(); }));
+    connect(btnHelp, &QPushButton::clicked, this,
+            guarded("TestConsoleSummaryView::btnHelp_clickHandler", [this] { btnHelp_clickHandler(); }));
+
+    // Every visit counts afresh: answers may have changed in the console since the last one.
+    tp->calculateScores();
+    showCounts();
+
+    // Only the control in use goes into the action bar, which shows it; the other stays hidden.
+    for (QPushButton *button : {btnTimeRemaining, btnHelp}) {
+        button->setParent(this);
+        button->hide();
+    }
+    setRightContent({isMockTest ? btnTimeRemaining : btnHelp});
+    if (isMockTest)
+        countdown = new MockTestCountdown(btnTimeRemaining, tp, app->dialogs(), TIME_UP_MESSAGE,
+                                          [this] { showResults(); }, this);
+}
+
+void TestConsoleSummaryView::showCounts()
+{
+    const TestScores &scores = *tp->scores;
+    lblNumberOfQuestionsInTest->setText(QString::number(scores.numberOfQuestions));
+    lblNumberOfCompleteInTest->setText(QString::number(scores.numberOfQuestionsFullyAnswered));
+    lblNumberOfIncompleteInTest->setText(QString::number(scores.numberOfQuestionsNotFullyAnswered));
+    lblNumberOfFlaggedQuestionsInTest->setText(QString::number(scores.numberOfQuestionsFlaggedForReview));
+    btnReviewFlagged->setEnabled(scores.numberOfQuestionsFlaggedForReview > 0);
+    btnReviewIncomplete->setEnabled(scores.numberOfQuestionsNotFullyAnswered > 0);
+}
+
+void TestConsoleSummaryView::viewCreated()
+{
+    // Started once the screen is in its stack, so a time-up at once stands over this screen.
+    if (countdown)
+        guard("TestConsoleSummaryView::viewCreated", [this] { countdown->startTimer(); });
+}
+
+void TestConsoleSummaryView::viewDeactivated()
+{
+    if (countdown)
+        countdown->stopTimer();
+}
+
+void TestConsoleSummaryView::pauseMockTest()
+{
+    if (countdown)
+        countdown->pauseMockTest();
+}
+
+void TestConsoleSummaryView::btnReviewFlagged_clickHandler()
+{
+    tp->switchToQuestionsFlaggedForReview();
+    reviewInConsole();
+}
+
+void TestConsoleSummaryView::btnReviewIncomplete_clickHandler()
+{
+    tp->switchToQuestionsIncomplete();
+    reviewInConsole();
+}
+
+void TestConsoleSummaryView::btnReviewAll_clickHandler()
+{
+    tp->switchToQuestionsFullList();
+    reviewInConsole();
+}
+
+void TestConsoleSummaryView::reviewInConsole()
+{
+    // Back into the console: the slide of going back.
+    if (navigator())
+        navigator()->replaceView(ViewNavigator::factory<TestConsoleView>(), QVariant(), ViewTransition::SlideRight);
+}
+
+void TestConsoleSummaryView::btnEndTest_clickHandler()
+{
+    showResults();
+}
+
+void TestConsoleSummaryView::showResults()
+{
+    if (navigator())
+        navigator()->replaceView(ViewNavigator::factory<TestConsoleResultsView>());
+}
+
+void TestConsoleSummaryView::btnTimeRemaining_clickHandler()
+{
+    pauseMockTest();
+}
+
+void TestConsoleSummaryView::btnHelp_clickHandler()
+{
+    if (navigator())
+        navigator()->pushView(ViewNavigator::factory<TestConsoleSummaryHelpView>());
 }

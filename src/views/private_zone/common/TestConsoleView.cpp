@@ -2,9 +2,11 @@
 
 #include "Answer.h"
 #include "EmbeddedImages.h"
+#include "MockTestCountdown.h"
 #include "Question.h"
 #include "RandomPermutation.h"
 #include "TestConsoleHelpView.h"
+#include "TestConsoleResultsView.h"
 #include "TestConsoleSummaryView.h"
 #include "TestParameters.h"
 #include "User.h"
@@ -170,6 +172,9 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     unused->setParent(this);
     unused->hide();
     grpAssistanceFeatures->setVisible(!mock);
+    if (mock)
+        countdown = new MockTestCountdown(btnTimeRemaining, tp, app->dialogs(), TIME_UP_MESSAGE,
+                                          [this] { showResults(); }, this);
 
     auto connectClick = [this](QPushButton *button, const char *where, void (TestConsoleView::*handler)()) {
         connect(button, &QPushButton::clicked, this, guarded(where, [this, handler] { (this->*handler)(); }));
@@ -231,6 +236,8 @@ void TestConsoleView::viewCreated()
     if (!guard("TestConsoleView::viewCreated", [this] { displayQuestion(); }, [this] { answersFailed(); }))
         return;
     // The mock test's countdown starts here, once the first question is on screen.
+    if (countdown)
+        countdown->startTimer();
 }
 
 void TestConsoleView::viewActivated()
@@ -248,10 +255,14 @@ void TestConsoleView::viewActivated()
 void TestConsoleView::viewDeactivated()
 {
     // The mock test's countdown stops here: replaced, popped or covered.
+    if (countdown)
+        countdown->stopTimer();
 }
 
 void TestConsoleView::pauseMockTest()
 {
+    if (countdown)
+        countdown->pauseMockTest();
 }
 
 void TestConsoleView::answersFailed()
@@ -374,6 +385,13 @@ void TestConsoleView::goToSummary()
     keepAnswerIfComplete();
     if (navigator())
         navigator()->replaceView([] { return new TestConsoleSummaryView; });
+}
+
+void TestConsoleView::showResults()
+{
+    keepAnswerIfComplete();
+    if (navigator())
+        navigator()->replaceView([] { return new TestConsoleResultsView; });
 }
 
 void TestConsoleView::btnToggleFlagged_clickHandler()

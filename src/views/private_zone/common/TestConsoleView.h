@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class MockTestCountdown;
 class Question;
 class QuestionDisplay;
 class QPushButton;
@@ -64,6 +65,8 @@ public:
     QScrollArea *vgMain;
     // The case study, question text, picture, select line and answer rows.
     QuestionDisplay *questionDisplay;
+    // A mock test's only; null in every other test.
+    MockTestCountdown *countdown = nullptr;
 
     DensityImage buttonIcon_Help;
     DensityImage buttonIcon_LeftChevron;
@@ -87,6 +90,8 @@ private:
     void keepAnswerIfComplete();
     void moveOn();
     void goToSummary();
+    // The time-up action: the results take the console's place, with the answer on screen kept.
+    void showResults();
 
     void btnPrev_clickHandler();
     void btnNext_clickHandler();
