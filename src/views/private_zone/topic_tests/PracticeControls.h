@@ -8,7 +8,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// The pieces the Practice tab's screens and list rows share, so the three lists look alike.
+// What the Practice tab's screens and list rows share, so the three lists look alike.
 namespace PracticeControls {
 // A bold, wrapped line of plain text: the row's name.
 QLabel *makeNameLabel(const QString &objectName);
