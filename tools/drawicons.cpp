@@ -153,31 +153,35 @@ QImage tileImage(char16_t glyph, int size, QColor tile)
     return image;
 }
 
-// A box lorry facing right, drawn in a `w`-wide box whose bottom is at `base`.
+// A box lorry facing right, drawn in a `w`-wide box whose wheels stand on `base`: body and cab
+// share one chassis, so they read as one vehicle.
 void drawLorry(QPainter &p, double x, double base, double w, QColor body, QColor cab)
 {
     const double h = w * 0.45;
     const double wheel = w * 0.12;
-    const double trailerW = w * 0.7;
+    const double bodyW = w * 0.7;
+    const double axle = base - wheel * 0.5;
     p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2A, 0x2A, 0x2A));
+    p.drawRect(QRectF(x + w * 0.02, axle - wheel * 0.35, w * 0.96, wheel * 0.45));
     p.setBrush(body);
-    p.drawRoundedRect(QRectF(x, base - h - wheel * 0.5, trailerW, h), w * 0.02, w * 0.02);
+    p.drawRoundedRect(QRectF(x, axle - wheel * 0.3 - h, bodyW, h), w * 0.02, w * 0.02);
     p.setBrush(cab);
     QPainterPath c;
-    const double cx = x + trailerW + w * 0.02;
-    const double top = base - h * 0.8 - wheel * 0.5;
-    c.moveTo(cx, base - wheel * 0.5);
+    const double cx = x + bodyW + w * 0.008;
+    const double top = axle - wheel * 0.3 - h * 0.8;
+    c.moveTo(cx, axle);
     c.lineTo(cx, top);
     c.lineTo(cx + w * 0.17, top);
     c.lineTo(x + w, top + h * 0.35);
-    c.lineTo(x + w, base - wheel * 0.5);
+    c.lineTo(x + w, axle);
     c.closeSubpath();
     p.drawPath(c);
     p.setBrush(QColor(0xCF, 0xE8, 0xF7));
     p.drawRect(QRectF(cx + w * 0.04, top + h * 0.1, w * 0.12, h * 0.25));
     p.setBrush(QColor(0x22, 0x22, 0x22));
     for (double wx : {x + w * 0.1, x + w * 0.25, x + w * 0.55, x + w * 0.86})
-        p.drawEllipse(QPointF(wx, base - wheel * 0.5), wheel / 2, wheel / 2);
+        p.drawEllipse(QPointF(wx, axle), wheel / 2, wheel / 2);
 }
 
 // The largest pixel size up to `size` at which `text` fits in `width`.
@@ -208,11 +212,12 @@ QImage fullScreen(int w, int h, bool white)
     }
     // The road runs from the bottom edge to a vanishing point on the horizon.
     const QColor tarmac = white ? QColor(0xD5, 0xD8, 0xDC) : QColor(0x3C, 0x40, 0x44);
+    const double farHalf = w * 0.02, nearHalf = w * 0.55;
     QPainterPath road;
-    road.moveTo(w * 0.5 - w * 0.02, horizon);
-    road.lineTo(w * 0.5 + w * 0.02, horizon);
-    road.lineTo(w * 1.05, h);
-    road.lineTo(-w * 0.05, h);
+    road.moveTo(w * 0.5 - farHalf, horizon);
+    road.lineTo(w * 0.5 + farHalf, horizon);
+    road.lineTo(w * 0.5 + nearHalf, h);
+    road.lineTo(w * 0.5 - nearHalf, h);
     road.closeSubpath();
     p.fillPath(road, tarmac);
     const QColor line = white ? QColor(0xF5, 0xB7, 0x00) : QColor(0xF2, 0xF2, 0xF2);
@@ -229,8 +234,12 @@ QImage fullScreen(int w, int h, bool white)
         p.fillPath(dash, line);
     }
     const double side = qMin(w, h);
-    const double lorryW = qMin(w * 0.6, h * 0.45);
-    drawLorry(p, w * 0.5 - lorryW * 0.8, horizon + (h - horizon) * 0.72, lorryW,
+    // Centred on the road and narrower than the tarmac where its wheels stand.
+    const double depth = 0.72;
+    const double base = horizon + (h - horizon) * depth;
+    const double roadHalf = farHalf + (nearHalf - farHalf) * depth;
+    const double lorryW = qMin(qMin(w * 0.6, h * 0.45), roadHalf * 1.6);
+    drawLorry(p, w * 0.5 - lorryW / 2, base, lorryW,
               white ? QColor(0x1E, 0x6F, 0xB8) : QColor(0xF5, 0xB7, 0x00),
               white ? QColor(0x12, 0x3A, 0x6B) : QColor(0xC0, 0x39, 0x2B));
 

@@ -13,9 +13,11 @@
 #include "platform/TabBar.h"
 #include "popups/Dialogs.h"
 #include "platform/ColorMatrixEffect.h"
+#include "EmbeddedImages.h"
 #include "views/public_zone/HomeView.h"
 #include "views/private_zone/SAHomeView.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include "DAL.h"
 
@@ -74,6 +76,8 @@ private slots:
     void settingsRoundTrip();
     void homeViewChecksTheVersion_data();
     void homeViewChecksTheVersion();
+    void homePictureBandsCarryOnItsEdges_data();
+    void homePictureBandsCarryOnItsEdges();
     void progressTabSynchronisesOnceAfterOnlineSignIn();
     void tabIconsAreRealPictures();
     void dialogsOverAScreenWithoutActionBar();
@@ -349,6 +353,43 @@ void TestApp::homeViewChecksTheVersion()
     // Later activations start nothing new.
     home->upgradeDatabase();
     QVERIFY(home->schemaUpgrades()->upgradeHasBeenAttempted);
+}
+
+void TestApp::homePictureBandsCarryOnItsEdges_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("wider than the picture") << QSize(800, 500);
+    QTest::newRow("taller than the picture") << QSize(300, 700);
+}
+
+void TestApp::homePictureBandsCarryOnItsEdges()
+{
+    QFETCH(QSize, window);
+    makeApp();
+    app->resize(window);
+    auto *home = qobject_cast<HomeView *>(app->navigator()->activeView());
+    QVERIFY(home);
+    QTRY_COMPARE(home->imgHome->pixmap().size(), home->imgHome->size());
+    const QImage shown = home->imgHome->pixmap().toImage();
+    const QSize picture = QImage(EmbeddedImages::HOME_VIEW_640W_960H).size().scaled(shown.size(), Qt::KeepAspectRatio);
+    const int x0 = (shown.width() - picture.width()) / 2, y0 = (shown.height() - picture.height()) / 2;
+    const auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 8 && qAbs(qGreen(a) - qGreen(b)) <= 8 && qAbs(qBlue(a) - qBlue(b)) <= 8;
+    };
+    if (x0 > 0) {
+        // Every row of a side band has the colour of the picture's edge on that row: the horizon runs on.
+        for (int y = y0 + 2; y < y0 + picture.height() - 2; y += 7) {
+            QVERIFY2(near(shown.pixel(0, y), shown.pixel(x0, y)), qPrintable(QString("left, row %1").arg(y)));
+            QVERIFY2(near(shown.pixel(shown.width() - 1, y), shown.pixel(x0 + picture.width() - 1, y)),
+                     qPrintable(QString("right, row %1").arg(y)));
+        }
+    } else {
+        QVERIFY(y0 > 0);
+        for (int x = 2; x < shown.width() - 2; x += 7) {
+            QVERIFY(near(shown.pixel(x, 0), shown.pixel(x, y0)));
+            QVERIFY(near(shown.pixel(x, shown.height() - 1), shown.pixel(x, y0 + picture.height() - 1)));
+        }
+    }
 }
 
 void TestApp::progressTabSynchronisesOnceAfterOnlineSignIn()
