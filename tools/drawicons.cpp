@@ -35,7 +35,6 @@ const QRgb WHITE = 0xFFFFFF;
 
 // The icons compiled in, each drawn at 1, 1.5, 2 and 3 times its 160-DPI size.
 const Family kIconFamilies[] = {
-    {"BUTTON_ICON_HELP", 0xf059, 15, WHITE},
     {"BUTTON_ICON_SETTINGS", 0xf013, 20, WHITE},
     {"BUTTON_ICON_SETTINGS_SMALL", 0xf013, 15, WHITE},
     {"BUTTON_ICON_WARNING_SMALL", 0xf071, 15, 0xFFCC00},
@@ -123,6 +122,32 @@ QImage glyphImage(char16_t glyph, int size, QColor colour, double fill = 0.92)
     p.scale(scale, scale);
     p.translate(-ink.center());
     p.fillPath(path, colour);
+    return image;
+}
+
+// The help icon: a "?" cut out of a disc that fills the whole square, its mark drawn from a
+// bold text face so that it stays readable at the 15 pixels of the 160 DPI design.
+QImage helpIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(0, 0, size, size));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(100);
+    QPainterPath mark;
+    mark.addText(0, 0, font, QStringLiteral("?"));
+    const QRectF ink = mark.boundingRect();
+    const double scale = size * 0.68 / ink.height();
+    p.translate(size / 2.0, size / 2.0);
+    p.scale(scale, scale);
+    p.translate(-ink.center());
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillPath(mark, Qt::black);
     return image;
 }
 
@@ -266,6 +291,8 @@ bool drawEmbedded(const QString &dir)
         for (int dpi : kDensities)
             ok &= save(glyphImage(f.glyph, sizeAt(f.size160, dpi), QColor(f.colour)), dir,
                        QStringLiteral("%1_%2DPI.png").arg(QLatin1String(f.name)).arg(dpi));
+    for (int dpi : kDensities)
+        ok &= save(helpIcon(sizeAt(15, dpi)), dir, QStringLiteral("BUTTON_ICON_HELP_%1DPI.png").arg(dpi));
     for (int dpi : kDensities)
         ok &= save(grabHandle(sizeAt(20, dpi)), dir, QStringLiteral("TIMELINE_GRAB_HANDLE_%1DPI.png").arg(dpi));
     for (const OtherApp &a : kOtherApps)

@@ -2,6 +2,7 @@
 
 #include "PopupSkin.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "platform/RuntimeDPI.h"
 
 #include <QLabel>
@@ -24,6 +25,7 @@ PopupBase::PopupBase(PopupHost &host, PopupSkin *skin, const QString &styleName,
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setTextFormat(Qt::PlainText);
     lblMessage->setWordWrap(true);
+    LayoutMetrics::setTextSize(lblMessage, LayoutMetrics::TEXT_BODY); // explicit: the scroll area's style sheet stops inheritance
     lblMessage->setAlignment(Qt::AlignCenter);
     if (withScrollArea) {
         scr = new QScrollArea;

@@ -2,6 +2,7 @@
 
 #include "BusySpinner.h"
 #include "PopupSkin.h"
+#include "platform/LayoutMetrics.h"
 #include "platform/RuntimeDPI.h"
 #include "skins/FlatButtonSkins.h"
 
@@ -23,7 +24,7 @@ QPushButton *makeButton(const char *name, const QString &text)
 QHBoxLayout *buttonRow(QWidget *content)
 {
     auto *row = new QHBoxLayout;
-    row->setSpacing(RuntimeDPI::toPixels(12));
+    row->setSpacing(LayoutMetrics::pixels(LayoutMetrics::SPACING));
     static_cast<QBoxLayout *>(content->layout())->addLayout(row);
     return row;
 }

@@ -12,12 +12,21 @@
 #include "platform/TabbedViewNavigator.h"
 #include "platform/TabBar.h"
 #include "popups/Dialogs.h"
+#include "popups/Popups.h"
+#include "platform/LayoutMetrics.h"
+#include "skins/SkinParts.h"
+#include "skins/Skin.h"
+#include "views/public_zone/LoginView.h"
 #include "platform/ColorMatrixEffect.h"
 #include "EmbeddedImages.h"
 #include "views/public_zone/HomeView.h"
 #include "views/private_zone/SAHomeView.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QPushButton>
 #include "DAL.h"
 
@@ -92,6 +101,8 @@ private slots:
     void throwingDialogCallbackEndsInAnAlert();
     void failingScreensLeaveTheLearnerWhereTheyWere();
     void dialogsFollowTheTurnedWindow();
+    void oneTypeScaleAndMargin_data();
+    void oneTypeScaleAndMargin();
     void screenshots();
 
 private:
@@ -666,6 +677,54 @@ void TestApp::dialogsFollowTheTurnedWindow()
     QWidget *busy = app->dialogs().busyIndicatorPopup()->skin();
     QTRY_COMPARE(busy->x(), view->mapTo(app.get(), QPoint(0, 0)).x() + (view->width() - 250) / 2);
     QCOMPARE(busy->size(), QSize(250, 140));
+}
+
+void TestApp::oneTypeScaleAndMargin_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("160") << 160;
+    QTest::newRow("240") << 240;
+}
+
+void TestApp::oneTypeScaleAndMargin()
+{
+    QFETCH(int, dpi);
+    RuntimeDPI::setRuntimeDPI(dpi);
+    auto restore = qScopeGuard([] { RuntimeDPI::setRuntimeDPI(160); });
+    makeApp();
+    const int body = qRound(LayoutMetrics::TEXT_BODY * dpi / 160);
+    const int margin = qRound(LayoutMetrics::MARGIN * dpi / 160);
+    const auto labelSize = [](QWidget *host) {
+        auto *label = Skin::skinOf(host)->findChild<LabelDisplay *>();
+        return label ? QFontInfo(label->font()).pixelSize() : -1;
+    };
+    const auto margins = [margin](QLayout *layout) {
+        return layout && layout->contentsMargins() == QMargins(margin, margin, margin, margin);
+    };
+
+    app->navigator()->setSelectedIndex(1);
+    LoginView *login = nullptr;
+    QTRY_VERIFY((login = qobject_cast<LoginView *>(app->navigator()->activeView())));
+    QCOMPARE(labelSize(login->btnLogin), body);
+    QCOMPARE(labelSize(login->chkRememberUsername), body);
+    QCOMPARE(QFontInfo(login->txtUsername->font()).pixelSize(), body);
+    QCOMPARE(QFontInfo(login->findChild<QLabel *>("lblIntro")->font()).pixelSize(), body);
+    QVERIFY(margins(login->scroller1->widget()->layout()));
+
+    app->alert("Could not login.");
+    AlertPopup *alert = app->dialogs().alertPopup();
+    QCOMPARE(QFontInfo(alert->lblMessage->font()).pixelSize(), body);
+    QCOMPARE(labelSize(alert->btnOk), body);
+    QVERIFY(margins(alert->scr->parentWidget()->layout())); // the dialog's content column
+    app->closeAllPopups();
+
+    app->ctx().dal->executeUnnamed("INSERT INTO users (id, username, testTypeId, deviceId) VALUES (5, 'amy', 22, 57)");
+    app->setCurrentUser(User::getByID(app->ctx(), 5));
+    app->showPrivateTabs();
+    auto *progress = qobject_cast<SAHomeView *>(app->navigator()->activeView());
+    QVERIFY(progress);
+    QCOMPARE(labelSize(progress->btnQuickTest), body);
+    QVERIFY(margins(progress->findChild<QWidget *>("progressContent")->layout()));
 }
 
 void TestApp::screenshots()
