@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScreen>
 #include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -101,6 +102,8 @@ private slots:
     void throwingDialogCallbackEndsInAnAlert();
     void failingScreensLeaveTheLearnerWhereTheyWere();
     void dialogsFollowTheTurnedWindow();
+    void dimmingCoversTheScreensBackgrounds_data();
+    void dimmingCoversTheScreensBackgrounds();
     void oneTypeScaleAndMargin_data();
     void oneTypeScaleAndMargin();
     void screenshots();
@@ -677,6 +680,47 @@ void TestApp::dialogsFollowTheTurnedWindow()
     QWidget *busy = app->dialogs().busyIndicatorPopup()->skin();
     QTRY_COMPARE(busy->x(), view->mapTo(app.get(), QPoint(0, 0)).x() + (view->width() - 250) / 2);
     QCOMPARE(busy->size(), QSize(250, 140));
+}
+
+void TestApp::dimmingCoversTheScreensBackgrounds_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::newRow("Login") << false;
+    QTest::newRow("Progress") << true;
+}
+
+void TestApp::dimmingCoversTheScreensBackgrounds()
+{
+    QFETCH(bool, signedIn);
+    makeApp();
+    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    if (signedIn) {
+        app->ctx().dal->executeUnnamed("INSERT INTO users (id, username, testTypeId, deviceId) VALUES (5, 'amy', 22, 57)");
+        app->setCurrentUser(User::getByID(app->ctx(), 5));
+        app->showPrivateTabs();
+    } else {
+        app->navigator()->setSelectedIndex(1);
+    }
+    QWidget *screen = nullptr;
+    QTRY_VERIFY((screen = app->navigator()->activeView()) && screen->isVisible());
+    // What the window shows as painted for the screen; a grab would paint it afresh.
+    const auto shown = [this] {
+        app->repaint();
+        QTest::qWait(100);
+        return app->screen()->grabWindow(app->winId()).toImage();
+    };
+    // A spot of bare screen near its bottom: nothing but the screen's background is there.
+    const QPoint spot = screen->mapTo(app.get(), QPoint(screen->width() / 2, screen->height() - 30));
+    const QRgb before = shown().pixel(spot);
+    app->alert("Dimmed behind");
+    QTRY_VERIFY(app->dialogs().alertPopup()->isOpen());
+    const QRgb dimmed = shown().pixel(spot);
+    const QRgb expected = ColorMatrixEffect::apply(PopupBase::DIM_FILTERS, before);
+    QVERIFY2(qAbs(qRed(dimmed) - qRed(expected)) <= 1 && qAbs(qGreen(dimmed) - qGreen(expected)) <= 1
+                 && qAbs(qBlue(dimmed) - qBlue(expected)) <= 1,
+             qPrintable(QString("%1 became %2, not %3").arg(before, 0, 16).arg(dimmed, 0, 16).arg(expected, 0, 16)));
+    app->closeAllPopups();
+    QTRY_COMPARE(shown().pixel(spot), before);
 }
 
 void TestApp::oneTypeScaleAndMargin_data()
