@@ -5,7 +5,10 @@
 #include "platform/LayoutMetrics.h"
 #include "platform/RuntimeDPI.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -67,6 +70,28 @@ void PopupBase::closePopup(bool commit, const QVariant &data)
 {
     m_host.setApplicationFilters({});
     close(commit, data);
+}
+
+void PopupBase::keyPressEvent(QKeyEvent *event)
+{
+    const auto press = [event](QPushButton *button) {
+        if (button && button->isVisible() && button->isEnabled())
+            button->click();
+        event->accept();
+    };
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        press(focused && isAncestorOf(focused) ? focused : m_defaultButton);
+        return;
+    }
+    case Qt::Key_Escape:
+        press(m_dismissButton);
+        return;
+    default:
+        ModalPopup::keyPressEvent(event);
+    }
 }
 
 void PopupBase::resizeElements()
