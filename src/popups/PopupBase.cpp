@@ -117,8 +117,11 @@ void PopupBase::resizeElements()
     if (scr) {
         // The message scrolls within the dialog once it is taller than the room there is.
         const int chromeRoom = height - scr->sizeHint().height();
-        const int messageHeight = lblMessage->heightForWidth(width - RuntimeDPI::toPixels(40));
-        height = qMin(chromeRoom + messageHeight + RuntimeDPI::toPixels(4), H + B - RuntimeDPI::toPixels(40));
+        // The label is as wide as the dialog less its margins; the dialog keeps a margin's width
+        // clear above and below it.
+        const int margins = 2 * LayoutMetrics::pixels(LayoutMetrics::MARGIN);
+        const int messageHeight = lblMessage->heightForWidth(width - margins);
+        height = qMin(chromeRoom + messageHeight + RuntimeDPI::toPixels(4), H + B - margins);
         height = qMax(height, column->minimumSize().height());
     }
     skin()->setGeometry(x0 + (W - width) / 2, (H - height) / 2 + B / 2, width, height);
