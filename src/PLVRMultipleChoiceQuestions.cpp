@@ -11,6 +11,7 @@
 #include "platform/ActionBar.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "platform/RuntimeDPI.h"
 #include "platform/SettingsStore.h"
 #include "platform/TabbedViewNavigator.h"
@@ -51,6 +52,8 @@ PLVRMultipleChoiceQuestions::PLVRMultipleChoiceQuestions()
     , m_synchronisation(*this)
 {
     setWindowTitle(QStringLiteral("LGV Theory Test"));
+    // Every screen and dialog inherits the body size; other sizes of the scale are set where used.
+    setFont(LayoutMetrics::font(font(), LayoutMetrics::TEXT_BODY));
     m_navigator->setSkin(std::make_unique<BottomTabBarSkin>());
     createTabIcons();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -35,7 +35,6 @@ const QRgb WHITE = 0xFFFFFF;
 
 // The icons compiled in, each drawn at 1, 1.5, 2 and 3 times its 160-DPI size.
 const Family kIconFamilies[] = {
-    {"BUTTON_ICON_HELP", 0xf059, 15, WHITE},
     {"BUTTON_ICON_SETTINGS", 0xf013, 20, WHITE},
     {"BUTTON_ICON_SETTINGS_SMALL", 0xf013, 15, WHITE},
     {"BUTTON_ICON_WARNING_SMALL", 0xf071, 15, 0xFFCC00},
@@ -126,6 +125,32 @@ QImage glyphImage(char16_t glyph, int size, QColor colour, double fill = 0.92)
     return image;
 }
 
+// The help icon: a "?" cut out of a disc that fills the whole square, its mark drawn from a
+// bold text face so that it stays readable at the 15 pixels of the 160 DPI design.
+QImage helpIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(0, 0, size, size));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(100);
+    QPainterPath mark;
+    mark.addText(0, 0, font, QStringLiteral("?"));
+    const QRectF ink = mark.boundingRect();
+    const double scale = size * 0.68 / ink.height();
+    p.translate(size / 2.0, size / 2.0);
+    p.scale(scale, scale);
+    p.translate(-ink.center());
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillPath(mark, Qt::black);
+    return image;
+}
+
 QImage grabHandle(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -153,31 +178,35 @@ QImage tileImage(char16_t glyph, int size, QColor tile)
     return image;
 }
 
-// A box lorry facing right, drawn in a `w`-wide box whose bottom is at `base`.
+// A box lorry facing right, drawn in a `w`-wide box whose wheels stand on `base`: body and cab
+// share one chassis, so they read as one vehicle.
 void drawLorry(QPainter &p, double x, double base, double w, QColor body, QColor cab)
 {
     const double h = w * 0.45;
     const double wheel = w * 0.12;
-    const double trailerW = w * 0.7;
+    const double bodyW = w * 0.7;
+    const double axle = base - wheel * 0.5;
     p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2A, 0x2A, 0x2A));
+    p.drawRect(QRectF(x + w * 0.02, axle - wheel * 0.35, w * 0.96, wheel * 0.45));
     p.setBrush(body);
-    p.drawRoundedRect(QRectF(x, base - h - wheel * 0.5, trailerW, h), w * 0.02, w * 0.02);
+    p.drawRoundedRect(QRectF(x, axle - wheel * 0.3 - h, bodyW, h), w * 0.02, w * 0.02);
     p.setBrush(cab);
     QPainterPath c;
-    const double cx = x + trailerW + w * 0.02;
-    const double top = base - h * 0.8 - wheel * 0.5;
-    c.moveTo(cx, base - wheel * 0.5);
+    const double cx = x + bodyW + w * 0.008;
+    const double top = axle - wheel * 0.3 - h * 0.8;
+    c.moveTo(cx, axle);
     c.lineTo(cx, top);
     c.lineTo(cx + w * 0.17, top);
     c.lineTo(x + w, top + h * 0.35);
-    c.lineTo(x + w, base - wheel * 0.5);
+    c.lineTo(x + w, axle);
     c.closeSubpath();
     p.drawPath(c);
     p.setBrush(QColor(0xCF, 0xE8, 0xF7));
     p.drawRect(QRectF(cx + w * 0.04, top + h * 0.1, w * 0.12, h * 0.25));
     p.setBrush(QColor(0x22, 0x22, 0x22));
     for (double wx : {x + w * 0.1, x + w * 0.25, x + w * 0.55, x + w * 0.86})
-        p.drawEllipse(QPointF(wx, base - wheel * 0.5), wheel / 2, wheel / 2);
+        p.drawEllipse(QPointF(wx, axle), wheel / 2, wheel / 2);
 }
 
 // The largest pixel size up to `size` at which `text` fits in `width`.
@@ -208,11 +237,12 @@ QImage fullScreen(int w, int h, bool white)
     }
     // The road runs from the bottom edge to a vanishing point on the horizon.
     const QColor tarmac = white ? QColor(0xD5, 0xD8, 0xDC) : QColor(0x3C, 0x40, 0x44);
+    const double farHalf = w * 0.02, nearHalf = w * 0.55;
     QPainterPath road;
-    road.moveTo(w * 0.5 - w * 0.02, horizon);
-    road.lineTo(w * 0.5 + w * 0.02, horizon);
-    road.lineTo(w * 1.05, h);
-    road.lineTo(-w * 0.05, h);
+    road.moveTo(w * 0.5 - farHalf, horizon);
+    road.lineTo(w * 0.5 + farHalf, horizon);
+    road.lineTo(w * 0.5 + nearHalf, h);
+    road.lineTo(w * 0.5 - nearHalf, h);
     road.closeSubpath();
     p.fillPath(road, tarmac);
     const QColor line = white ? QColor(0xF5, 0xB7, 0x00) : QColor(0xF2, 0xF2, 0xF2);
@@ -229,8 +259,12 @@ QImage fullScreen(int w, int h, bool white)
         p.fillPath(dash, line);
     }
     const double side = qMin(w, h);
-    const double lorryW = qMin(w * 0.6, h * 0.45);
-    drawLorry(p, w * 0.5 - lorryW * 0.8, horizon + (h - horizon) * 0.72, lorryW,
+    // Centred on the road and narrower than the tarmac where its wheels stand.
+    const double depth = 0.72;
+    const double base = horizon + (h - horizon) * depth;
+    const double roadHalf = farHalf + (nearHalf - farHalf) * depth;
+    const double lorryW = qMin(qMin(w * 0.6, h * 0.45), roadHalf * 1.6);
+    drawLorry(p, w * 0.5 - lorryW / 2, base, lorryW,
               white ? QColor(0x1E, 0x6F, 0xB8) : QColor(0xF5, 0xB7, 0x00),
               white ? QColor(0x12, 0x3A, 0x6B) : QColor(0xC0, 0x39, 0x2B));
 
@@ -257,6 +291,8 @@ bool drawEmbedded(const QString &dir)
         for (int dpi : kDensities)
             ok &= save(glyphImage(f.glyph, sizeAt(f.size160, dpi), QColor(f.colour)), dir,
                        QStringLiteral("%1_%2DPI.png").arg(QLatin1String(f.name)).arg(dpi));
+    for (int dpi : kDensities)
+        ok &= save(helpIcon(sizeAt(15, dpi)), dir, QStringLiteral("BUTTON_ICON_HELP_%1DPI.png").arg(dpi));
     for (int dpi : kDensities)
         ok &= save(grabHandle(sizeAt(20, dpi)), dir, QStringLiteral("TIMELINE_GRAB_HANDLE_%1DPI.png").arg(dpi));
     for (const OtherApp &a : kOtherApps)

@@ -1,5 +1,6 @@
 #include "ActionBar.h"
 
+#include "LayoutMetrics.h"
 #include "RuntimeDPI.h"
 
 #include <QHBoxLayout>
@@ -28,10 +29,7 @@ ActionBar::ActionBar(QWidget *parent)
     m_title->setTextFormat(Qt::PlainText);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setObjectName(QStringLiteral("titleDisplay"));
-    QFont font = m_title->font();
-    font.setPixelSize(RuntimeDPI::toPixels(18));
-    font.setBold(true);
-    m_title->setFont(font);
+    LayoutMetrics::setTextSize(m_title, LayoutMetrics::TEXT_TITLE, true);
     QPalette pal = m_title->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     m_title->setPalette(pal);

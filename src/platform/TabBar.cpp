@@ -1,5 +1,6 @@
 #include "TabBar.h"
 
+#include "LayoutMetrics.h"
 #include "RuntimeDPI.h"
 
 #include <QPainter>
@@ -36,8 +37,7 @@ void TabBarButton::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPixmap picture = m_icon.pixmap();
     const int gap = RuntimeDPI::toPixels(3);
-    QFont font = this->font();
-    font.setPixelSize(RuntimeDPI::toPixels(11));
+    const QFont font = LayoutMetrics::font(this->font(), LayoutMetrics::TEXT_CAPTION);
     const int textHeight = QFontMetrics(font).height();
     const int total = (picture.isNull() ? 0 : picture.height() + gap) + textHeight;
     int y = qMax(0, (height() - total) / 2);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -38,11 +39,14 @@ void WebRequest::dropReply()
 
 QNetworkAccessManager *WebRequest::sharedManager()
 {
-    static QNetworkAccessManager *manager = [] {
-        auto *m = new QNetworkAccessManager(QCoreApplication::instance());
-        m->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-        return m;
-    }();
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        // Gone while the application object still stands: closing a pooled TLS connection on
+        // the network thread looks the TLS backend up through it.
+        qAddPostRoutine([] { delete manager.data(); });
+    }
     return manager;
 }
 

@@ -2,9 +2,13 @@
 
 #include "PopupSkin.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "platform/RuntimeDPI.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,6 +28,7 @@ PopupBase::PopupBase(PopupHost &host, PopupSkin *skin, const QString &styleName,
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setTextFormat(Qt::PlainText);
     lblMessage->setWordWrap(true);
+    LayoutMetrics::setTextSize(lblMessage, LayoutMetrics::TEXT_BODY); // explicit: the scroll area's style sheet stops inheritance
     lblMessage->setAlignment(Qt::AlignCenter);
     if (withScrollArea) {
         scr = new QScrollArea;
@@ -67,6 +72,28 @@ void PopupBase::closePopup(bool commit, const QVariant &data)
     close(commit, data);
 }
 
+void PopupBase::keyPressEvent(QKeyEvent *event)
+{
+    const auto press = [event](QPushButton *button) {
+        if (button && button->isVisible() && button->isEnabled())
+            button->click();
+        event->accept();
+    };
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        press(focused && isAncestorOf(focused) ? focused : m_defaultButton);
+        return;
+    }
+    case Qt::Key_Escape:
+        press(m_dismissButton);
+        return;
+    default:
+        ModalPopup::keyPressEvent(event);
+    }
+}
+
 void PopupBase::resizeElements()
 {
     QWidget *view = parentView();
@@ -90,8 +117,11 @@ void PopupBase::resizeElements()
     if (scr) {
         // The message scrolls within the dialog once it is taller than the room there is.
         const int chromeRoom = height - scr->sizeHint().height();
-        const int messageHeight = lblMessage->heightForWidth(width - RuntimeDPI::toPixels(40));
-        height = qMin(chromeRoom + messageHeight + RuntimeDPI::toPixels(4), H + B - RuntimeDPI::toPixels(40));
+        // The label is as wide as the dialog less its margins; the dialog keeps a margin's width
+        // clear above and below it.
+        const int margins = 2 * LayoutMetrics::pixels(LayoutMetrics::MARGIN);
+        const int messageHeight = lblMessage->heightForWidth(width - margins);
+        height = qMin(chromeRoom + messageHeight + RuntimeDPI::toPixels(4), H + B - margins);
         height = qMax(height, column->minimumSize().height());
     }
     skin()->setGeometry(x0 + (W - width) / 2, (H - height) / 2 + B / 2, width, height);

@@ -8,6 +8,7 @@
 #include <functional>
 
 class PopupSkin;
+class QPushButton;
 class QLabel;
 class QScrollArea;
 
@@ -34,6 +35,9 @@ protected:
     PopupBase(PopupHost &host, PopupSkin *skin, const QString &styleName, bool withScrollArea);
     void openWith(const QString &message, bool dims);
     void resizeElements() override;
+    // Return presses the focused button of the dialog, else its default button; Escape presses
+    // the button that answers as a dismissal does.
+    void keyPressEvent(QKeyEvent *event) override;
     QWidget *content() const;
     // Runs the dialog's callback for a close notice with this commit flag.
     virtual void closeNotice(bool commit) = 0;
@@ -42,6 +46,8 @@ protected:
     PopupHost &m_host;
     bool m_busyPlacement = false;
     bool m_alertPlacement = false;
+    QPushButton *m_defaultButton = nullptr;
+    QPushButton *m_dismissButton = nullptr;
 
 private:
     QString m_message;

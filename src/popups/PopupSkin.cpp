@@ -1,6 +1,7 @@
 #include "PopupSkin.h"
 
 #include "PopupStyle.h"
+#include "platform/LayoutMetrics.h"
 #include "platform/RuntimeDPI.h"
 
 #include <QGraphicsOpacityEffect>
@@ -44,9 +45,9 @@ PopupSkin::PopupSkin(QWidget *hostComponent)
     m_background->setObjectName(QStringLiteral("background"));
     m_contentGroup->setObjectName(QStringLiteral("contentGroup"));
     auto *column = new QVBoxLayout(m_contentGroup);
-    const int margin = RuntimeDPI::toPixels(16);
+    const int margin = LayoutMetrics::pixels(LayoutMetrics::MARGIN);
     column->setContentsMargins(margin, margin, margin, margin);
-    column->setSpacing(RuntimeDPI::toPixels(12));
+    column->setSpacing(LayoutMetrics::pixels(LayoutMetrics::SPACING));
     m_chrome->setGraphicsEffect(m_fade);
     m_fade->setOpacity(0.0);
     m_chrome->hide();

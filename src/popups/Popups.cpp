@@ -2,6 +2,7 @@
 
 #include "BusySpinner.h"
 #include "PopupSkin.h"
+#include "platform/LayoutMetrics.h"
 #include "platform/RuntimeDPI.h"
 #include "skins/FlatButtonSkins.h"
 
@@ -23,7 +24,7 @@ QPushButton *makeButton(const char *name, const QString &text)
 QHBoxLayout *buttonRow(QWidget *content)
 {
     auto *row = new QHBoxLayout;
-    row->setSpacing(RuntimeDPI::toPixels(12));
+    row->setSpacing(LayoutMetrics::pixels(LayoutMetrics::SPACING));
     static_cast<QBoxLayout *>(content->layout())->addLayout(row);
     return row;
 }
@@ -34,6 +35,8 @@ AlertPopup::AlertPopup(PopupHost &host)
     , btnOk(makeButton("btnOk", QStringLiteral("OK")))
 {
     m_alertPlacement = true;
+    m_defaultButton = btnOk;
+    m_dismissButton = btnOk;
     buttonRow(content())->addWidget(btnOk);
     connect(btnOk, &QPushButton::clicked, this, [this] { closePopup(false); });
 }
@@ -61,6 +64,7 @@ ConfirmPopup::ConfirmPopup(PopupHost &host)
     row->addWidget(btnNo);
     connect(btnYes, &QPushButton::clicked, this, [this] { closePopup(true); });
     connect(btnNo, &QPushButton::clicked, this, [this] { closePopup(false); });
+    m_dismissButton = btnNo; // no default: a yes is never given by Return alone
 }
 
 void ConfirmPopup::show(const QString &message, PopupCallback yes, PopupCallback no)
@@ -85,6 +89,7 @@ QueryPopup::QueryPopup(PopupHost &host)
     row->addWidget(btnOption2);
     connect(btnOption1, &QPushButton::clicked, this, [this] { closePopup(true); });
     connect(btnOption2, &QPushButton::clicked, this, [this] { closePopup(false); });
+    m_dismissButton = btnOption2; // no default: neither option is the one Return should choose
 }
 
 void QueryPopup::show(const QString &message, const QString &option1Text, const QString &option2Text,
@@ -113,6 +118,9 @@ BusyIndicatorPopup::BusyIndicatorPopup(PopupHost &host)
     lblMessage->setStyleSheet(QStringLiteral("color: white;"));
     column->addWidget(btnOk);
     connect(btnOk, &QPushButton::clicked, this, [this] { closePopup(false); });
+    // Only while its button shows: without one there is nothing to do but wait.
+    m_defaultButton = btnOk;
+    m_dismissButton = btnOk;
 }
 
 void BusyIndicatorPopup::show(const QString &message, const QString &buttonText, PopupCallback callback)

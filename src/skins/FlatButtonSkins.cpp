@@ -1,5 +1,6 @@
 #include "FlatButtonSkins.h"
 
+#include "LayoutMetrics.h"
 #include "RuntimeDPI.h"
 
 #include <QPushButton>
@@ -127,10 +128,8 @@ void FlatButtonSkinBase::commitProperties()
     const QPushButton *host = hostComponent();
     m_labelDisplay->setText(host->text());
     if (m_shape == Shape::Link) {
-        QFont font = host->font();
+        QFont font = LayoutMetrics::font(host->font(), LayoutMetrics::TEXT_SMALL, host->font().bold());
         font.setUnderline(true);
-        if (font.pointSizeF() > 0)
-            font.setPointSizeF(font.pointSizeF() * 0.85);
         if (font != m_labelDisplay->font())
             m_labelDisplay->setFont(font);
     }

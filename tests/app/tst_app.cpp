@@ -12,10 +12,22 @@
 #include "platform/TabbedViewNavigator.h"
 #include "platform/TabBar.h"
 #include "popups/Dialogs.h"
+#include "popups/Popups.h"
+#include "platform/LayoutMetrics.h"
+#include "skins/SkinParts.h"
+#include "skins/Skin.h"
+#include "views/public_zone/LoginView.h"
 #include "platform/ColorMatrixEffect.h"
+#include "EmbeddedImages.h"
 #include "views/public_zone/HomeView.h"
 #include "views/private_zone/SAHomeView.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QScreen>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QPushButton>
 #include "DAL.h"
 
@@ -74,6 +86,8 @@ private slots:
     void settingsRoundTrip();
     void homeViewChecksTheVersion_data();
     void homeViewChecksTheVersion();
+    void homePictureBandsCarryOnItsEdges_data();
+    void homePictureBandsCarryOnItsEdges();
     void progressTabSynchronisesOnceAfterOnlineSignIn();
     void tabIconsAreRealPictures();
     void dialogsOverAScreenWithoutActionBar();
@@ -88,6 +102,10 @@ private slots:
     void throwingDialogCallbackEndsInAnAlert();
     void failingScreensLeaveTheLearnerWhereTheyWere();
     void dialogsFollowTheTurnedWindow();
+    void dimmingCoversTheScreensBackgrounds_data();
+    void dimmingCoversTheScreensBackgrounds();
+    void oneTypeScaleAndMargin_data();
+    void oneTypeScaleAndMargin();
     void screenshots();
 
 private:
@@ -349,6 +367,43 @@ void TestApp::homeViewChecksTheVersion()
     // Later activations start nothing new.
     home->upgradeDatabase();
     QVERIFY(home->schemaUpgrades()->upgradeHasBeenAttempted);
+}
+
+void TestApp::homePictureBandsCarryOnItsEdges_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("wider than the picture") << QSize(800, 500);
+    QTest::newRow("taller than the picture") << QSize(300, 700);
+}
+
+void TestApp::homePictureBandsCarryOnItsEdges()
+{
+    QFETCH(QSize, window);
+    makeApp();
+    app->resize(window);
+    auto *home = qobject_cast<HomeView *>(app->navigator()->activeView());
+    QVERIFY(home);
+    QTRY_COMPARE(home->imgHome->pixmap().size(), home->imgHome->size());
+    const QImage shown = home->imgHome->pixmap().toImage();
+    const QSize picture = QImage(EmbeddedImages::HOME_VIEW_640W_960H).size().scaled(shown.size(), Qt::KeepAspectRatio);
+    const int x0 = (shown.width() - picture.width()) / 2, y0 = (shown.height() - picture.height()) / 2;
+    const auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 8 && qAbs(qGreen(a) - qGreen(b)) <= 8 && qAbs(qBlue(a) - qBlue(b)) <= 8;
+    };
+    if (x0 > 0) {
+        // Every row of a side band has the colour of the picture's edge on that row: the horizon runs on.
+        for (int y = y0 + 2; y < y0 + picture.height() - 2; y += 7) {
+            QVERIFY2(near(shown.pixel(0, y), shown.pixel(x0, y)), qPrintable(QString("left, row %1").arg(y)));
+            QVERIFY2(near(shown.pixel(shown.width() - 1, y), shown.pixel(x0 + picture.width() - 1, y)),
+                     qPrintable(QString("right, row %1").arg(y)));
+        }
+    } else {
+        QVERIFY(y0 > 0);
+        for (int x = 2; x < shown.width() - 2; x += 7) {
+            QVERIFY(near(shown.pixel(x, 0), shown.pixel(x, y0)));
+            QVERIFY(near(shown.pixel(x, shown.height() - 1), shown.pixel(x, y0 + picture.height() - 1)));
+        }
+    }
 }
 
 void TestApp::progressTabSynchronisesOnceAfterOnlineSignIn()
@@ -625,6 +680,95 @@ void TestApp::dialogsFollowTheTurnedWindow()
     QWidget *busy = app->dialogs().busyIndicatorPopup()->skin();
     QTRY_COMPARE(busy->x(), view->mapTo(app.get(), QPoint(0, 0)).x() + (view->width() - 250) / 2);
     QCOMPARE(busy->size(), QSize(250, 140));
+}
+
+void TestApp::dimmingCoversTheScreensBackgrounds_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::newRow("Login") << false;
+    QTest::newRow("Progress") << true;
+}
+
+void TestApp::dimmingCoversTheScreensBackgrounds()
+{
+    QFETCH(bool, signedIn);
+    makeApp();
+    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    if (signedIn) {
+        app->ctx().dal->executeUnnamed("INSERT INTO users (id, username, testTypeId, deviceId) VALUES (5, 'amy', 22, 57)");
+        app->setCurrentUser(User::getByID(app->ctx(), 5));
+        app->showPrivateTabs();
+    } else {
+        app->navigator()->setSelectedIndex(1);
+    }
+    QWidget *screen = nullptr;
+    QTRY_VERIFY((screen = app->navigator()->activeView()) && screen->isVisible());
+    // What the window shows as painted for the screen; a grab would paint it afresh.
+    const auto shown = [this] {
+        app->repaint();
+        QTest::qWait(100);
+        return app->screen()->grabWindow(app->winId()).toImage();
+    };
+    // A spot of bare screen near its bottom: nothing but the screen's background is there.
+    const QPoint spot = screen->mapTo(app.get(), QPoint(screen->width() / 2, screen->height() - 30));
+    const QRgb before = shown().pixel(spot);
+    app->alert("Dimmed behind");
+    QTRY_VERIFY(app->dialogs().alertPopup()->isOpen());
+    const QRgb dimmed = shown().pixel(spot);
+    const QRgb expected = ColorMatrixEffect::apply(PopupBase::DIM_FILTERS, before);
+    QVERIFY2(qAbs(qRed(dimmed) - qRed(expected)) <= 1 && qAbs(qGreen(dimmed) - qGreen(expected)) <= 1
+                 && qAbs(qBlue(dimmed) - qBlue(expected)) <= 1,
+             qPrintable(QString("%1 became %2, not %3").arg(before, 0, 16).arg(dimmed, 0, 16).arg(expected, 0, 16)));
+    app->closeAllPopups();
+    QTRY_COMPARE(shown().pixel(spot), before);
+}
+
+void TestApp::oneTypeScaleAndMargin_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("160") << 160;
+    QTest::newRow("240") << 240;
+}
+
+void TestApp::oneTypeScaleAndMargin()
+{
+    QFETCH(int, dpi);
+    RuntimeDPI::setRuntimeDPI(dpi);
+    auto restore = qScopeGuard([] { RuntimeDPI::setRuntimeDPI(160); });
+    makeApp();
+    const int body = qRound(LayoutMetrics::TEXT_BODY * dpi / 160);
+    const int margin = qRound(LayoutMetrics::MARGIN * dpi / 160);
+    const auto labelSize = [](QWidget *host) {
+        auto *label = Skin::skinOf(host)->findChild<LabelDisplay *>();
+        return label ? QFontInfo(label->font()).pixelSize() : -1;
+    };
+    const auto margins = [margin](QLayout *layout) {
+        return layout && layout->contentsMargins() == QMargins(margin, margin, margin, margin);
+    };
+
+    app->navigator()->setSelectedIndex(1);
+    LoginView *login = nullptr;
+    QTRY_VERIFY((login = qobject_cast<LoginView *>(app->navigator()->activeView())));
+    QCOMPARE(labelSize(login->btnLogin), body);
+    QCOMPARE(labelSize(login->chkRememberUsername), body);
+    QCOMPARE(QFontInfo(login->txtUsername->font()).pixelSize(), body);
+    QCOMPARE(QFontInfo(login->findChild<QLabel *>("lblIntro")->font()).pixelSize(), body);
+    QVERIFY(margins(login->scroller1->widget()->layout()));
+
+    app->alert("Could not login.");
+    AlertPopup *alert = app->dialogs().alertPopup();
+    QCOMPARE(QFontInfo(alert->lblMessage->font()).pixelSize(), body);
+    QCOMPARE(labelSize(alert->btnOk), body);
+    QVERIFY(margins(alert->scr->parentWidget()->layout())); // the dialog's content column
+    app->closeAllPopups();
+
+    app->ctx().dal->executeUnnamed("INSERT INTO users (id, username, testTypeId, deviceId) VALUES (5, 'amy', 22, 57)");
+    app->setCurrentUser(User::getByID(app->ctx(), 5));
+    app->showPrivateTabs();
+    auto *progress = qobject_cast<SAHomeView *>(app->navigator()->activeView());
+    QVERIFY(progress);
+    QCOMPARE(labelSize(progress->btnQuickTest), body);
+    QVERIFY(margins(progress->findChild<QWidget *>("progressContent")->layout()));
 }
 
 void TestApp::screenshots()

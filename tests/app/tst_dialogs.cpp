@@ -3,6 +3,7 @@
 #include "popups/PopupSkin.h"
 #include "popups/PopupStyle.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -58,6 +59,8 @@ private slots:
     void dimmingMatrices();
     void placement();
     void skinBackgroundFollowsItsStyle();
+    void keyboard_data();
+    void keyboard();
     void screenshot();
 };
 
@@ -215,6 +218,63 @@ void TestDialogs::skinBackgroundFollowsItsStyle()
     skin->setSkinState("closed");
     QVERIFY(!skin->chrome()->isVisible());
     delete skin;
+}
+
+void TestDialogs::keyboard_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus"); // a button given focus first, or none
+    QTest::addColumn<QString>("expected"); // the callback that runs, or none
+    QTest::newRow("alert, Return") << "alert" << int(Qt::Key_Return) << "" << "ok";
+    QTest::newRow("alert, Enter") << "alert" << int(Qt::Key_Enter) << "" << "ok";
+    QTest::newRow("alert, Escape") << "alert" << int(Qt::Key_Escape) << "" << "ok";
+    QTest::newRow("confirm, Return: no default") << "confirm" << int(Qt::Key_Return) << "" << "";
+    QTest::newRow("confirm, Escape") << "confirm" << int(Qt::Key_Escape) << "" << "no";
+    QTest::newRow("confirm, Return on yes") << "confirm" << int(Qt::Key_Return) << "btnYes" << "yes";
+    QTest::newRow("confirm, Escape on yes") << "confirm" << int(Qt::Key_Escape) << "btnYes" << "no";
+    QTest::newRow("query, Return: no default") << "query" << int(Qt::Key_Return) << "" << "";
+    QTest::newRow("query, Escape") << "query" << int(Qt::Key_Escape) << "" << "option2";
+    QTest::newRow("query, Return on option 1") << "query" << int(Qt::Key_Return) << "btnOption1" << "option1";
+    QTest::newRow("query, Return on option 2") << "query" << int(Qt::Key_Return) << "btnOption2" << "option2";
+    QTest::newRow("busy without button, Escape") << "busy" << int(Qt::Key_Escape) << "" << "";
+    QTest::newRow("busy without button, Return") << "busy" << int(Qt::Key_Return) << "" << "";
+    QTest::newRow("busy with button, Escape") << "busy with button" << int(Qt::Key_Escape) << "" << "ok";
+}
+
+void TestDialogs::keyboard()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    QFETCH(QString, expected);
+    FakeHost host;
+    host.window.activateWindow();
+    Dialogs dialogs(host);
+    QStringList calls;
+    const auto record = [&calls](const char *name) { return [&calls, name] { calls << name; }; };
+    ModalPopup *popup = nullptr;
+    if (dialog == "alert") {
+        dialogs.alert("Saved.", "OK", record("ok"));
+        popup = dialogs.alertPopup();
+    } else if (dialog == "confirm") {
+        dialogs.confirm("End the test?", record("yes"), record("no"));
+        popup = dialogs.confirmPopup();
+    } else if (dialog == "query") {
+        dialogs.query("Paused.", "Resume", "End", record("option1"), record("option2"));
+        popup = dialogs.queryPopup();
+    } else {
+        dialogs.showBusyIndicator("Working...", dialog.endsWith("button") ? "Cancel" : "", record("ok"));
+        popup = dialogs.busyIndicatorPopup();
+    }
+    QVERIFY(popup);
+    if (!focus.isEmpty())
+        popup->findChild<QPushButton *>(focus)->setFocus();
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : popup;
+    QTest::keyClick(target, Qt::Key(key));
+    QTest::qWait(30);
+    QCOMPARE(calls, expected.isEmpty() ? QStringList() : QStringList{expected});
+    QCOMPARE(popup->isOpen(), expected.isEmpty());
 }
 
 void TestDialogs::screenshot()

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cmath>
+
 class TestEmbeddedImages : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ private slots:
     void iconFilesArePackaged_data();
     void iconFilesArePackaged();
     void helpButtonPicksItsClass();
+    void helpIconFillsItsSquare_data();
+    void helpIconFillsItsSquare();
 };
 
 void TestEmbeddedImages::iconRows_data()
@@ -51,6 +55,35 @@ void TestEmbeddedImages::iconRows()
         for (int x = 0; x < image.width() && !inked; ++x)
             inked = qAlpha(image.pixel(x, y)) > 128;
     QVERIFY(inked);
+}
+
+void TestEmbeddedImages::helpIconFillsItsSquare_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::newRow("160") << EmbeddedImages::BUTTON_ICON_HELP_160DPI;
+    QTest::newRow("240") << EmbeddedImages::BUTTON_ICON_HELP_240DPI;
+    QTest::newRow("320") << EmbeddedImages::BUTTON_ICON_HELP_320DPI;
+    QTest::newRow("480") << EmbeddedImages::BUTTON_ICON_HELP_480DPI;
+}
+
+void TestEmbeddedImages::helpIconFillsItsSquare()
+{
+    // The disc spans the whole square and the "?" cut out of it is more than half as tall:
+    // at 15 pixels anything smaller cannot be read.
+    QFETCH(QString, row);
+    const QImage image = QImage(row).convertToFormat(QImage::Format_ARGB32);
+    const int n = image.width();
+    const int mid = n / 2;
+    const auto opaque = [&](int x, int y) { return qAlpha(image.pixel(x, y)) > 128; };
+    QVERIFY(opaque(0, mid) && opaque(n - 1, mid) && opaque(mid, 0) && opaque(mid, n - 1));
+    int top = n, bottom = -1;
+    for (int y = 1; y < n - 1; ++y)
+        for (int x = 1; x < n - 1; ++x)
+            if (!opaque(x, y) && std::hypot(x + 0.5 - n / 2.0, y + 0.5 - n / 2.0) < n / 2.0 - 1.5) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+    QVERIFY2(bottom - top + 1 > n / 2, qPrintable(QString("mark %1 of %2").arg(bottom - top + 1).arg(n)));
 }
 
 void TestEmbeddedImages::fullScreenRowsHaveTheirNamedSize()

@@ -17,7 +17,10 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 class TestPublicScreens : public QObject
@@ -37,6 +40,7 @@ private slots:
     void platformWord();
     void otherAppsLinksFollowThePlatform();
     void otherAppsHelp();
+    void smallWindowsScroll();
     void screenshots();
 
 private:
@@ -257,6 +261,35 @@ void TestPublicScreens::otherAppsHelp()
     QVERIFY(!help->lblThisApp->text().contains("[TEST_GROUP_NAME]"));
     QTest::mouseClick(help->btnBack, Qt::LeftButton);
     QTRY_COMPARE(app->navigator()->activeView(), view);
+}
+
+void TestPublicScreens::smallWindowsScroll()
+{
+    makeApp("AND 33");
+    app->resize(240, 300);
+    auto *login = showTab<LoginView>(1);
+    QVERIFY(login);
+    auto *signUp = showTab<SignUpView>(2);
+    QVERIFY(signUp);
+    auto *help = pushHelp<SignUpHelpView>(signUp->btnHelp);
+    QVERIFY(help);
+    auto *helpScroller = help->findChild<QScrollArea *>("scroller1");
+    QVERIFY(helpScroller);
+    const QList<std::pair<QScrollArea *, QWidget *>> screens = {
+        {login->scroller1, login->btnLogin}, {signUp->scroller1, signUp->lblAfterSignUp},
+        {helpScroller, helpScroller->widget()->findChildren<QLabel *>().constLast()}};
+    for (const auto &[scroller, last] : screens) {
+        QTRY_VERIFY(scroller->verticalScrollBar()->maximum() > 0);
+        // Nothing is squeezed: the content has the room it needs, and its last control can be
+        // scrolled into view.
+        QWidget *content = scroller->widget();
+        QVERIFY(content->height() >= content->layout()->minimumSize().height());
+        QVERIFY(content->width() >= content->layout()->minimumSize().width());
+        scroller->ensureWidgetVisible(last, 0, 0);
+        const QRect shown(last->mapTo(scroller->viewport(), QPoint(0, 0)), last->size());
+        QVERIFY2(shown.top() >= 0 && shown.bottom() <= scroller->viewport()->rect().bottom(),
+                 qPrintable(last->objectName()));
+    }
 }
 
 void TestPublicScreens::screenshots()

@@ -13,6 +13,7 @@
 #include "components/HorizontalStackedBarChart.h"
 #include "platform/DensityImage.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "views/private_zone/common/TestConsoleView.h"
 #include "views/public_zone/PublicZoneControls.h"
@@ -87,9 +88,10 @@ SAHomeView::SAHomeView(QWidget *parent)
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("progressContent"));
-    content->setStyleSheet(QStringLiteral("#progressContent { background: white; }"));
+    PublicZoneControls::setBackground(content, Qt::white);
     auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(pixels(16), pixels(16), pixels(16), pixels(16));
+    const int margin = pixels(LayoutMetrics::MARGIN);
+    layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(pixels(8));
     layout->addWidget(bcQuestions);
     layout->addSpacing(pixels(4));

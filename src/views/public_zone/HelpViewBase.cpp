@@ -2,6 +2,7 @@
 
 #include "PLVRMultipleChoiceQuestions.h"
 #include "PublicZoneControls.h"
+#include "platform/LayoutMetrics.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,10 +25,11 @@ HelpViewBase::HelpViewBase(QWidget *parent)
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("helpContent"));
-    content->setStyleSheet(QStringLiteral("#helpContent { background: white; }"));
+    setBackground(content, Qt::white);
     layout1 = new QVBoxLayout(content);
-    layout1->setContentsMargins(pixels(16), pixels(16), pixels(16), pixels(16));
-    layout1->setSpacing(pixels(12));
+    const int margin = pixels(LayoutMetrics::MARGIN);
+    layout1->setContentsMargins(margin, margin, margin, margin);
+    layout1->setSpacing(pixels(LayoutMetrics::SPACING));
     layout1->addStretch(1);
     fillWithScroller(this, scroller1, content);
 }

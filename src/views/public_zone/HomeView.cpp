@@ -35,15 +35,26 @@ void HomeView::scaleImage()
     const QImage picture(EmbeddedImages::HOME_VIEW_640W_960H);
     if (picture.isNull() || imgHome->width() <= 1)
         return;
-    // The whole picture, title included, centred; the bands above and below carry on the
-    // colours of its top and bottom edges.
-    QPixmap canvas(imgHome->size());
-    QPainter painter(&canvas);
-    painter.fillRect(QRect(0, 0, canvas.width(), canvas.height() / 2), picture.pixelColor(0, 0));
-    painter.fillRect(QRect(0, canvas.height() / 2, canvas.width(), canvas.height() - canvas.height() / 2),
-                     picture.pixelColor(0, picture.height() - 1));
+    // The whole picture, title included, centred. The bands beside it stretch its edge pixels
+    // outwards, so sky, horizon and road carry on to the window's edges.
     const QImage scaled = picture.scaled(imgHome->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    painter.drawImage((canvas.width() - scaled.width()) / 2, (canvas.height() - scaled.height()) / 2, scaled);
+    const QSize size = imgHome->size();
+    const int x = (size.width() - scaled.width()) / 2;
+    const int y = (size.height() - scaled.height()) / 2;
+    QPixmap canvas(size);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    if (x > 0) {
+        painter.drawImage(QRect(0, y, x, scaled.height()), scaled, QRect(0, 0, 1, scaled.height()));
+        painter.drawImage(QRect(x + scaled.width(), y, size.width() - x - scaled.width(), scaled.height()), scaled,
+                          QRect(scaled.width() - 1, 0, 1, scaled.height()));
+    }
+    if (y > 0) {
+        painter.drawImage(QRect(x, 0, scaled.width(), y), scaled, QRect(0, 0, scaled.width(), 1));
+        painter.drawImage(QRect(x, y + scaled.height(), scaled.width(), size.height() - y - scaled.height()), scaled,
+                          QRect(0, scaled.height() - 1, scaled.width(), 1));
+    }
+    painter.drawImage(x, y, scaled);
     painter.end();
     imgHome->setPixmap(canvas);
 }

@@ -6,6 +6,7 @@
 #include "TestType.h"
 #include "User.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "platform/TabbedViewNavigator.h"
 #include "platform/WebRequest.h"
 #include "skins/FlatButtonSkins.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -81,19 +83,14 @@ QLabel *fieldLabel(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPixelSize(pixels(14));
-    font.setBold(true);
-    label->setFont(font);
+    LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_SMALL, true);
     label->setStyleSheet(QStringLiteral("color: #4A5866;"));
     return label;
 }
 
 void styleInput(QLineEdit *input)
 {
-    QFont font = input->font();
-    font.setPixelSize(pixels(16));
-    input->setFont(font);
+    LayoutMetrics::setTextSize(input, LayoutMetrics::TEXT_BODY);
     input->setMinimumHeight(pixels(38));
     input->setStyleSheet(QStringLiteral("QLineEdit { border: %1px solid #96A1AC; border-radius: %2px; padding: 0 %3px;"
                                         " background: white; color: #222222; }"
@@ -107,6 +104,7 @@ void styleInput(QLineEdit *input)
 
 LoginView::LoginView(QWidget *parent)
     : View(parent)
+    , scroller1(new QScrollArea)
     , txtUsername(new QLineEdit)
     , txtPassword(new QLineEdit)
     , chkRememberUsername(new QCheckBox(QStringLiteral("Remember my username")))
@@ -118,7 +116,6 @@ LoginView::LoginView(QWidget *parent)
     , app(PLVRMultipleChoiceQuestions::app())
 {
     setTitle(QStringLiteral("Login"));
-    setStyleSheet(QStringLiteral("LoginView { background: #F2F4F6; }"));
 
     txtUsername->setObjectName(QStringLiteral("txtUsername"));
     txtUsername->setPlaceholderText(QStringLiteral("Your username"));
@@ -137,21 +134,27 @@ LoginView::LoginView(QWidget *parent)
 
     auto *intro = makeParagraph(QStringLiteral("Log in with the username and password of your account on our web site."),
                                 QStringLiteral("lblIntro"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(pixels(20), pixels(20), pixels(20), pixels(20));
-    layout->setSpacing(pixels(6));
+    // In a scroller, so that a window too small for the form can still reach all of it.
+    using namespace LayoutMetrics;
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("loginContent"));
+    setBackground(content, QColor(0xF2, 0xF4, 0xF6));
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(pixels(MARGIN), pixels(MARGIN), pixels(MARGIN), pixels(MARGIN));
+    layout->setSpacing(pixels(GAP));
     layout->addWidget(intro);
-    layout->addSpacing(pixels(10));
+    layout->addSpacing(pixels(SPACING - GAP));
     layout->addWidget(fieldLabel(QStringLiteral("Username")));
     layout->addWidget(txtUsername);
-    layout->addSpacing(pixels(8));
+    layout->addSpacing(pixels(SPACING - GAP));
     layout->addWidget(fieldLabel(QStringLiteral("Password")));
     layout->addWidget(txtPassword);
-    layout->addSpacing(pixels(12));
+    layout->addSpacing(pixels(SPACING));
     layout->addWidget(chkRememberUsername, 0, Qt::AlignLeft);
-    layout->addSpacing(pixels(16));
+    layout->addSpacing(pixels(SPACING));
     layout->addWidget(btnLogin);
     layout->addStretch(1);
+    fillWithScroller(this, scroller1, content);
 
     setRightContent({btnHelp});
     if (app && !app->isLEGACY_NAVIGATION)

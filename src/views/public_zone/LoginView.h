@@ -8,6 +8,7 @@ class PLVRMultipleChoiceQuestions;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class WebRequest;
 
 // The "Login" tab's first screen: signs a learner in online through the web service, or
@@ -35,6 +36,7 @@ public:
     // limit; nothing otherwise, as -1 would only start the registration again.
     static std::optional<qint32> readDeviceId(const QString &body);
 
+    QScrollArea *scroller1;
     QLineEdit *txtUsername;
     QLineEdit *txtPassword;
     QCheckBox *chkRememberUsername;

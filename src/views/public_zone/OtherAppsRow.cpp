@@ -2,6 +2,7 @@
 
 #include "OtherAppsView.h"
 #include "PublicZoneControls.h"
+#include "platform/LayoutMetrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,17 +32,12 @@ OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWi
     lblName->setObjectName(QStringLiteral("lblName"));
     lblName->setTextFormat(Qt::PlainText);
     lblName->setWordWrap(true);
-    QFont nameFont = lblName->font();
-    nameFont.setPixelSize(pixels(16));
-    nameFont.setBold(true);
-    lblName->setFont(nameFont);
+    LayoutMetrics::setTextSize(lblName, LayoutMetrics::TEXT_BODY, true);
     lblName->setStyleSheet(QStringLiteral("color: #222222;"));
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setTextFormat(Qt::PlainText);
     lblDescription->setWordWrap(true);
-    QFont descriptionFont = lblDescription->font();
-    descriptionFont.setPixelSize(pixels(13));
-    lblDescription->setFont(descriptionFont);
+    LayoutMetrics::setTextSize(lblDescription, LayoutMetrics::TEXT_SMALL);
     lblDescription->setStyleSheet(QStringLiteral("color: #5F6B77;"));
 
     auto *texts = new QVBoxLayout;
@@ -51,8 +47,9 @@ OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWi
     texts->addWidget(lblDescription);
     texts->addStretch(1);
     auto *row = new QHBoxLayout(group);
-    row->setContentsMargins(pixels(10), pixels(8), pixels(10), pixels(8));
-    row->setSpacing(pixels(10));
+    using namespace LayoutMetrics;
+    row->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
+    row->setSpacing(pixels(SPACING));
     row->addWidget(imgIcon, 0, Qt::AlignVCenter);
     row->addLayout(texts, 1);
     row->addWidget(imgArrow, 0, Qt::AlignVCenter);

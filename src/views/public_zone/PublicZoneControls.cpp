@@ -2,7 +2,7 @@
 
 #include "EmbeddedImages.h"
 #include "platform/DensityImage.h"
-#include "platform/RuntimeDPI.h"
+#include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/InitialFadeScrollerSkin.h"
 
@@ -13,11 +13,6 @@
 #include <QVBoxLayout>
 
 namespace PublicZoneControls {
-
-int pixels(double units)
-{
-    return RuntimeDPI::toPixels(units);
-}
 
 QPushButton *makeHelpButton(const QString &objectName)
 {
@@ -56,11 +51,17 @@ QLabel *makeParagraph(const QString &text, const QString &objectName)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font = label->font();
-    font.setPixelSize(pixels(15));
-    label->setFont(font);
+    LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_BODY);
     label->setStyleSheet(QStringLiteral("color: #222222;"));
     return label;
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 void fillWithScroller(QWidget *screen, QScrollArea *scroller, QWidget *content)
@@ -69,7 +70,8 @@ void fillWithScroller(QWidget *screen, QScrollArea *scroller, QWidget *content)
     scroller->setWidget(content);
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Sideways too, for a window narrower than the widest control.
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QScroller::grabGesture(scroller->viewport(), QScroller::LeftMouseButtonGesture);
     new InitialFadeScrollerSkin(scroller);
     auto *layout = new QVBoxLayout(screen);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/LayoutMetrics.h"
+
 #include <QString>
 
+class QColor;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -17,7 +20,10 @@ QPushButton *makeBackButton(const QString &objectName = QStringLiteral("btnBack"
 // A wrapped paragraph of plain text.
 QLabel *makeParagraph(const QString &text, const QString &objectName = QString());
 // Layout units to device pixels.
-int pixels(double units);
+using LayoutMetrics::pixels;
+// Paints the widget's background in one colour. A palette, not a style sheet: a style sheet
+// would stop the application's font from reaching the controls inside.
+void setBackground(QWidget *widget, const QColor &colour);
 // Fills the screen with a touch-scrolled area showing content, its bars fading after a moment.
 void fillWithScroller(QWidget *screen, QScrollArea *scroller, QWidget *content);
 } // namespace PublicZoneControls

@@ -4,6 +4,7 @@
 #include "PublicZoneControls.h"
 #include "SignUpHelpView.h"
 #include "SystemBrowser.h"
+#include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 
 #include <QLabel>
@@ -34,10 +35,11 @@ SignUpView::SignUpView(QWidget *parent)
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("signUpContent"));
-    content->setStyleSheet(QStringLiteral("#signUpContent { background: #F2F4F6; }"));
+    setBackground(content, QColor(0xF2, 0xF4, 0xF6));
     layout1 = new QVBoxLayout(content);
-    layout1->setContentsMargins(pixels(20), pixels(20), pixels(20), pixels(20));
-    layout1->setSpacing(pixels(14));
+    const int margin = pixels(LayoutMetrics::MARGIN);
+    layout1->setContentsMargins(margin, margin, margin, margin);
+    layout1->setSpacing(pixels(LayoutMetrics::SPACING));
     layout1->addWidget(lblIntro);
     layout1->addWidget(btnSignUp);
     layout1->addWidget(lblAfterSignUp);
