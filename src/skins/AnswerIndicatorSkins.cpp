@@ -75,14 +75,7 @@ void AnswerIndicatorSkin::finishConstruction()
 
 QStringList AnswerIndicatorSkin::states() const
 {
-    return {QStringLiteral("up"),
-            QStringLiteral("over"),
-            QStringLiteral("down"),
-            QStringLiteral("disabled"),
-            QStringLiteral("upAndSelected"),
-            QStringLiteral("overAndSelected"),
-            QStringLiteral("downAndSelected"),
-            QStringLiteral("disabledAndSelected")};
+    return selectableStates();
 }
 
 QAbstractButton *AnswerIndicatorSkin::hostComponent() const
@@ -97,19 +90,7 @@ qreal AnswerIndicatorSkin::alpha() const
 
 QString AnswerIndicatorSkin::hostState() const
 {
-    const QAbstractButton *host = hostComponent();
-    QString state;
-    if (!host->isEnabled())
-        state = kDisabled;
-    else if (host->isDown())
-        state = QStringLiteral("down");
-    else if (host->underMouse())
-        state = QStringLiteral("over");
-    else
-        state = QStringLiteral("up");
-    if (host->isChecked())
-        state += kSelectedSuffix;
-    return state;
+    return selectableStateOf(hostComponent());
 }
 
 void AnswerIndicatorSkin::enterState(const QString &state)

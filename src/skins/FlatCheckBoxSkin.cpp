@@ -34,14 +34,7 @@ FlatCheckBoxSkin::FlatCheckBoxSkin(QCheckBox *host)
 
 QStringList FlatCheckBoxSkin::states() const
 {
-    return {QStringLiteral("up"),
-            QStringLiteral("over"),
-            QStringLiteral("down"),
-            QStringLiteral("disabled"),
-            QStringLiteral("upAndSelected"),
-            QStringLiteral("overAndSelected"),
-            QStringLiteral("downAndSelected"),
-            QStringLiteral("disabledAndSelected")};
+    return selectableStates();
 }
 
 QCheckBox *FlatCheckBoxSkin::hostComponent() const
@@ -51,19 +44,7 @@ QCheckBox *FlatCheckBoxSkin::hostComponent() const
 
 QString FlatCheckBoxSkin::hostState() const
 {
-    const QCheckBox *host = hostComponent();
-    QString state;
-    if (!host->isEnabled())
-        state = QStringLiteral("disabled");
-    else if (host->isDown())
-        state = QStringLiteral("down");
-    else if (host->underMouse())
-        state = QStringLiteral("over");
-    else
-        state = QStringLiteral("up");
-    if (host->isChecked())
-        state += QStringLiteral("AndSelected");
-    return state;
+    return selectableStateOf(hostComponent());
 }
 
 void FlatCheckBoxSkin::enterState(const QString &state)

@@ -111,3 +111,31 @@ void Skin::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     layoutContents();
 }
+
+QStringList Skin::selectableStates()
+{
+    return {QStringLiteral("up"),
+            QStringLiteral("over"),
+            QStringLiteral("down"),
+            QStringLiteral("disabled"),
+            QStringLiteral("upAndSelected"),
+            QStringLiteral("overAndSelected"),
+            QStringLiteral("downAndSelected"),
+            QStringLiteral("disabledAndSelected")};
+}
+
+QString Skin::selectableStateOf(const QAbstractButton *host)
+{
+    QString state;
+    if (!host->isEnabled())
+        state = QStringLiteral("disabled");
+    else if (host->isDown())
+        state = QStringLiteral("down");
+    else if (host->underMouse())
+        state = QStringLiteral("over");
+    else
+        state = QStringLiteral("up");
+    if (host->isChecked())
+        state += QStringLiteral("AndSelected");
+    return state;
+}

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+class QAbstractButton;
+
 // A skin draws its host control in place of the host's own painting. It is a child
 // widget covering the host, blind to the mouse (the host keeps all input), and it holds
 // nothing of the application: it reads the host's state, label and icon and shows them.
@@ -21,6 +23,11 @@ public:
     QString currentState() const { return m_currentState; }
 
     static Skin *skinOf(const QWidget *host);
+
+    // The eight states of a skin whose host can be selected (a check box, a radio button),
+    // and the one such a host is in now.
+    static QStringList selectableStates();
+    static QString selectableStateOf(const QAbstractButton *host);
 
     // The room the content needs; the host is kept at least this large.
     QSize sizeHint() const override = 0;
