@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -130,6 +131,18 @@ QList<int> values(const HorizontalStackedBarChart *chart)
     for (const BarChartElement &e : chart->barChartElements())
         list << e.value;
     return list;
+}
+
+// A tap as the learner makes it: the screen scrolled so that the button shows.
+void tap(QPushButton *button)
+{
+    for (QWidget *w = button->parentWidget(); w; w = w->parentWidget())
+        if (auto *scroller = qobject_cast<QScrollArea *>(w)) {
+            QCoreApplication::processEvents();
+            scroller->ensureWidgetVisible(button, 0, 0);
+            break;
+        }
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 bool alertOpen(App &app)
@@ -271,7 +284,7 @@ void TestResults::practiceRunIsStoredOnce()
 
     // To the review and back: a new screen, nothing stored again, the same figures.
     app.refreshProgressTabOnNextView = false;
-    QTest::mouseClick(results->btnShowIncorrectlyAnsweredQuestions, Qt::LeftButton);
+    tap(results->btnShowIncorrectlyAnsweredQuestions);
     auto *review = active<TestConsoleAnswersView>(signedIn);
     QVERIFY(review);
     QTest::mouseClick(review->btnQuit, Qt::LeftButton);
@@ -425,6 +438,11 @@ void TestResults::offersByTheRun()
     }
     Results *results = openResults(signedIn);
     QCOMPARE(shownOffers(results), shown);
+    if (mode == TestMode::TOPIC_MY_QUESTIONS_TEST) {
+        // The longest title, and every offer.
+        QCoreApplication::processEvents();
+        QVERIFY(TestSupport::saveScreenshot(signedIn.app(), "results-all-offers.png"));
+    }
 
     // Without synchronisation its offer takes no room.
     signedIn.app().syncEnabled = false;
@@ -476,7 +494,7 @@ void TestResults::takingAnOffer()
     QPushButton *button = offer == "add"      ? results->btnAddToMyQuestions
                           : offer == "remove" ? results->btnRemoveFromMyQuestions
                                               : results->btnSyncMyQuestions;
-    QTest::mouseClick(button, Qt::LeftButton);
+    tap(button);
     QCOMPARE(alertText(app), message);
     QCOMPARE(app.dialogs().alertPopup()->buttonText(), QString("OK"));
     QCOMPARE(storedMyQuestions(signedIn), stored);
@@ -535,7 +553,7 @@ void TestResults::failedOfferIsUndone()
                           : offer == "remove" ? results->btnRemoveFromMyQuestions
                                               : results->btnSyncMyQuestions;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("TestConsoleResultsView::"));
-    QTest::mouseClick(button, Qt::LeftButton);
+    tap(button);
     QCOMPARE(alertText(app), QString("Sorry - could not update your 'My Questions' list."));
     QVERIFY(!ctx.dal->inTransaction());
     QCOMPARE(storedMyQuestions(signedIn), QList<int>{1101});
@@ -548,7 +566,7 @@ void TestResults::failedOfferIsUndone()
 
     // Once the store accepts it again, the same offer takes the same questions.
     ctx.dal->executeUnnamed(QStringLiteral("DROP TRIGGER refuseMark"));
-    QTest::mouseClick(button, Qt::LeftButton);
+    tap(button);
     QVERIFY(!alertText(app).startsWith("Sorry"));
     const QList<int> expected = offer == "add" ? QList<int>{1101, 1102}
                                 : offer == "remove" ? QList<int>{}
@@ -623,7 +641,7 @@ void TestResults::answerReview()
     Results *results = openResults(signedIn);
     QCOMPARE(results->title(), QString("Quick Test Results"));
     const int stored = historyRows(signedIn);
-    QTest::mouseClick(results->btnShowIncorrectlyAnsweredQuestions, Qt::LeftButton);
+    tap(results->btnShowIncorrectlyAnsweredQuestions);
     auto *review = active<TestConsoleAnswersView>(signedIn);
     QVERIFY(review);
     QVERIFY(!review->tabBarVisible());
@@ -702,7 +720,7 @@ void TestResults::answerReview()
     results = active<Results>(signedIn);
     QVERIFY(results);
     QCOMPARE(historyRows(signedIn), stored);
-    QTest::mouseClick(results->btnShowIncorrectlyAnsweredQuestions, Qt::LeftButton);
+    tap(results->btnShowIncorrectlyAnsweredQuestions);
     QCOMPARE(active<TestConsoleAnswersView>(signedIn)->title(), QString("Question 1 of %1").arg(n));
 }
 
@@ -711,7 +729,7 @@ void TestResults::reviewOfOneQuestion()
     SignedInApp signedIn;
     auto run = signedIn.startRun(TestMode::MODULE_TEST, moduleQuestions(signedIn, 12));
     StudyBank::answer(signedIn.ctx(), *run->questions.first(), Answering::Wrongly);
-    QTest::mouseClick(openResults(signedIn)->btnShowIncorrectlyAnsweredQuestions, Qt::LeftButton);
+    tap(openResults(signedIn)->btnShowIncorrectlyAnsweredQuestions);
     auto *review = active<TestConsoleAnswersView>(signedIn);
     QVERIFY(review);
     QCOMPARE(review->title(), QString("Question 1 of 1"));
@@ -728,7 +746,7 @@ void TestResults::backAndHelp()
         Results *results = openResults(signedIn);
         const int stored = historyRows(signedIn);
         QCOMPARE(results->btnHelp->accessibleName(), QString("Help"));
-        QTest::mouseClick(results->btnHelp, Qt::LeftButton);
+        tap(results->btnHelp);
         auto *help = active<TestConsoleResultsHelpView>(signedIn);
         QVERIFY(help);
         QCOMPARE(help->title(), QString("Help"));
@@ -744,7 +762,7 @@ void TestResults::backAndHelp()
         QCOMPARE(historyRows(signedIn), stored);
 
         // Back to the tab's first screen, which reloads on the raised flag.
-        QTest::mouseClick(results->btnBackToModules, Qt::LeftButton);
+        tap(results->btnBackToModules);
         QCOMPARE(tab(signedIn)->length(), 1);
         QCOMPARE(tab(signedIn)->activeView(), tab(signedIn)->firstView());
         QVERIFY(!app.refreshPracticeTabOnNextView);
@@ -790,7 +808,7 @@ void TestResults::syncFromResults()
 
     practiceRun(signedIn);
     Results *results = openResults(signedIn);
-    QTest::mouseClick(results->btnSyncWithServer, Qt::LeftButton);
+    tap(results->btnSyncWithServer);
     QVERIFY(busyOpen(app));
     QCOMPARE(app.dialogs().busyIndicatorPopup()->message(), QString("Synchronising..."));
     QVERIFY(QTest::qWaitFor([&] { return !busyOpen(app); }, 20000));

@@ -14,6 +14,6 @@ TestConsoleAnswersHelpView::TestConsoleAnswersHelpView(QWidget *parent)
                                  QStringLiteral("lblMovingHelp"));
     lblNarrativeHelp = addParagraph(QStringLiteral("Tap Explain to read why the correct answers are correct."),
                                     QStringLiteral("lblNarrativeHelp"));
-    lblResultsHelp = addParagraph(QStringLiteral("Tap Results to go back to the results of your test."),
+    lblResultsHelp = addParagraph(QStringLiteral("Tap Back to return to the results of your test."),
                                   QStringLiteral("lblResultsHelp"));
 }

@@ -48,7 +48,7 @@ TestConsoleAnswersView::TestConsoleAnswersView(QWidget *parent)
     , btnNext(makeButton(QStringLiteral("btnNext"), QStringLiteral("Next"), QStringLiteral("Next question")))
     , btnNarrative(
           makeButton(QStringLiteral("btnNarrative"), QStringLiteral("Explain"), QStringLiteral("Show the explanation")))
-    , btnQuit(makeButton(QStringLiteral("btnQuit"), QStringLiteral("Results"), QStringLiteral("Back to the results")))
+    , btnQuit(makeButton(QStringLiteral("btnQuit"), QStringLiteral("Back"), QStringLiteral("Back to the results")))
     , btnHelp(PublicZoneControls::makeHelpButton())
     , vgMain(new QScrollArea)
     , questionDisplay(new QuestionDisplay)

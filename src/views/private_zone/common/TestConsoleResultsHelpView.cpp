@@ -27,7 +27,7 @@ TestConsoleResultsHelpView::TestConsoleResultsHelpView(QWidget *parent)
                        "made on your other devices. You need a network connection for this."),
         QStringLiteral("lblSyncHelp"));
     lblDoneHelp = addParagraph(
-        QStringLiteral("Done takes you back to the screen from which you started the test."),
+        QStringLiteral("Done, at the foot of the screen, takes you back to the screen from which you started the test."),
         QStringLiteral("lblDoneHelp"));
     // Hidden, the paragraph takes no room in the column.
     lblSyncHelp->setVisible(app && app->syncEnabled);

@@ -14,6 +14,8 @@
 #include "views/private_zone/StudyScreenControls.h"
 #include "views/public_zone/PublicZoneControls.h"
 
+#include <QColor>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -89,9 +91,8 @@ TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
     setSkin<FlatButtonSkinBlue>(btnSyncMyQuestions);
     setSkin<FlatButtonSkin>(btnShowIncorrectlyAnsweredQuestions);
     setSkin<FlatButtonSkin>(btnSyncWithServer);
-    // No wider than its label: the title shares the bar with it.
-    btnBackToModules->setFixedSize(setSkin<FlatButtonNoIconSkin>(btnBackToModules)->sizeHint());
-    setLeftContent({btnBackToModules});
+    setSkin<FlatButtonNoIconSkin>(btnBackToModules);
+    // The bar keeps its width for the titles, the longest of which need it all.
     setRightContent({btnHelp});
 
     grpAddToMyQuestions = makeOffer(
@@ -144,7 +145,21 @@ TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
                            grpShowIncorrectlyAnsweredQuestions, grpSyncWithServer})
         layout->addWidget(offer);
     layout->addStretch(1);
-    PublicZoneControls::fillWithScroller(this, new QScrollArea, content);
+
+    // The way out stays at the foot of the screen, however far the offers reach.
+    auto *body = new QWidget;
+    PublicZoneControls::fillWithScroller(body, new QScrollArea, content);
+    auto *footer = new QWidget;
+    footer->setObjectName(QStringLiteral("resultsFooter"));
+    PublicZoneControls::setBackground(footer, QColor(0xE4E8EC));
+    auto *footerLayout = new QHBoxLayout(footer);
+    footerLayout->setContentsMargins(pixels(8), pixels(6), pixels(8), pixels(6));
+    footerLayout->addWidget(btnBackToModules);
+    auto *screen = new QVBoxLayout(this);
+    screen->setContentsMargins(0, 0, 0, 0);
+    screen->setSpacing(0);
+    screen->addWidget(body, 1);
+    screen->addWidget(footer);
 
     auto connectClick = [this](QPushButton *button, const char *where, void (TestConsoleResultsView::*handler)()) {
         connect(button, &QPushButton::clicked, this, guarded(where, [this, handler] { (this->*handler)(); }));
