@@ -174,7 +174,7 @@ void TestConsoleCountdown::timeUpKeepsACompleteAnswer()
     QCOMPARE(selected, kept);
     auto *results = qobject_cast<TestConsoleResultsView *>(rig.nav->activeView());
     QCOMPARE(results->title(), QString("Mock Test Results"));
-    QCOMPARE(results->lblQuestionsCorrect->text(),
+    QCOMPARE(results->lblQuestionsCorrect->text() + " " + results->lblQuestionsCorrectText->text(),
              kept ? QString("1 correctly answered question") : QString("0 correctly answered questions"));
 }
 

@@ -187,10 +187,13 @@ void TestConsoleSummary::nothingToReviewAndEndTest()
     QCOMPARE(results->title(), QString("Topic Test Results"));
     QVERIFY(!results->tabBarVisible());
     QCOMPARE(results->lblYourScore->text(), QString("67%"));
-    QCOMPARE(results->lblQuestionsCorrect->text(), QString("2 correctly answered questions"));
-    QCOMPARE(results->lblQuestionsIncorrect->text(), QString("1 incorrectly answered question"));
-    QCOMPARE(results->lblQuestionsIncomplete->text(), QString("0 questions not fully answered"));
-    QVERIFY(TestSupport::saveScreenshot(rig.signedIn.app(), "results-placeholder.png"));
+    QCOMPARE(results->lblQuestionsCorrect->text() + " " + results->lblQuestionsCorrectText->text(),
+             QString("2 correctly answered questions"));
+    QCOMPARE(results->lblQuestionsIncorrect->text() + " " + results->lblQuestionsIncorrectText->text(),
+             QString("1 incorrectly answered question"));
+    QCOMPARE(results->lblQuestionsIncomplete->text() + " " + results->lblQuestionsIncompleteText->text(),
+             QString("0 questions not fully answered"));
+    QVERIFY(TestSupport::saveScreenshot(rig.signedIn.app(), "results-from-summary.png"));
 }
 
 void TestConsoleSummary::helpAndRecountOnReturn()

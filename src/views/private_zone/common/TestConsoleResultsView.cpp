@@ -1,89 +1,182 @@
 #include "TestConsoleResultsView.h"
 
+#include "CaseStudy.h"
+#include "DAL.h"
+#include "Question.h"
+#include "TestConsoleAnswersView.h"
+#include "TestConsoleResultsHelpView.h"
 #include "TestParameters.h"
+#include "TestType.h"
+#include "User.h"
+#include "components/HorizontalStackedBarChart.h"
 #include "platform/Guard.h"
 #include "skins/FlatButtonSkins.h"
+#include "views/private_zone/StudyScreenControls.h"
 #include "views/public_zone/PublicZoneControls.h"
 
+#include <QColor>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <stdexcept>
 
-using namespace PublicZoneControls;
+using namespace StudyScreenControls;
+using PublicZoneControls::pixels;
 
 namespace {
-QLabel *makeLine(const QString &objectName, int size)
+using App = PLVRMultipleChoiceQuestions;
+
+QPushButton *makeButton(const QString &objectName, const QString &text)
 {
-    auto *label = new QLabel;
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPixelSize(pixels(size));
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #222222;"));
-    return label;
+    auto *button = new QPushButton(text);
+    button->setObjectName(objectName);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
 }
 
-QString plural(int count)
+// An offer: what it does in a line or two, then its button.
+QWidget *makeOffer(const QString &objectName, const QString &explanation, QPushButton *button)
 {
-    return count == 1 ? QString() : QStringLiteral("s");
+    auto *group = new QWidget;
+    group->setObjectName(objectName);
+    auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(0, pixels(4), 0, pixels(4));
+    layout->setSpacing(pixels(6));
+    QLabel *text = makeLabel(objectName + QStringLiteral("Text"), 14);
+    text->setText(explanation);
+    layout->addWidget(text);
+    layout->addWidget(button);
+    return group;
 }
 } // namespace
 
 TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
     : View(parent)
-    , lblQuestionsCorrect(makeLine(QStringLiteral("lblQuestionsCorrect"), 16))
-    , lblQuestionsIncorrect(makeLine(QStringLiteral("lblQuestionsIncorrect"), 16))
-    , lblQuestionsIncomplete(makeLine(QStringLiteral("lblQuestionsIncomplete"), 16))
-    , lblYourScore(makeLine(QStringLiteral("lblYourScore"), 28))
-    , btnBackToModules(new QPushButton(QStringLiteral("Back")))
-    , app(PLVRMultipleChoiceQuestions::app())
+    , bcResults(makeMainBar(QStringLiteral("bcResults")))
+    , lblQuestionsCorrect(makeLabel(QStringLiteral("lblQuestionsCorrect"), 15, true))
+    , lblQuestionsCorrectText(makeLabel(QStringLiteral("lblQuestionsCorrectText")))
+    , bcQuestionsCorrect(makeSwatch(QStringLiteral("bcQuestionsCorrect")))
+    , lblQuestionsIncorrect(makeLabel(QStringLiteral("lblQuestionsIncorrect"), 15, true))
+    , lblQuestionsIncorrectText(makeLabel(QStringLiteral("lblQuestionsIncorrectText")))
+    , bcQuestionsIncorrect(makeSwatch(QStringLiteral("bcQuestionsIncorrect")))
+    , lblQuestionsIncomplete(makeLabel(QStringLiteral("lblQuestionsIncomplete"), 15, true))
+    , lblQuestionsIncompleteText(makeLabel(QStringLiteral("lblQuestionsIncompleteText")))
+    , bcQuestionsIncomplete(makeSwatch(QStringLiteral("bcQuestionsIncomplete")))
+    , lblYourScore(makeLabel(QStringLiteral("lblYourScore"), 40, true))
+    , lblScoreFeedback(makeLabel(QStringLiteral("lblScoreFeedback"), 15))
+    , btnAddToMyQuestions(makeButton(QStringLiteral("btnAddToMyQuestions"), QStringLiteral("Add to My Questions")))
+    , btnRemoveFromMyQuestions(
+          makeButton(QStringLiteral("btnRemoveFromMyQuestions"), QStringLiteral("Remove from My Questions")))
+    , btnSyncMyQuestions(makeButton(QStringLiteral("btnSyncMyQuestions"), QStringLiteral("Update My Questions")))
+    , btnShowIncorrectlyAnsweredQuestions(
+          makeButton(QStringLiteral("btnShowIncorrectlyAnsweredQuestions"), QStringLiteral("Review Incorrect Answers")))
+    , btnSyncWithServer(makeButton(QStringLiteral("btnSyncWithServer"), QStringLiteral("Synchronise Progress")))
+    , btnBackToModules(makeButton(QStringLiteral("btnBackToModules"), QStringLiteral("Done")))
+    , btnHelp(PublicZoneControls::makeHelpButton())
+    , app(App::app())
     , tp(app->currentTestParameters())
 {
     setTitle(QStringLiteral("Results"));
     setTabBarVisible(false);
-    setStyleSheet(QStringLiteral("TestConsoleResultsView { background: #F2F4F6; }"));
+    if (!tp || tp->questionsFullList.isEmpty())
+        throw std::logic_error("the results screen needs a run with questions");
 
-    btnBackToModules->setObjectName(QStringLiteral("btnBackToModules"));
-    btnBackToModules->setMinimumHeight(pixels(40));
-    btnBackToModules->setCursor(Qt::PointingHandCursor);
+    setSkin<FlatButtonSkinGreen>(btnAddToMyQuestions);
+    setSkin<FlatButtonSkinRed>(btnRemoveFromMyQuestions);
+    setSkin<FlatButtonSkinBlue>(btnSyncMyQuestions);
+    setSkin<FlatButtonSkin>(btnShowIncorrectlyAnsweredQuestions);
+    setSkin<FlatButtonSkin>(btnSyncWithServer);
     setSkin<FlatButtonNoIconSkin>(btnBackToModules);
-    connect(btnBackToModules, &QPushButton::clicked, this,
-            guarded("TestConsoleResultsView::btnBackToModules_clickHandler",
-                    [this] { btnBackToModules_clickHandler(); }));
+    // The bar keeps its width for the titles, the longest of which need it all.
+    setRightContent({btnHelp});
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(pixels(20), pixels(20), pixels(20), pixels(20));
-    layout->setSpacing(pixels(10));
+    grpAddToMyQuestions = makeOffer(
+        QStringLiteral("grpAddToMyQuestions"),
+        QStringLiteral("Add the questions you answered incorrectly, or with help, to your My Questions list to "
+                       "practise them again."),
+        btnAddToMyQuestions);
+    grpRemoveFromMyQuestions = makeOffer(
+        QStringLiteral("grpRemoveFromMyQuestions"),
+        QStringLiteral("Take the questions you answered correctly out of your My Questions list."),
+        btnRemoveFromMyQuestions);
+    grpSyncMyQuestions = makeOffer(
+        QStringLiteral("grpSyncMyQuestions"),
+        QStringLiteral("Or do both at once: add the incorrect and tough questions and take out the correct ones."),
+        btnSyncMyQuestions);
+    grpShowIncorrectlyAnsweredQuestions = makeOffer(
+        QStringLiteral("grpShowIncorrectlyAnsweredQuestions"),
+        QStringLiteral("See the questions you answered incorrectly, with their correct answers."),
+        btnShowIncorrectlyAnsweredQuestions);
+    grpSyncWithServer = makeOffer(
+        QStringLiteral("grpSyncWithServer"),
+        QStringLiteral("Send your progress to our web service and receive the progress made on your other devices."),
+        btnSyncWithServer);
+
+    lblYourScore->setAlignment(Qt::AlignCenter);
+    lblYourScore->setWordWrap(false);
+    QLabel *lblYourScoreCaption = makeLabel(QStringLiteral("lblYourScoreCaption"), 15);
+    lblYourScoreCaption->setText(QStringLiteral("Your score"));
+    lblYourScoreCaption->setAlignment(Qt::AlignCenter);
+    lblScoreFeedback->setAlignment(Qt::AlignCenter);
+
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("resultsContent"));
+    PublicZoneControls::setBackground(content, Qt::white);
+    auto *layout = new QVBoxLayout(content);
+    const int margin = pixels(LayoutMetrics::MARGIN);
+    layout->setContentsMargins(margin, pixels(12), margin, margin);
+    layout->setSpacing(pixels(8));
+    layout->addWidget(lblYourScoreCaption);
     layout->addWidget(lblYourScore);
-    layout->addWidget(lblQuestionsCorrect);
-    layout->addWidget(lblQuestionsIncorrect);
-    layout->addWidget(lblQuestionsIncomplete);
-    layout->addSpacing(pixels(16));
-    layout->addWidget(btnBackToModules);
+    layout->addWidget(lblScoreFeedback);
+    layout->addSpacing(pixels(4));
+    layout->addWidget(bcResults);
+    layout->addSpacing(pixels(4));
+    layout->addLayout(makeLegendRow(bcQuestionsCorrect, lblQuestionsCorrect, lblQuestionsCorrectText));
+    layout->addLayout(makeLegendRow(bcQuestionsIncorrect, lblQuestionsIncorrect, lblQuestionsIncorrectText));
+    layout->addLayout(makeLegendRow(bcQuestionsIncomplete, lblQuestionsIncomplete, lblQuestionsIncompleteText));
+    layout->addSpacing(pixels(8));
+    for (QWidget *offer : {grpAddToMyQuestions, grpRemoveFromMyQuestions, grpSyncMyQuestions,
+                           grpShowIncorrectlyAnsweredQuestions, grpSyncWithServer})
+        layout->addWidget(offer);
     layout->addStretch(1);
 
-    showScores();
-}
+    // The way out stays at the foot of the screen, however far the offers reach.
+    auto *body = new QWidget;
+    PublicZoneControls::fillWithScroller(body, new QScrollArea, content);
+    auto *footer = new QWidget;
+    footer->setObjectName(QStringLiteral("resultsFooter"));
+    PublicZoneControls::setBackground(footer, QColor(0xE4E8EC));
+    auto *footerLayout = new QHBoxLayout(footer);
+    footerLayout->setContentsMargins(pixels(8), pixels(6), pixels(8), pixels(6));
+    footerLayout->addWidget(btnBackToModules);
+    auto *screen = new QVBoxLayout(this);
+    screen->setContentsMargins(0, 0, 0, 0);
+    screen->setSpacing(0);
+    screen->addWidget(body, 1);
+    screen->addWidget(footer);
 
-void TestConsoleResultsView::showScores()
-{
-    // The console's time-up comes here without a summary: the scores are counted now.
-    tp->calculateScores();
-    const TestScores &scores = *tp->scores;
-    const int correct = scores.numberOfQuestionsCorrectlyAnswered;
-    const int incomplete = scores.numberOfQuestionsNotFullyAnswered;
-    const int incorrect = scores.numberOfQuestions - correct - incomplete;
-    lblQuestionsCorrect->setText(QStringLiteral("%1 correctly answered question%2").arg(correct).arg(plural(correct)));
-    lblQuestionsIncorrect->setText(
-        QStringLiteral("%1 incorrectly answered question%2").arg(incorrect).arg(plural(incorrect)));
-    lblQuestionsIncomplete->setText(
-        QStringLiteral("%1 question%2 not fully answered").arg(incomplete).arg(plural(incomplete)));
-    lblYourScore->setText(QStringLiteral("%1%").arg(qint64(std::floor(scores.percentCorrect + 0.5))));
-    setTitle(titleForMode(tp->mode));
+    auto connectClick = [this](QPushButton *button, const char *where, void (TestConsoleResultsView::*handler)()) {
+        connect(button, &QPushButton::clicked, this, guarded(where, [this, handler] { (this->*handler)(); }));
+    };
+    connectClick(btnAddToMyQuestions, "TestConsoleResultsView::btnAddToMyQuestions",
+                 &TestConsoleResultsView::btnAddToMyQuestions_clickHandler);
+    connectClick(btnRemoveFromMyQuestions, "TestConsoleResultsView::btnRemoveFromMyQuestions",
+                 &TestConsoleResultsView::btnRemoveFromMyQuestions_clickHandler);
+    connectClick(btnSyncMyQuestions, "TestConsoleResultsView::btnSyncMyQuestions",
+                 &TestConsoleResultsView::btnSyncMyQuestions_clickHandler);
+    connectClick(btnShowIncorrectlyAnsweredQuestions, "TestConsoleResultsView::btnShowIncorrectlyAnsweredQuestions",
+                 &TestConsoleResultsView::btnShowIncorrectlyAnsweredQuestions_clickHandler);
+    connectClick(btnSyncWithServer, "TestConsoleResultsView::btnSyncWithServer",
+                 &TestConsoleResultsView::btnSyncWithServer_clickHandler);
+    connectClick(btnBackToModules, "TestConsoleResultsView::btnBackToModules",
+                 &TestConsoleResultsView::btnBackToModules_clickHandler);
+    connectClick(btnHelp, "TestConsoleResultsView::btnHelp", &TestConsoleResultsView::btnHelp_clickHandler);
 }
 
 QString TestConsoleResultsView::titleForMode(const QString &mode)
@@ -104,8 +197,238 @@ QString TestConsoleResultsView::titleForMode(const QString &mode)
     return QStringLiteral("Test Results");
 }
 
+int TestConsoleResultsView::roundedPercent(int correct, int numberOfQuestions)
+{
+    if (numberOfQuestions <= 0)
+        return 0;
+    // In whole numbers: a double such as 17.5 may come out a hair below its half.
+    return int((200LL * correct + numberOfQuestions) / (2LL * numberOfQuestions));
+}
+
+QString TestConsoleResultsView::mockTestFeedback(bool passed, int passMark, int mockTestSize)
+{
+    return (passed ? QStringLiteral("Congratulations, you have passed this mock test!\n\nYou only needed to correctly "
+                                    "answer ")
+                   : QStringLiteral("Unfortunately you have not passed this mock test.\n\nYou needed to correctly "
+                                    "answer "))
+           + QString::number(passMark) + QStringLiteral(" out of the ") + QString::number(mockTestSize)
+           + QStringLiteral(" questions in this test to pass it.");
+}
+
+QString TestConsoleResultsView::syncErrorMessage(const QString &message)
+{
+    return message.isEmpty()
+               ? QStringLiteral("Could not synchronise your data with the server.\n\n"
+                                "Please check your network connection and try again.")
+               : QStringLiteral("Could not synchronise your data with the server:\n\n") + message
+                     + QStringLiteral("\n\nPlease check your network connection and try again.");
+}
+
+void TestConsoleResultsView::viewCreated()
+{
+    if (!tp->scoresHaveBeenFinalised && !finalise())
+        app->alert(SAVE_FAILED_MESSAGE);
+    guard("TestConsoleResultsView::display", [this] { display(); });
+}
+
+bool TestConsoleResultsView::finalise()
+{
+    // First, so that no later opening stores the run again, whatever happens below.
+    tp->scoresHaveBeenFinalised = true;
+    if (!guard("TestConsoleResultsView::calculateScores", [this] { tp->calculateScores(); }, [] {}))
+        return false;
+
+    // Only the case-study questions of a mock test carry one.
+    std::shared_ptr<CaseStudy> caseStudy;
+    for (const auto &question : std::as_const(tp->questionsFullList))
+        if ((caseStudy = question->caseStudy()))
+            break;
+
+    const bool saved = guard(
+        "TestConsoleResultsView::saveScores",
+        [&] {
+            if (!tp->user)
+                throw std::logic_error("a test run without a user cannot be stored");
+            ObjectContext &ctx = app->ctx();
+            DALTransaction transaction(*ctx.dal);
+            tp->saveScores(ctx);
+            if (caseStudy)
+                caseStudy->updateDateLastSeen(ctx, tp->user->id());
+            transaction.commit();
+        },
+        [] {});
+    if (!saved)
+        return false;
+
+    reloadUser();
+    if (tp->scores->numberOfQuestionsCorrectlyAnswered > 0)
+        app->incrementRateBoxEventCounter();
+    app->refreshProgressTabOnNextView = true;
+    app->refreshLearnTabOnNextView = true;
+    app->refreshPracticeTabOnNextView = true;
+    return true;
+}
+
+void TestConsoleResultsView::reloadUser()
+{
+    // The totals just stored are read back; a failure here leaves the record shown as it was.
+    guard(
+        "TestConsoleResultsView::reloadUser",
+        [this] {
+            if (const auto current = app->currentUser())
+                if (auto user = User::getByID(app->ctx(), current->id()))
+                    app->setCurrentUser(user);
+        },
+        [] {});
+}
+
+void TestConsoleResultsView::display()
+{
+    // Counted only when the scoring itself failed; never recounted otherwise.
+    if (!tp->scores)
+        tp->calculateScores();
+    const TestScores &s = *tp->scores;
+    const int correct = s.numberOfQuestionsCorrectlyAnswered;
+    const int notFullyAnswered = s.numberOfQuestionsNotFullyAnswered;
+    const int incorrect = s.numberOfQuestions - correct - notFullyAnswered;
+
+    showSegments(bcResults, {BarChartElement(correct, QStringLiteral("Correct"), App::BAR_CHART_COLOR_GREEN),
+                             BarChartElement(incorrect, QStringLiteral("Incorrect"), App::BAR_CHART_COLOR_RED),
+                             BarChartElement(notFullyAnswered, QStringLiteral("Not seen"), App::BAR_CHART_COLOR_NEUTRAL)});
+
+    lblQuestionsCorrect->setText(QString::number(correct));
+    lblQuestionsCorrectText->setText(QStringLiteral("correctly answered question") + plural(correct));
+    showSegments(bcQuestionsCorrect, {BarChartElement(1, QStringLiteral("Correct"), App::BAR_CHART_COLOR_GREEN)});
+    lblQuestionsIncorrect->setText(QString::number(incorrect));
+    lblQuestionsIncorrectText->setText(QStringLiteral("incorrectly answered question") + plural(incorrect));
+    showSegments(bcQuestionsIncorrect, {BarChartElement(1, QStringLiteral("Incorrect"), App::BAR_CHART_COLOR_RED)});
+    lblQuestionsIncomplete->setText(QString::number(notFullyAnswered));
+    lblQuestionsIncompleteText->setText(QStringLiteral("question") + plural(notFullyAnswered)
+                                        + QStringLiteral(" not fully answered"));
+    showSegments(bcQuestionsIncomplete,
+                 {BarChartElement(1, QStringLiteral("Not fully answered"), App::BAR_CHART_COLOR_NEUTRAL)});
+
+    lblYourScore->setText(QString::number(roundedPercent(correct, s.numberOfQuestions)) + QStringLiteral("%"));
+
+    const bool mock = tp->mode == TestMode::MOCK_TEST && tp->testType;
+    if (mock) {
+        const int passMark = tp->testType->mockTestCorrectQuestionsToPassCount();
+        lblScoreFeedback->setText(mockTestFeedback(correct >= passMark, passMark, tp->testType->mockTestQuestionCount()));
+    }
+    lblScoreFeedback->setVisible(mock);
+
+    showOffers();
+    setTitle(titleForMode(tp->mode));
+}
+
+void TestConsoleResultsView::showOffers()
+{
+    const TestScores &s = *tp->scores;
+    const bool add = (s.numberOfQuestionsFullyAnswered != s.numberOfQuestionsCorrectlyAnswered
+                      || s.numberOfQuestionsWhereAssistanceWasUsed > 0)
+        && !tp->hasAddedMyQuestions && !tp->hasSyncedMyQuestions && tp->mode != TestMode::MODULE_MY_QUESTIONS_TEST;
+    const bool remove = s.numberOfQuestionsCorrectlyAnsweredAlsoInMyQuestions > 0 && !tp->hasRemovedMyQuestions
+        && !tp->hasSyncedMyQuestions;
+    // Hidden groups take no room in the layout.
+    grpAddToMyQuestions->setVisible(add);
+    grpRemoveFromMyQuestions->setVisible(remove);
+    grpSyncMyQuestions->setVisible(add && remove && !tp->hasSyncedMyQuestions);
+    grpShowIncorrectlyAnsweredQuestions->setVisible(s.numberOfQuestionsIncorrectlyAnswered > 0);
+    grpSyncWithServer->setVisible(app->syncEnabled);
+}
+
+void TestConsoleResultsView::takeOffer(const char *where, bool remove, bool add, bool TestParameters::*flag,
+                                       const QString &message)
+{
+    MyQuestionsMarks removed;
+    MyQuestionsMarks added;
+    const bool stored = guard(
+        where,
+        [&] {
+            if (!tp->user)
+                throw std::logic_error("a test run without a user cannot be stored");
+            ObjectContext &ctx = app->ctx();
+            DALTransaction transaction(*ctx.dal);
+            if (remove)
+                removed = tp->removeFromMyQuestions(ctx);
+            if (add)
+                added = tp->addToMyQuestions(ctx);
+            tp->user->refreshScoreAggregates(ctx);
+            transaction.commit();
+        },
+        [&] {
+            // Rolled back: the questions show what is stored again, last change first.
+            added.restore();
+            removed.restore();
+            app->alert(MY_QUESTIONS_FAILED_MESSAGE);
+        });
+    if (!stored)
+        return;
+    reloadUser();
+    (*tp).*flag = true;
+    showOffers();
+    app->alert(message);
+}
+
+void TestConsoleResultsView::btnAddToMyQuestions_clickHandler()
+{
+    takeOffer("TestConsoleResultsView::addToMyQuestions", false, true, &TestParameters::hasAddedMyQuestions,
+              ADDED_MESSAGE);
+}
+
+void TestConsoleResultsView::btnRemoveFromMyQuestions_clickHandler()
+{
+    takeOffer("TestConsoleResultsView::removeFromMyQuestions", true, false, &TestParameters::hasRemovedMyQuestions,
+              REMOVED_MESSAGE);
+}
+
+void TestConsoleResultsView::btnSyncMyQuestions_clickHandler()
+{
+    takeOffer("TestConsoleResultsView::syncMyQuestions", true, true, &TestParameters::hasSyncedMyQuestions,
+              SYNCED_MESSAGE);
+}
+
+void TestConsoleResultsView::btnShowIncorrectlyAnsweredQuestions_clickHandler()
+{
+    tp->switchToQuestionsIncorrectlyAnswered();
+    if (navigator())
+        navigator()->pushView([] { return new TestConsoleAnswersView; });
+}
+
+void TestConsoleResultsView::btnSyncWithServer_clickHandler()
+{
+    // The busy dialog covers the screen meanwhile; the callbacks may still outlive it.
+    const QPointer<TestConsoleResultsView> self(this);
+    app->startSync(
+        [self] {
+            if (self)
+                guard("TestConsoleResultsView::syncSuccess", [self] { self->syncSuccess(); });
+        },
+        [self](const QString &message) {
+            if (self)
+                self->syncError(message);
+        });
+}
+
+void TestConsoleResultsView::syncSuccess()
+{
+    grpSyncWithServer->hide();
+}
+
+void TestConsoleResultsView::syncError(const QString &message)
+{
+    app->alert(syncErrorMessage(message));
+}
+
 void TestConsoleResultsView::btnBackToModules_clickHandler()
 {
     if (navigator())
         navigator()->popToFirstView();
+    app->showRateBoxUI();
+}
+
+void TestConsoleResultsView::btnHelp_clickHandler()
+{
+    if (navigator())
+        navigator()->pushView([] { return new TestConsoleResultsHelpView; });
 }

@@ -1,0 +1,190 @@
+#include "TestConsoleAnswersView.h"
+
+#include "EmbeddedImages.h"
+#include "Question.h"
+#include "TestConsoleAnswersHelpView.h"
+#include "TestParameters.h"
+#include "components/QuestionDisplay.h"
+#include "platform/Guard.h"
+#include "skins/FlatButtonSkins.h"
+#include "skins/InitialFadeScrollerSkin.h"
+#include "views/public_zone/PublicZoneControls.h"
+
+#include <QColor>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+using PublicZoneControls::pixels;
+
+namespace {
+QPushButton *makeButton(const QString &objectName, const QString &text, const QString &accessibleName = QString())
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(objectName);
+    if (!accessibleName.isEmpty())
+        button->setAccessibleName(accessibleName);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void setIcon(QPushButton *button, const DensityImage &image)
+{
+    const QPixmap icon = image.pixmap();
+    button->setIcon(QIcon(icon));
+    button->setIconSize(icon.size() / icon.devicePixelRatio());
+}
+} // namespace
+
+TestConsoleAnswersView::TestConsoleAnswersView(QWidget *parent)
+    : View(parent)
+    , btnPrev(makeButton(QStringLiteral("btnPrev"), QStringLiteral("Prev"), QStringLiteral("Previous question")))
+    , btnNext(makeButton(QStringLiteral("btnNext"), QStringLiteral("Next"), QStringLiteral("Next question")))
+    , btnNarrative(
+          makeButton(QStringLiteral("btnNarrative"), QStringLiteral("Explain"), QStringLiteral("Show the explanation")))
+    , btnQuit(makeButton(QStringLiteral("btnQuit"), QStringLiteral("Back"), QStringLiteral("Back to the results")))
+    , btnHelp(PublicZoneControls::makeHelpButton())
+    , vgMain(new QScrollArea)
+    , questionDisplay(new QuestionDisplay)
+    , buttonIcon_LeftChevron(EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_160DPI,
+                             EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_240DPI,
+                             EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_320DPI,
+                             EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_480DPI)
+    , buttonIcon_RightChevron(EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_160DPI,
+                              EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_240DPI,
+                              EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_320DPI,
+                              EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_480DPI)
+    , app(PLVRMultipleChoiceQuestions::app())
+    , tp(app->currentTestParameters())
+{
+    setTitle(QStringLiteral("Answers"));
+    setTabBarVisible(false);
+    if (!tp || tp->questions.isEmpty())
+        throw std::logic_error("the answer review needs a run with questions to review");
+    questionDisplay->setReadOnly(true);
+
+    setIcon(btnPrev, buttonIcon_LeftChevron);
+    setIcon(btnNext, buttonIcon_RightChevron);
+    setSkin<FlatButtonWithLeftIconSkin>(btnPrev);
+    setSkin<FlatButtonWithRightIconSkin>(btnNext);
+    setSkin<FlatButtonSkin>(btnNarrative);
+    // No wider than its label: the title shares the bar with it.
+    btnQuit->setFixedSize(setSkin<FlatButtonNoIconSkin>(btnQuit)->sizeHint());
+    setLeftContent({btnQuit});
+    setRightContent({btnHelp});
+
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("answersContent"));
+    PublicZoneControls::setBackground(content, Qt::white);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(pixels(12), pixels(12), pixels(12), pixels(12));
+    column->setSpacing(pixels(12));
+    column->addWidget(questionDisplay);
+    column->addStretch(1);
+
+    vgMain->setObjectName(QStringLiteral("vgMain"));
+    vgMain->setWidget(content);
+    vgMain->setWidgetResizable(true);
+    vgMain->setFrameShape(QFrame::NoFrame);
+    vgMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScroller::grabGesture(vgMain->viewport(), QScroller::LeftMouseButtonGesture);
+    new InitialFadeScrollerSkin(vgMain);
+
+    auto *footer = new QWidget;
+    footer->setObjectName(QStringLiteral("answersFooter"));
+    PublicZoneControls::setBackground(footer, QColor(0xE4E8EC));
+    auto *moves = new QHBoxLayout(footer);
+    moves->setContentsMargins(pixels(8), pixels(6), pixels(8), pixels(6));
+    moves->setSpacing(pixels(8));
+    moves->addWidget(btnPrev);
+    moves->addWidget(btnNarrative, 1);
+    moves->addWidget(btnNext);
+
+    auto *screen = new QVBoxLayout(this);
+    screen->setContentsMargins(0, 0, 0, 0);
+    screen->setSpacing(0);
+    screen->addWidget(vgMain, 1);
+    screen->addWidget(footer);
+
+    auto connectClick = [this](QPushButton *button, const char *where, void (TestConsoleAnswersView::*handler)()) {
+        connect(button, &QPushButton::clicked, this, guarded(where, [this, handler] { (this->*handler)(); }));
+    };
+    connectClick(btnPrev, "TestConsoleAnswersView::btnPrev", &TestConsoleAnswersView::btnPrev_clickHandler);
+    connectClick(btnNext, "TestConsoleAnswersView::btnNext", &TestConsoleAnswersView::btnNext_clickHandler);
+    connectClick(btnNarrative, "TestConsoleAnswersView::btnNarrative",
+                 &TestConsoleAnswersView::btnNarrative_clickHandler);
+    connectClick(btnQuit, "TestConsoleAnswersView::btnQuit", &TestConsoleAnswersView::btnQuit_clickHandler);
+    connectClick(btnHelp, "TestConsoleAnswersView::btnHelp", &TestConsoleAnswersView::btnHelp_clickHandler);
+}
+
+Question &TestConsoleAnswersView::currentQuestion() const
+{
+    return *tp->questions.at(qBound(0, tp->questionIndex, int(tp->questions.size()) - 1));
+}
+
+void TestConsoleAnswersView::viewCreated()
+{
+    guard("TestConsoleAnswersView::viewCreated", [this] { displayQuestion(); });
+}
+
+void TestConsoleAnswersView::viewActivated()
+{
+    guard("TestConsoleAnswersView::viewActivated", [this] { displayQuestion(); });
+}
+
+void TestConsoleAnswersView::displayQuestion()
+{
+    Question &question = currentQuestion();
+    // In memory only: the run is stored already and is not scored again.
+    question.disableAllOfTheIncorrectAnswers();
+    setTitle(QStringLiteral("Question %1 of %2").arg(tp->questionIndex + 1).arg(tp->questions.size()));
+    questionDisplay->showQuestion(question);
+    btnPrev->setEnabled(tp->questionIndex > 0);
+    btnNext->setEnabled(tp->questionIndex < tp->questions.size() - 1);
+}
+
+void TestConsoleAnswersView::scrollToTop()
+{
+    vgMain->verticalScrollBar()->setValue(0);
+}
+
+void TestConsoleAnswersView::btnPrev_clickHandler()
+{
+    if (tp->questionIndex <= 0)
+        return;
+    --tp->questionIndex;
+    displayQuestion();
+    scrollToTop();
+}
+
+void TestConsoleAnswersView::btnNext_clickHandler()
+{
+    if (tp->questionIndex >= tp->questions.size() - 1)
+        return;
+    ++tp->questionIndex;
+    displayQuestion();
+    scrollToTop();
+}
+
+void TestConsoleAnswersView::btnNarrative_clickHandler()
+{
+    app->alert(currentQuestion().narrative());
+}
+
+void TestConsoleAnswersView::btnQuit_clickHandler()
+{
+    if (navigator())
+        navigator()->popView();
+}
+
+void TestConsoleAnswersView::btnHelp_clickHandler()
+{
+    if (navigator())
+        navigator()->pushView([] { return new TestConsoleAnswersHelpView; });
+}
