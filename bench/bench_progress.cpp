@@ -10,7 +10,7 @@
 #include "OfflineCredential.h"
 #include "Question.h"
 #include "User.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "ObjectContext.h"
 #include "Question.h"
 #include "RandomPermutation.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

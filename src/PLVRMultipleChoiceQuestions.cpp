@@ -13,7 +13,7 @@
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "platform/RuntimeDPI.h"
-#include "platform/SettingsStore.h"
+#include "SettingsStore.h"
 #include "platform/TabbedViewNavigator.h"
 #include "skins/BottomTabBarSkin.h"
 #include "views/private_zone/SAHomeView.h"

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "platform/DeviceInfo.h"
 #include "platform/RuntimeDPI.h"
-#include "platform/SettingsStore.h"
+#include "SettingsStore.h"
 #include "platform/TabBar.h"
 #include "platform/TabbedViewNavigator.h"
 #include "views/public_zone/LoginView.h"
