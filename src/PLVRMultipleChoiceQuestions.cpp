@@ -31,10 +31,6 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 
-#ifndef PLVR_WEB_SITE_HOST
-#define PLVR_WEB_SITE_HOST "lgv-theory.example"
-#endif
-
 PLVRMultipleChoiceQuestions *PLVRMultipleChoiceQuestions::s_app = nullptr;
 PLVRMultipleChoiceQuestions *PLVRMultipleChoiceQuestions::s_guardHandlerOwner = nullptr;
 

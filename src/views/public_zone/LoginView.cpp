@@ -11,6 +11,7 @@
 #include "platform/WebRequest.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/FlatCheckBoxSkin.h"
+#include "skins/FlatPalette.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
@@ -84,7 +85,7 @@ QLabel *fieldLabel(const QString &text)
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_SMALL, true);
-    label->setStyleSheet(QStringLiteral("color: #4A5866;"));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::standard().up.name()));
     return label;
 }
 
@@ -92,12 +93,13 @@ void styleInput(QLineEdit *input)
 {
     LayoutMetrics::setTextSize(input, LayoutMetrics::TEXT_BODY);
     input->setMinimumHeight(pixels(38));
-    input->setStyleSheet(QStringLiteral("QLineEdit { border: %1px solid #96A1AC; border-radius: %2px; padding: 0 %3px;"
+    input->setStyleSheet(QStringLiteral("QLineEdit { border: %1px solid %4; border-radius: %2px; padding: 0 %3px;"
                                         " background: white; color: #222222; }"
-                                        "QLineEdit:focus { border-color: #1F6FB8; }")
+                                        "QLineEdit:focus { border-color: %5; }")
                              .arg(qMax(1, pixels(1)))
                              .arg(pixels(4))
-                             .arg(pixels(8)));
+                             .arg(pixels(8))
+                             .arg(FlatPalette::standard().disabled.name(), FlatPalette::blue().up.name()));
 }
 
 } // namespace
