@@ -667,7 +667,7 @@ void TestApp::dialogsFollowTheTurnedWindow()
     app->orientation().setDeviceOrientation(DeviceOrientation::RotatedLeft);
     QTRY_COMPARE(app->size(), upright.transposed());
     QTRY_VERIFY(placedWell());
-    const QString shots = QCoreApplication::applicationDirPath() + "/../screenshots";
+    const QString shots = TestSupport::screenshotFolder();
     QVERIFY(QDir().mkpath(shots));
     QVERIFY(app->grab().save(shots + "/app-alert-landscape.png"));
     app->orientation().setDeviceOrientation(DeviceOrientation::Default);
