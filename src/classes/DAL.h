@@ -104,9 +104,8 @@ public:
     SqlResult executeNamed(const QString &name, const QVariantMap &parameters = {}, qsizetype maxRows = -1);
     // Prepares the text afresh (nothing cached) and runs it.
     SqlResult executeUnnamed(const QString &text, const QVariantMap &parameters = {});
-    // The cached statement of that name, prepared from its compiled-in text on first use.
-    // Throws DatabaseError.
-    SqlStatement &namedStatement(const QString &name);
+    // The text of :/sql/<name>.sql with its shared fragments written in. Throws DatabaseError.
+    static QString namedStatementText(const QString &name);
 
     void sqlStatement_errorHandler(const QString &message) { Q_UNUSED(message); }
 
@@ -223,6 +222,8 @@ private:
     // Runs a selection statement with the learner's id bound next to its scope's parameters.
     QList<QVariantMap> selectQuestions(const QString &name, int userId, QVariantMap scope = {},
                                        qsizetype maxRows = -1);
+    // The cached statement of that name, prepared from its compiled-in text on first use.
+    SqlStatement &namedStatement(const QString &name);
     // Binds the statement's parameters and steps it, handing each row to `row` until it
     // returns false; the statement is reset afterwards. Returns the rows changed.
     qint64 step(SqlStatement &statement, const std::function<bool(sqlite3_stmt *)> &row);

@@ -51,7 +51,7 @@ void TestStatements::namedStatementPrepares()
 {
     QFETCH(QString, name);
     try {
-        m_dal->namedStatement(name);
+        m_dal->prepareSqlStatement(DAL::namedStatementText(name));
     } catch (const DatabaseError &error) {
         QFAIL(qPrintable(error.message()));
     }
