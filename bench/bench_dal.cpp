@@ -1,6 +1,6 @@
 // Cost of a cached named statement against one prepared afresh on the shipped bank.
 #include "DAL.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -10,7 +10,7 @@
 #include "OfflineCredential.h"
 #include "Question.h"
 #include "User.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,10 +68,13 @@ public:
         auto found = cache.find(name);
         if (found != cache.end())
             return found->second;
-        QFile file(QStringLiteral(":/sql/") + QString::fromLatin1(name) + QStringLiteral(".sql"));
-        if (!file.open(QIODevice::ReadOnly))
+        std::string text;
+        try {
+            text = DAL::namedStatementText(QString::fromLatin1(name)).toStdString();
+        } catch (const DatabaseError &) {
             die(std::string("no statement ") + name);
-        sqlite3_stmt *stmt = prepare(file.readAll().toStdString());
+        }
+        sqlite3_stmt *stmt = prepare(text);
         cache.emplace(name, stmt);
         return stmt;
     }

@@ -8,7 +8,7 @@
 #include "ObjectContext.h"
 #include "Question.h"
 #include "RandomPermutation.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -140,10 +140,7 @@ Bank makeBank(const QTemporaryDir &root, const std::string &name, bool scaled)
 
 QByteArray sqlText(const char *name)
 {
-    QFile file(QStringLiteral(":/sql/%1.sql").arg(QLatin1String(name)));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(std::string("no statement ") + name);
-    return file.readAll();
+    return DAL::namedStatementText(QString::fromLatin1(name)).toUtf8();
 }
 
 struct BareCaseStudy

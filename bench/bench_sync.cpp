@@ -5,7 +5,7 @@
 #include "ObjectContext.h"
 #include "Synchronisation.h"
 #include "User.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

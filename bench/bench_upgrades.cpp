@@ -3,7 +3,7 @@
 // script, the same statements), to show what the chain's own work costs.
 #include "DAL.h"
 #include "SchemaUpgrades.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

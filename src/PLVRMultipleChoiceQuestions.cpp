@@ -13,7 +13,7 @@
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "platform/RuntimeDPI.h"
-#include "platform/SettingsStore.h"
+#include "SettingsStore.h"
 #include "platform/TabbedViewNavigator.h"
 #include "skins/BottomTabBarSkin.h"
 #include "views/private_zone/SAHomeView.h"
@@ -30,10 +30,6 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QResizeEvent>
-
-#ifndef PLVR_WEB_SITE_HOST
-#define PLVR_WEB_SITE_HOST "lgv-theory.example"
-#endif
 
 PLVRMultipleChoiceQuestions *PLVRMultipleChoiceQuestions::s_app = nullptr;
 PLVRMultipleChoiceQuestions *PLVRMultipleChoiceQuestions::s_guardHandlerOwner = nullptr;

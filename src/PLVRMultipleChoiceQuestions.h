@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ApplicationSettings.h"
+#include "DAL.h"
 #include "SyncHost.h"
 #include "Synchronisation.h"
 #include "ObjectContext.h"
+#include "SchemaUpgrades.h"
 #include "platform/DensityImage.h"
 #include "platform/OrientationController.h"
 #include "platform/ViewNavigator.h"
@@ -47,14 +49,14 @@ public:
     static constexpr qint32 TEST_GROUP_ID = 22;
     static inline const QString TEST_GROUP_ALIAS = QStringLiteral("LORRY");
     static inline const QString TEST_GROUP_NAME = QStringLiteral("LGV");
-    static constexpr qint32 DATABASE_VERSION = 39;
+    static constexpr qint32 DATABASE_VERSION = SchemaUpgrades::DATABASE_VERSION;
     static constexpr bool SHOW_MODULE_SELECTOR = true;
     static constexpr bool SHOW_LESSON_VIDEOS = false;
     // The edition's choices, read by the screens; a test may flip them (the Learn tab, or a
     // topic leading straight to its test types).
     bool showLessonVideos = SHOW_LESSON_VIDEOS;
     bool showModuleSelector = SHOW_MODULE_SELECTOR;
-    static inline const QString FOLDER_ASSETS = QStringLiteral("assets/data");
+    static inline const QString &FOLDER_ASSETS = DAL::FOLDER_ASSETS;
     // The application's identifier; it names the app's folders (Paths::setApplicationIdentifier).
     static inline const QString APPLICATION_ID = QStringLiteral("plvr-lgv");
     // The web site's host is an edition setting (a build option).

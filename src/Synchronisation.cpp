@@ -4,6 +4,7 @@
 #include "DateUtils.h"
 #include "ObjectContext.h"
 #include "RecordRow.h"
+#include "ServiceJson.h"
 #include "User.h"
 
 #include <QJsonArray>
@@ -50,18 +51,6 @@ QString jsonText(const QList<QVariantMap> &rows)
     for (const QVariantMap &row : rows)
         array.append(QJsonObject::fromVariantMap(row));
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
-
-// Numbers may carry fractions: they are cut off. Server ids and times may pass 2^31.
-std::optional<qint64> wholeNumber(const QJsonValue &v)
-{
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = std::trunc(v.toDouble());
-    // 2^63 itself is out of range; the lower bound -2^63 is exact.
-    if (!std::isfinite(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
-        return std::nullopt;
-    return qint64(d);
 }
 
 // true/false, or a number: set when it is not 0.

@@ -1,5 +1,5 @@
 #include "PLVRMultipleChoiceQuestions.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 #include "platform/WebRequest.h"
 
 #include <QApplication>

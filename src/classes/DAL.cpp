@@ -1,10 +1,11 @@
 #include "DAL.h"
 
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -383,16 +384,39 @@ int DAL::getVersionNumber()
     }
 }
 
+namespace {
+
+// Each {name} in a statement's text stands for :/sql/fragments/<name>.sql, text that several
+// statements share (the question columns), so that it is written once.
+QString withFragments(QString text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("\\{(\\w+)\\}"));
+    for (QRegularExpressionMatch match = placeholder.match(text); match.hasMatch(); match = placeholder.match(text)) {
+        QFile file(QStringLiteral(":/sql/fragments/") + match.captured(1) + QStringLiteral(".sql"));
+        if (!file.open(QIODevice::ReadOnly))
+            throw DatabaseError(QStringLiteral("No statement fragment is named ") + match.captured(1));
+        text.replace(match.capturedStart(), match.capturedLength(), QString::fromUtf8(file.readAll()).trimmed());
+    }
+    return text;
+}
+
+} // namespace
+
 SqlStatement &DAL::namedStatement(const QString &name)
 {
     ensureOpen();
     const auto found = statements.constFind(name);
     if (found != statements.constEnd())
         return *found.value();
+    return *prepareSqlStatement(namedStatementText(name), name);
+}
+
+QString DAL::namedStatementText(const QString &name)
+{
     QFile file(QStringLiteral(":/sql/") + name + QStringLiteral(".sql"));
     if (!file.open(QIODevice::ReadOnly))
         throw DatabaseError(QStringLiteral("No statement is named ") + name);
-    return *prepareSqlStatement(QString::fromUtf8(file.readAll()), name);
+    return withFragments(QString::fromUtf8(file.readAll()));
 }
 
 SqlResult DAL::executeNamed(const QString &name, const QVariantMap &parameters, qsizetype maxRows)

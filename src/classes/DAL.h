@@ -104,6 +104,8 @@ public:
     SqlResult executeNamed(const QString &name, const QVariantMap &parameters = {}, qsizetype maxRows = -1);
     // Prepares the text afresh (nothing cached) and runs it.
     SqlResult executeUnnamed(const QString &text, const QVariantMap &parameters = {});
+    // The text of :/sql/<name>.sql with its shared fragments written in. Throws DatabaseError.
+    static QString namedStatementText(const QString &name);
 
     void sqlStatement_errorHandler(const QString &message) { Q_UNUSED(message); }
 

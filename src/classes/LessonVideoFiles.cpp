@@ -1,6 +1,6 @@
 #include "LessonVideoFiles.h"
 
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QDir>
 #include <QFileInfo>

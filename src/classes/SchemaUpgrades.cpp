@@ -1,7 +1,7 @@
 #include "SchemaUpgrades.h"
 
 #include "DAL.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QDir>
 #include <QFile>

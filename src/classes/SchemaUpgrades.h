@@ -21,9 +21,11 @@ class SchemaUpgrades : public QObject
 public:
     using Handler = std::function<void()>;
 
-    // requiredVersion is the application object's DATABASE_VERSION, which the data layer
-    // cannot reach; the default is this edition's.
-    explicit SchemaUpgrades(int requiredVersion = 39, QObject *parent = nullptr);
+    // The version this edition's shipped scripts bring the database to; the application
+    // object's DATABASE_VERSION is this one.
+    static constexpr int DATABASE_VERSION = 39;
+
+    explicit SchemaUpgrades(int requiredVersion = DATABASE_VERSION, QObject *parent = nullptr);
     ~SchemaUpgrades() override;
 
     bool upgradeHasBeenAttempted = false;

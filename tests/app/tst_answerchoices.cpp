@@ -6,6 +6,7 @@
 #include "PLVRMultipleChoiceQuestions.h"
 #include "Paths.h"
 #include "RuntimeDPI.h"
+#include "TestSupport.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -515,8 +516,7 @@ void TestAnswerChoices::screenshots()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
 
-    QDir().mkpath(QStringLiteral(PLVR_SCREENSHOT_DIR));
-    const QString file = QDir(QStringLiteral(PLVR_SCREENSHOT_DIR)).filePath(QStringLiteral("answerchoices_%1dpi.png").arg(dpi));
+    const QString file = TestSupport::screenshotPath(QStringLiteral("answerchoices_%1dpi.png").arg(dpi));
     const QImage image = page.grab().toImage();
     QVERIFY(image.save(file));
     // The chosen text rows show their blue, the picture radio row keeps yellow.

@@ -6,9 +6,9 @@
 #include "User.h"
 #include "platform/ActionBar.h"
 #include "platform/DeviceInfo.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 #include "platform/RuntimeDPI.h"
-#include "platform/SettingsStore.h"
+#include "SettingsStore.h"
 #include "platform/TabbedViewNavigator.h"
 #include "platform/TabBar.h"
 #include "popups/Dialogs.h"
@@ -667,7 +667,7 @@ void TestApp::dialogsFollowTheTurnedWindow()
     app->orientation().setDeviceOrientation(DeviceOrientation::RotatedLeft);
     QTRY_COMPARE(app->size(), upright.transposed());
     QTRY_VERIFY(placedWell());
-    const QString shots = QCoreApplication::applicationDirPath() + "/../screenshots";
+    const QString shots = TestSupport::screenshotFolder();
     QVERIFY(QDir().mkpath(shots));
     QVERIFY(app->grab().save(shots + "/app-alert-landscape.png"));
     app->orientation().setDeviceOrientation(DeviceOrientation::Default);

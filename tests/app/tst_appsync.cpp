@@ -9,7 +9,7 @@
 #include "User.h"
 #include "platform/DeviceInfo.h"
 #include "platform/RuntimeDPI.h"
-#include "platform/SettingsStore.h"
+#include "SettingsStore.h"
 #include "popups/Dialogs.h"
 
 #include <QtTest>

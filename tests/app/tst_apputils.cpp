@@ -6,8 +6,8 @@
 #include "TestSupport.h"
 #include "User.h"
 #include "platform/KeepAwake.h"
-#include "platform/Paths.h"
-#include "platform/SettingsStore.h"
+#include "Paths.h"
+#include "SettingsStore.h"
 
 #include <QImage>
 #include <QtTest>

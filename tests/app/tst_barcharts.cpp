@@ -1,4 +1,5 @@
 #include "PaintCounter.h"
+#include "TestSupport.h"
 #include "components/BarChartSurface.h"
 #include "components/HorizontalStackedBarChart.h"
 #include "components/VerticalStackedBarChart.h"
@@ -234,7 +235,7 @@ void TestBarCharts::paintsFromItsSnapshot()
 
 void TestBarCharts::screenshots()
 {
-    const QString dir = QStringLiteral(PLVR_SCREENSHOT_DIR);
+    const QString dir = TestSupport::screenshotFolder();
     QVERIFY(QDir().mkpath(dir));
 
     // A main bar with its legend, as a results screen lays them out.

@@ -1,7 +1,7 @@
 #include "EmbeddedImages.h"
 
 #include "DensityImage.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QDir>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "platform/DeviceInfo.h"
 #include "platform/RuntimeDPI.h"
-#include "platform/SettingsStore.h"
+#include "SettingsStore.h"
 #include "platform/TabBar.h"
 #include "platform/TabbedViewNavigator.h"
 #include "views/public_zone/LoginView.h"
@@ -51,7 +51,7 @@ void TestHiDPI::densityIsAppliedOnce()
 
     const QPixmap shot = app.grab();
     QCOMPARE(shot.size(), QSize(320, 568) * 4);
-    const QString shots = QCoreApplication::applicationDirPath() + "/../screenshots";
+    const QString shots = TestSupport::screenshotFolder();
     QVERIFY(QDir().mkpath(shots));
     QVERIFY(shot.save(shots + "/app-login-hidpi.png"));
     SettingsStore::setFile(QString());

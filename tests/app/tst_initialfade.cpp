@@ -52,11 +52,6 @@ QVariantAnimation *waitForFade(Bar *bar)
     return fade;
 }
 
-QString screenshotDir()
-{
-    return TestSupport::screenshotFolder();
-}
-
 
 } // namespace
 
@@ -334,7 +329,7 @@ void TestInitialFade::highlightCaptureIsBlack()
 void TestInitialFade::screenshots()
 {
     InitialFadeScrollerSkin *skin = makeArea(true, kShortHold);
-    const QString dir = screenshotDir();
+    const QString dir = TestSupport::screenshotFolder();
     QImage sheet(3 * 210, 170, QImage::Format_ARGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);

@@ -12,7 +12,7 @@
 #include "TestParameters.h"
 #include "User.h"
 #include "components/HorizontalStackedBarChart.h"
-#include "platform/SettingsStore.h"
+#include "SettingsStore.h"
 #include "platform/TabbedViewNavigator.h"
 #include "platform/WebRequest.h"
 #include "popups/Dialogs.h"

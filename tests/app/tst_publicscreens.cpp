@@ -4,7 +4,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/ModalPopup.h"
 #include "platform/RuntimeDPI.h"
-#include "platform/SettingsStore.h"
+#include "SettingsStore.h"
 #include "platform/TabbedViewNavigator.h"
 #include "views/public_zone/LoginHelpView.h"
 #include "views/public_zone/LoginView.h"

@@ -7,7 +7,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/ModalPopup.h"
 #include "platform/RuntimeDPI.h"
-#include "platform/SettingsStore.h"
+#include "SettingsStore.h"
 #include "platform/TabbedViewNavigator.h"
 #include "popups/Dialogs.h"
 #include "views/public_zone/LoginHelpView.h"

@@ -103,11 +103,6 @@ void leave(QWidget *widget)
     QCoreApplication::sendEvent(widget, &event);
 }
 
-QString screenshotDir()
-{
-    return TestSupport::screenshotFolder();
-}
-
 // The widget as it sits on its page, with a margin of the page around it.
 QImage onPage(QWidget *widget)
 {
@@ -565,7 +560,7 @@ void TestSkins::screenshots()
             QCOMPARE(Skin::skinOf(b)->currentState(), state);
             QCoreApplication::processEvents();
             const QImage image = onPage(b);
-            image.save(QStringLiteral("%1/%2_%3.png").arg(screenshotDir(), QLatin1String(m.name), state));
+            image.save(QStringLiteral("%1/%2_%3.png").arg(TestSupport::screenshotFolder(), QLatin1String(m.name), state));
             painter.drawImage(col * cellW, row * cellH, image);
         }
         ++row;
@@ -591,13 +586,13 @@ void TestSkins::screenshots()
             box->grab();
             QCoreApplication::processEvents();
             const QImage image = onPage(box);
-            image.save(QStringLiteral("%1/FlatCheckBoxSkin_%2.png").arg(screenshotDir(), skin->currentState()));
+            image.save(QStringLiteral("%1/FlatCheckBoxSkin_%2.png").arg(TestSupport::screenshotFolder(), skin->currentState()));
             painter.drawImage(col * cellW, row * cellH, image);
         }
         ++row;
     }
     painter.end();
-    QVERIFY(sheet.save(screenshotDir() + QStringLiteral("/skins_sheet.png")));
+    QVERIFY(sheet.save(TestSupport::screenshotFolder() + QStringLiteral("/skins_sheet.png")));
 
     // The same look at density class 240: paddings and icons one and a half times as large.
     RuntimeDPI::setRuntimeDPI(240);
@@ -618,7 +613,7 @@ void TestSkins::screenshots()
     box->setChecked(true);
     page()->grab();
     QCoreApplication::processEvents();
-    QVERIFY(page()->grab().save(screenshotDir() + QStringLiteral("/skins_240dpi.png")));
+    QVERIFY(page()->grab().save(TestSupport::screenshotFolder() + QStringLiteral("/skins_240dpi.png")));
 }
 
 QTEST_MAIN(TestSkins)

@@ -9,7 +9,7 @@
 #include "TestType.h"
 #include "Topic.h"
 #include "User.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 #include "platform/TabbedViewNavigator.h"
 #include "popups/Dialogs.h"
 

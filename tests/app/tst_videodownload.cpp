@@ -6,8 +6,8 @@
 #include "TestSupport.h"
 #include "VideoDownloadQueue.h"
 #include "platform/AppendingFileWriter.h"
-#include "platform/Paths.h"
-#include "platform/SettingsStore.h"
+#include "Paths.h"
+#include "SettingsStore.h"
 #include "platform/WebStream.h"
 
 #include <QNetworkAccessManager>

@@ -5,8 +5,8 @@
 #include "User.h"
 #include "VideoDownloadQueue.h"
 #include "platform/AppendingFileWriter.h"
-#include "platform/Paths.h"
-#include "platform/SettingsStore.h"
+#include "Paths.h"
+#include "SettingsStore.h"
 #include "platform/WebStream.h"
 
 #include <QtTest>

@@ -3,7 +3,7 @@
 #include "BankRules.h"
 #include "DAL.h"
 #include "TestSupport.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "DAL.h"
 #include "ObjectContext.h"
 #include "TestSupport.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QFile>
 #include <QFileInfo>

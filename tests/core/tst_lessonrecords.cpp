@@ -3,7 +3,7 @@
 #include "LessonVideoFiles.h"
 #include "LessonVideoMode.h"
 #include "TestSupport.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QSignalSpy>
 #include <QtTest>

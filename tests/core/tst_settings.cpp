@@ -1,5 +1,5 @@
 #include "ApplicationSettings.h"
-#include "platform/SettingsStore.h"
+#include "SettingsStore.h"
 
 #include <QFile>
 #include <QSettings>

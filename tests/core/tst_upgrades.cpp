@@ -2,7 +2,7 @@
 #include "DAL.h"
 #include "SchemaUpgrades.h"
 #include "TestSupport.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 #include "DensityImage.h"
 #include "DeviceInfo.h"
 #include "RuntimeDPI.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QDir>
 #include <QImage>

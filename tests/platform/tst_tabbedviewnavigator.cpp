@@ -1,3 +1,4 @@
+#include "RecordingView.h"
 #include "TabBar.h"
 #include "TabbedViewNavigator.h"
 #include "TabbedViewNavigatorSkin.h"
@@ -10,29 +11,9 @@
 namespace {
 QStringList g_log;
 
-class RecordingView : public View
-{
-public:
-    explicit RecordingView(const QString &name, bool tabBar = true)
-        : m_name(name)
-    {
-        setTitle(name);
-        setTabBarVisible(tabBar);
-    }
-    ~RecordingView() override { g_log << m_name + QStringLiteral(":destroyed"); }
-
-protected:
-    void viewCreated() override { g_log << m_name + QStringLiteral(":created"); }
-    void viewActivated() override { g_log << m_name + QStringLiteral(":activated"); }
-    void viewDeactivated() override { g_log << m_name + QStringLiteral(":deactivated"); }
-
-private:
-    QString m_name;
-};
-
 ViewFactory screen(const QString &name, bool tabBar = true)
 {
-    return [name, tabBar] { return new RecordingView(name, tabBar); };
+    return [name, tabBar] { return new RecordingView(g_log, name, tabBar); };
 }
 
 QStringList takeLog()

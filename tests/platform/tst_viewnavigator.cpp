@@ -1,4 +1,5 @@
 #include "ActionBar.h"
+#include "RecordingView.h"
 #include "View.h"
 #include "ViewNavigator.h"
 
@@ -9,29 +10,9 @@
 namespace {
 QStringList g_log;
 
-// Writes its lifecycle into the shared log as "name:event".
-class RecordingView : public View
-{
-public:
-    explicit RecordingView(const QString &name)
-        : m_name(name)
-    {
-        setTitle(name);
-    }
-    ~RecordingView() override { g_log << m_name + QStringLiteral(":destroyed"); }
-
-protected:
-    void viewCreated() override { g_log << m_name + QStringLiteral(":created"); }
-    void viewActivated() override { g_log << m_name + QStringLiteral(":activated"); }
-    void viewDeactivated() override { g_log << m_name + QStringLiteral(":deactivated"); }
-
-private:
-    QString m_name;
-};
-
 ViewFactory screen(const QString &name)
 {
-    return [name] { return new RecordingView(name); };
+    return [name] { return new RecordingView(g_log, name); };
 }
 
 void flushDeletes()

@@ -6,7 +6,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/ModalPopup.h"
 #include "platform/RuntimeDPI.h"
-#include "platform/SettingsStore.h"
+#include "SettingsStore.h"
 #include "platform/ViewNavigator.h"
 
 #include <stdexcept>

@@ -1,8 +1,6 @@
-SELECT q.id AS id, q.moduleId AS moduleId, csq.textOverride AS text, q.image AS image, q.narrative AS narrative,
-       uq.hasBeenSeen AS hasBeenSeen, uq.numTimesAnsweredCorrectly AS numTimesAnsweredCorrectly,
-       uq.numTimesAnsweredIncorrectly AS numTimesAnsweredIncorrectly, uq.lastAnswerWasCorrect AS lastAnswerWasCorrect,
-       uq.lastAttemptWasAssisted AS lastAttemptWasAssisted, uq.whenLastAttempted AS whenLastAttempted,
-       uq.isInMyQuestionsList AS isInMyQuestionsList,
+SELECT {questionColumns},
+       -- The case study's wording in place of the question's: of two columns named alike, the later is read.
+       csq.textOverride AS text,
        csq.sequenceNumber AS sequenceNumber
 FROM main.caseStudyQuestions csq
 INNER JOIN main.questions q ON q.id = csq.questionId

@@ -1,10 +1,6 @@
 -- The draw runs on the indexes alone (question ids and a random key); only the drawn
 -- questions are then read whole, in the order drawn.
-SELECT q.id AS id, q.moduleId AS moduleId, q.text AS text, q.image AS image, q.narrative AS narrative,
-       uq.hasBeenSeen AS hasBeenSeen, uq.numTimesAnsweredCorrectly AS numTimesAnsweredCorrectly,
-       uq.numTimesAnsweredIncorrectly AS numTimesAnsweredIncorrectly, uq.lastAnswerWasCorrect AS lastAnswerWasCorrect,
-       uq.lastAttemptWasAssisted AS lastAttemptWasAssisted, uq.whenLastAttempted AS whenLastAttempted,
-       uq.isInMyQuestionsList AS isInMyQuestionsList
+SELECT {questionColumns}
 FROM (SELECT dq.id AS questionId, random() AS drawKey
       FROM main.topics t
       CROSS JOIN main.modules m ON m.topicId = t.id

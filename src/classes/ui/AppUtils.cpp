@@ -6,7 +6,7 @@
 #include "PLVRMultipleChoiceQuestions.h"
 #include "User.h"
 #include "platform/KeepAwake.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SignIn.h"
 #include "platform/ViewNavigator.h"
 
 #include <optional>
@@ -11,9 +12,9 @@ class QPushButton;
 class QScrollArea;
 class WebRequest;
 
-// The "Login" tab's first screen: signs a learner in online through the web service, or
-// offline against the users stored on the device when the request fails, and registers the
-// device once per local user before the study tabs open.
+// The "Login" tab's first screen: its controls and the two requests; the sign-in itself (online
+// through the web service, or offline against the users stored on the device when the request
+// fails, and the device registered once per local user) is SignIn's.
 class LoginView : public View
 {
     Q_OBJECT
@@ -21,19 +22,12 @@ public:
     explicit LoginView(QWidget *parent = nullptr);
     ~LoginView() override;
 
-    static inline const QString COULD_NOT_LOGIN_MESSAGE = QStringLiteral(
-        "Could not login.\n\nPlease check your username and password, then try again.\n\n"
-        "Please also check your network connection and try again.");
-    static inline const QString CODE_2_MESSAGE = QStringLiteral(
-        "Could not login - code 2.\n\nPlease check your username and password, then try again.\n\n"
-        "Please also check your network connection and try again.");
-    static inline const QString NOT_SIGNED_UP_MESSAGE = QStringLiteral(
-        "You have either entered an incorrect username and password, or you have not yet signed up on our web site.");
-    static inline const QString LOGGING_IN_MESSAGE = QStringLiteral("Logging in...");
+    static inline const QString &COULD_NOT_LOGIN_MESSAGE = SignIn::COULD_NOT_LOGIN_MESSAGE;
+    static inline const QString &CODE_2_MESSAGE = SignIn::CODE_2_MESSAGE;
+    static inline const QString &NOT_SIGNED_UP_MESSAGE = SignIn::NOT_SIGNED_UP_MESSAGE;
+    static inline const QString &LOGGING_IN_MESSAGE = SignIn::LOGGING_IN_MESSAGE;
 
-    // The device id a registration reply carries: a run of decimal digits at its start (white
-    // space before it skipped, anything after it ignored, no sign), from 1 up to the 32-bit
-    // limit; nothing otherwise, as -1 would only start the registration again.
+    // SignIn::readDeviceId.
     static std::optional<qint32> readDeviceId(const QString &body);
 
     QScrollArea *scroller1;
@@ -67,4 +61,5 @@ private:
     void abandonSignIn(PLVRMultipleChoiceQuestions *application);
 
     PLVRMultipleChoiceQuestions *app;
+    SignIn *m_signIn;
 };
