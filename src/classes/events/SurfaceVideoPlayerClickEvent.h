@@ -8,7 +8,7 @@ class SurfaceVideoPlayerClickEvent
 public:
     static inline const QString CLICK = QStringLiteral("clickedSurface");
 
-    explicit SurfaceVideoPlayerClickEvent(double videoPlaybackLocation)
+    explicit SurfaceVideoPlayerClickEvent(double videoPlaybackLocation = 0)
         : m_location(videoPlaybackLocation)
     {
     }

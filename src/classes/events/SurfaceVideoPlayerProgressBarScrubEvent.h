@@ -7,7 +7,7 @@ class SurfaceVideoPlayerProgressBarScrubEvent
 {
 public:
 
-    explicit SurfaceVideoPlayerProgressBarScrubEvent(double videoPlaybackLocation)
+    explicit SurfaceVideoPlayerProgressBarScrubEvent(double videoPlaybackLocation = 0)
         : m_location(videoPlaybackLocation)
     {
     }

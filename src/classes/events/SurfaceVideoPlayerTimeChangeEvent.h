@@ -8,7 +8,7 @@ class SurfaceVideoPlayerTimeChangeEvent
 public:
     static inline const QString TIME_CHANGED = QStringLiteral("timeChanged");
 
-    explicit SurfaceVideoPlayerTimeChangeEvent(double time)
+    explicit SurfaceVideoPlayerTimeChangeEvent(double time = 0)
         : m_time(time)
     {
     }
