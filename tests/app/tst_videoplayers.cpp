@@ -4,6 +4,8 @@
 #include "PLVRMultipleChoiceQuestions.h"
 #include "Screenshot.h"
 #include "SignedInApp.h"
+#include "StandInService.h"
+#include "TestCertificates.h"
 #include "components/SurfaceVideoPlayer.h"
 #include "components/SurfaceVideoPlayerProgressBar.h"
 #include "classes/events/SurfaceVideoPlayerProgressBarScrubEvent.h"
@@ -15,6 +17,7 @@
 #include "popups/Popups.h"
 
 #include <QLabel>
+#include <QSslKey>
 #include <QtTest>
 
 #include <memory>
@@ -119,6 +122,7 @@ private slots:
 
     void playsTheClipFromAFile();
     void missingFileCannotBePlayed();
+    void streamsFromTheServiceOverVerifiedTls();
 };
 
 void TestVideoPlayers::initTestCase()
@@ -728,6 +732,64 @@ void TestVideoPlayers::missingFileCannotBePlayed()
     QCOMPARE(signedIn.app().dialogs().alertPopup()->message(), QStringLiteral("Could not play the video!"));
     QTest::qWait(600);
     QVERIFY(!player->progressBar() || player->progressBar()->progress() == 0);
+}
+
+void TestVideoPlayers::streamsFromTheServiceOverVerifiedTls()
+{
+    SignedInApp signedIn;
+    auto video = LessonVideo::readFromDataRow({{"id", 201}, {"videoUrl", "lesson-2-1.mp4"}, {"duration", 4}});
+    TestCertificates trusted;
+    TestCertificates untrusted;
+    VideoOutput::addTrustedCertificates({QSslCertificate(trusted.certificatePem())});
+    auto serve = [&](const TestCertificates &certificates) {
+        auto service = std::make_unique<StandInService>();
+        service->addVideoFile(201, clip());
+        if (!service->listen(QSslCertificate(certificates.certificatePem()), QSslKey(certificates.keyPem(), QSsl::Rsa)))
+            return std::unique_ptr<StandInService>();
+        return service;
+    };
+    QWidget window;
+    window.resize(480, 320);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // A server whose certificate is not trusted is refused.
+    {
+        auto service = serve(untrusted);
+        QVERIFY(service);
+        signedIn.app().VIDEO_SERVICE_BASE_URL = service->videoBaseUrl();
+        LessonVideoPlayer player(&window);
+        player.setGeometry(0, 40, 480, 280);
+        player.initialiseVideoPlayer(&window, video);
+        player.resumeVideo();
+        QTRY_VERIFY_WITH_TIMEOUT(signedIn.app().dialogs().alertPopup(), 20000);
+        QCOMPARE(signedIn.app().dialogs().alertPopup()->message(), QStringLiteral("Could not play the video!"));
+        QCOMPARE(service->requestCount("GetLessonVideoFile.ashx"), 0);
+        player.dispose();
+        QPointer<AlertPopup> refused = signedIn.app().dialogs().alertPopup();
+        refused->closePopup();
+    }
+
+    auto service = serve(trusted);
+    QVERIFY(service);
+    signedIn.app().VIDEO_SERVICE_BASE_URL = service->videoBaseUrl();
+    auto *player = new LessonVideoPlayer(&window);
+    player->setGeometry(0, 40, 480, 280);
+    player->show();
+    player->initialiseVideoPlayer(&window, video);
+    QVERIFY(player->surfacePlayer()->Source().startsWith(QLatin1String("https://127.0.0.1:")));
+    QSignalSpy ready(player, &LessonVideoPlayer::videoReadyToStart);
+    QSignalSpy finished(player, &LessonVideoPlayer::videoFinished);
+    player->resumeVideo();
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
+    QVERIFY(player->progressBar());
+    QTRY_VERIFY_WITH_TIMEOUT(player->surfacePlayer()->softwareVideo()->hasFrame(), 20000);
+    QCOMPARE(service->requestCount("GetLessonVideoFile.ashx"), 1);
+    QCOMPARE(service->lastRequest("GetLessonVideoFile.ashx").value("Password"), QString());
+    QVERIFY(TestSupport::saveScreenshot(window, QStringLiteral("lessonvideoplayer-streamed.png")));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    player->dispose();
+    QVERIFY(!signedIn.app().dialogs().alertPopup() || !signedIn.app().dialogs().alertPopup()->isOpen());
 }
 
 QTEST_MAIN(TestVideoPlayers)
