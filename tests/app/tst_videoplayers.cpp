@@ -78,7 +78,7 @@ struct FakeStreams
 const QString SOURCE = QStringLiteral("file:///videos/clip.mp4");
 
 // The player waits for the availability report, then runs on the stream it opened.
-FakeMediaStream *startedStream(FakeStreams &streams, SurfaceVideoPlayer &)
+FakeMediaStream *startedStream(FakeStreams &streams)
 {
     if (!QTest::qWaitFor([&] { return streams.last() != nullptr; }, 5000))
         return nullptr;
@@ -168,13 +168,13 @@ void TestVideoPlayers::startsOnlyOnTheAvailabilityReport()
     FakeStreams streams;
     QWidget window;
     window.resize(480, 320);
-    auto *control = new QWidget(&window);
+    new QWidget(&window); // a control of the screen
     SurfaceVideoPlayer player(&window, QRectF(0, 40, 480, 250), SOURCE);
     QSignalSpy rendered(&player, &SurfaceVideoPlayer::renderComplete);
     QVERIFY(!player.stream());
     QCOMPARE(player.time(), 0.0);
 
-    FakeMediaStream *stream = startedStream(streams, player);
+    FakeMediaStream *stream = startedStream(streams);
     QVERIFY(stream);
     QCOMPARE(stream->calls, QStringList{"play " + SOURCE});
     QVERIFY(player.isPolling());
@@ -184,7 +184,6 @@ void TestVideoPlayers::startsOnlyOnTheAvailabilityReport()
     QCOMPARE(stream->video.data(), video);
     QCOMPARE(video->parentWidget(), &window);
     QCOMPARE(window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).first(), video);
-    Q_UNUSED(control);
 
     // Nobody resumed: the start is paused, and only the first metadata fits the picture.
     stream->report(MediaStream::Status::PlayStart);
@@ -194,10 +193,8 @@ void TestVideoPlayers::startsOnlyOnTheAvailabilityReport()
     QTRY_COMPARE(rendered.count(), 1);
     QTest::qWait(20);
     QCOMPARE(rendered.count(), 1);
-    const QRectF fitted(0, 40 + (250 - 270) / 2.0, 480, 270);
     QCOMPARE(player.viewPortActualPixels(), SurfaceVideoPlayer::fit(QRectF(0, 40, 480, 250), 320, 180));
     QCOMPARE(player.viewPortActualPixels(), QRectF(17.0 + 7.0 / 9, 40, 444.0 + 4.0 / 9, 250));
-    Q_UNUSED(fitted);
     QCOMPARE(video->geometry(), player.viewPortActualPixels().toAlignedRect());
     QVERIFY(!player.isVideoPlaying());
     QVERIFY(!player.isVideoStartedbyUser());
@@ -216,7 +213,7 @@ void TestVideoPlayers::resumeBeforeTheStreamPlaysAtOnce()
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).toString(), QStringLiteral("isVideoStartedbyUser"));
 
-    FakeMediaStream *stream = startedStream(streams, player);
+    FakeMediaStream *stream = startedStream(streams);
     QVERIFY(stream);
     stream->report(MediaStream::Status::PlayStart);
     stream->sendMetadata();
@@ -245,7 +242,7 @@ void TestVideoPlayers::pollReportsAndHolds()
     FakeStreams streams;
     QWidget window;
     SurfaceVideoPlayer player(&window, QRectF(0, 0, 320, 180), SOURCE);
-    FakeMediaStream *stream = startedStream(streams, player);
+    FakeMediaStream *stream = startedStream(streams);
     QVERIFY(stream);
     if (resumed)
         player.resume();
@@ -297,7 +294,7 @@ void TestVideoPlayers::androidResumesFromThePausePosition()
     FakeStreams streams;
     QWidget window;
     SurfaceVideoPlayer player(&window, QRectF(0, 0, 320, 180), SOURCE);
-    FakeMediaStream *stream = startedStream(streams, player);
+    FakeMediaStream *stream = startedStream(streams);
     QVERIFY(stream);
     player.resume();
     stream->position = 2;
@@ -332,7 +329,7 @@ void TestVideoPlayers::seekReportsAndNeverGoesBelowZero()
     QCOMPARE(times.count(), 0);
     QVERIFY(!player.isVideoStartedbyUser());
 
-    FakeMediaStream *stream = startedStream(streams, player);
+    FakeMediaStream *stream = startedStream(streams);
     QVERIFY(stream);
     stream->calls.clear();
     player.seek(-0.5);
@@ -354,7 +351,7 @@ void TestVideoPlayers::streamReports()
     SurfaceVideoPlayer player(&window, QRectF(0, 0, 320, 180), SOURCE);
     QSignalSpy notFound(&player, &SurfaceVideoPlayer::downloadError);
     QSignalSpy finished(&player, &SurfaceVideoPlayer::videoFinished);
-    FakeMediaStream *stream = startedStream(streams, player);
+    FakeMediaStream *stream = startedStream(streams);
     QVERIFY(stream);
     stream->report(MediaStream::Status::StreamNotFound);
     stream->report(MediaStream::Status::Other);
@@ -384,7 +381,7 @@ void TestVideoPlayers::hardwareSurfaceWhenAvailable()
     const QRectF bound(0, 40, 480, 250);
     SurfaceVideoPlayer player(&window, bound, SOURCE);
     QSignalSpy rendered(&player, &SurfaceVideoPlayer::renderComplete);
-    FakeMediaStream *stream = startedStream(streams, player);
+    FakeMediaStream *stream = startedStream(streams);
     QVERIFY(stream);
     QCOMPARE(surface.attachedStream(), stream);
     QVERIFY(!other.attachedStream());
@@ -415,7 +412,7 @@ void TestVideoPlayers::disposeReleasesEverything()
     QWidget window;
     SurfaceVideoPlayer player(&window, QRectF(0, 0, 320, 180), SOURCE);
     QSignalSpy times(&player, &SurfaceVideoPlayer::timeChanged);
-    FakeMediaStream *stream = startedStream(streams, player);
+    FakeMediaStream *stream = startedStream(streams);
     QVERIFY(stream);
     QPointer<SoftwareVideo> video = player.softwareVideo();
     player.resume();
@@ -559,7 +556,7 @@ void TestVideoPlayers::lessonPlayerBars()
     // No file: the streaming address.
     QCOMPARE(player->surfacePlayer()->Source(), AppUtils::getVideoNetworkStreamUrl(*video));
 
-    FakeMediaStream *stream = startedStream(streams, *player->surfacePlayer());
+    FakeMediaStream *stream = startedStream(streams);
     QVERIFY(stream);
     stream->sendMetadata();
     QTRY_VERIFY(player->progressBar());
@@ -580,7 +577,7 @@ void TestVideoPlayers::lessonPlayerBars()
     emit player->surfacePlayer()->renderComplete(SurfaceVideoPlayerRenderCompleteEvent());
     QVERIFY(!firstStrip);
     QCOMPARE(player->findChildren<SurfaceVideoPlayerProgressBar *>().size(), 1);
-    QCOMPARE(player->gOverlays->findChildren<QWidget *>().size(), top.isNull() ? 3 : 3);
+    QCOMPARE(player->gOverlays->findChildren<QWidget *>().size(), 3);
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -611,7 +608,7 @@ void TestVideoPlayers::lessonPlayerEvents()
     QVERIFY(player->isVideoPlaying());
     QCOMPARE(changes.count(), 1);
 
-    FakeMediaStream *stream = startedStream(streams, *player->surfacePlayer());
+    FakeMediaStream *stream = startedStream(streams);
     QVERIFY(stream);
     stream->sendMetadata();
     QTRY_VERIFY(player->progressBar());
@@ -665,7 +662,7 @@ void TestVideoPlayers::lessonPlayerAlertsWhenTheStreamIsNotFound()
     auto *player = new LessonVideoPlayer(&window);
     player->setGeometry(0, 40, 480, 280);
     player->initialiseVideoPlayer(&window, LessonVideo::readFromDataRow({{"id", 201}, {"videoUrl", "lesson-2-1.mp4"}}));
-    FakeMediaStream *stream = startedStream(streams, *player->surfacePlayer());
+    FakeMediaStream *stream = startedStream(streams);
     QVERIFY(stream);
     stream->report(MediaStream::Status::StreamNotFound);
     QTRY_VERIFY(signedIn.app().dialogs().alertPopup());
@@ -680,7 +677,6 @@ void TestVideoPlayers::playsTheClipFromAFile()
     QVERIFY(QFile::copy(clip(), file));
     QWidget window;
     window.resize(480, 320);
-    window.setStyleSheet(QString());
     auto *actionBar = new QLabel(QStringLiteral("Driving limits and breaks"), &window);
     actionBar->setGeometry(0, 0, 480, 40);
     actionBar->setAutoFillBackground(true);
