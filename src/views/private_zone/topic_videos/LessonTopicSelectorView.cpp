@@ -48,7 +48,7 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
     , lblTopicsNotPassedText(makeCountText(QStringLiteral("lblTopicsNotPassedText")))
     , bcTopicTestsNotPassed(makeSwatch(QStringLiteral("bcTopicTestsNotPassed")))
     , grpTopics_FilterWarning(new QPushButton(
-          QStringLiteral("Only downloaded videos are shown. Tap here to change this.")))
+          QStringLiteral("Only downloaded videos are shown")))
     , grpTopics_None(makeLabel(QStringLiteral("grpTopics_None")))
     , lstTopics(new PracticeList(QStringLiteral("lstTopics")))
     , btnSettings(makeIconButton(

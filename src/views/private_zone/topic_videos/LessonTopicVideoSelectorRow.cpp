@@ -43,6 +43,8 @@ LessonTopicVideoSelectorRow::LessonTopicVideoSelectorRow(LessonTopicVideoSelecto
     bcDownloadProgress->setObjectName(QStringLiteral("bcDownloadProgress"));
     bcDownloadProgress->setFixedHeight(pixels(8));
     bcDownloadProgress->setVisible(false);
+    lblDuration->setWordWrap(false);
+    hgDownloaded->setWordWrap(false);
     hgDownloaded->setText(QStringLiteral("On this device"));
     hgDownloaded->setStyleSheet(QStringLiteral("color: #2E8B2E;"));
     hgDownloaded->setVisible(false);
@@ -50,12 +52,8 @@ LessonTopicVideoSelectorRow::LessonTopicVideoSelectorRow(LessonTopicVideoSelecto
     auto *texts = new QVBoxLayout;
     texts->setSpacing(pixels(2));
     texts->addWidget(lblName);
-    auto *details = new QHBoxLayout;
-    details->setSpacing(pixels(8));
-    details->addWidget(lblDuration);
-    details->addWidget(hgDownloaded);
-    details->addStretch(1);
-    texts->addLayout(details);
+    texts->addWidget(lblDuration);
+    texts->addWidget(hgDownloaded);
     texts->addWidget(bcDownloadProgress);
     texts->addStretch(1);
 
@@ -129,11 +127,12 @@ void LessonTopicVideoSelectorRow::refreshDownloadStatus()
     lblDownloadStatus->setIconSize(picture.size() / picture.devicePixelRatio());
     lblDownloadStatus->setAccessibleName(action);
     lblDownloadStatus->setToolTip(action);
-    hgDownloaded->setVisible(m_data->isFilePresent());
+    const bool present = m_data->isFilePresent();
     const bool progress = LessonTopicVideoSelectorView::isDownloadProgressVisible(status);
-    if (progress != bcDownloadProgress->isVisibleTo(this)) {
+    if (present != hgDownloaded->isVisibleTo(this) || progress != bcDownloadProgress->isVisibleTo(this)) {
+        hgDownloaded->setVisible(present);
         bcDownloadProgress->setVisible(progress);
-        // The bar takes room only while shown: the list sizes the row again.
+        // Hidden parts take no room: the list sizes the row again.
         owner.lstVideos->fitRows();
     }
 }
