@@ -3,6 +3,7 @@
 #include "LessonTopicSelectorSettingsHelpView.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "skins/FlatCheckBoxSkin.h"
 #include "views/private_zone/StudyScreenControls.h"
 #include "views/public_zone/PublicZoneControls.h"
@@ -22,8 +23,7 @@ LessonTopicSelectorSettingsView::LessonTopicSelectorSettingsView(QWidget *parent
     , app(PLVRMultipleChoiceQuestions::app())
 {
     setTitle(QStringLiteral("Settings"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("LessonTopicSelectorSettingsView { background: white; }"));
+    PublicZoneControls::setBackground(this, Qt::white);
     setLeftContent({btnBack});
     setRightContent({btnHelp});
 
@@ -36,8 +36,9 @@ LessonTopicSelectorSettingsView::LessonTopicSelectorSettingsView(QWidget *parent
         QStringLiteral("Tick the box to list only the videos you have downloaded to this device."));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(pixels(16), pixels(16), pixels(16), pixels(16));
-    layout->setSpacing(pixels(10));
+    const int margin = pixels(LayoutMetrics::MARGIN);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(pixels(LayoutMetrics::SPACING));
     layout->addWidget(lblOnlyShowOfflineVideos);
     layout->addWidget(chkOnlyShowOfflineVideos, 0, Qt::AlignLeft);
     layout->addStretch(1);

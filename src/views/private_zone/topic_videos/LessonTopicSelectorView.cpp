@@ -100,8 +100,7 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
     layout->addWidget(grpTopics_None);
     layout->addWidget(lstTopics, 1);
     layout->addStretch(0);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("LessonTopicSelectorView { background: white; }"));
+    PublicZoneControls::setBackground(this, Qt::white);
 
     setRightContent({btnSettings, btnHelp});
     // A tap (or Enter on the current row) chooses; a mere change of the current row does not.

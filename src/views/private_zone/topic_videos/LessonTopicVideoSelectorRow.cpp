@@ -57,7 +57,8 @@ LessonTopicVideoSelectorRow::LessonTopicVideoSelectorRow(LessonTopicVideoSelecto
     texts->addWidget(bcDownloadProgress);
     texts->addStretch(1);
 
-    QHBoxLayout *row = makeRowLayout(this);
+    auto *group = new QWidget;
+    QHBoxLayout *row = makeRowLayout(group);
     row->addWidget(bcScore, 0, Qt::AlignVCenter);
     row->addWidget(imgThumbnail, 0, Qt::AlignVCenter);
     row->addLayout(texts, 1);
@@ -68,8 +69,11 @@ LessonTopicVideoSelectorRow::LessonTopicVideoSelectorRow(LessonTopicVideoSelecto
                           static_cast<QWidget *>(lblDuration), static_cast<QWidget *>(bcScore),
                           static_cast<QWidget *>(bcDownloadProgress), static_cast<QWidget *>(hgDownloaded)})
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("LessonTopicVideoSelectorRow { border-bottom: 1px solid #DDDDDD; }"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(group);
+    layout->addWidget(makeRule(QStringLiteral("lnBottom")));
 
     connect(lblDownloadStatus, &QPushButton::clicked, this, [this] {
         if (m_data)
