@@ -11,6 +11,7 @@
 #include "User.h"
 #include "components/HorizontalStackedBarChart.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "views/private_zone/StudyScreenControls.h"
 #include "views/private_zone/topic_tests/PracticeList.h"
@@ -83,6 +84,7 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
     grpTopics_FilterWarning->setIconSize(warning.size() / warning.devicePixelRatio());
     grpTopics_FilterWarning->setCursor(Qt::PointingHandCursor);
     setSkin<FlatButtonSkin>(grpTopics_FilterWarning);
+    LayoutMetrics::setTextSize(grpTopics_FilterWarning, LayoutMetrics::TEXT_SMALL);
 
     grpTopics_None->setText(QStringLiteral("There are no lesson videos to show."));
     grpTopics_None->setAlignment(Qt::AlignCenter);
