@@ -1,20 +1,234 @@
 #include "LessonTopicSelectorView.h"
 
+#include "EmbeddedImages.h"
+#include "LessonTopic.h"
+#include "LessonTopicSelectorHelpView.h"
+#include "LessonTopicSelectorRow.h"
+#include "LessonTopicSelectorSettingsView.h"
+#include "LessonTopicVideoSelectorView.h"
+#include "LessonVideo.h"
 #include "PLVRMultipleChoiceQuestions.h"
+#include "User.h"
+#include "components/HorizontalStackedBarChart.h"
+#include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
+#include "skins/FlatButtonSkins.h"
+#include "views/private_zone/StudyScreenControls.h"
+#include "views/private_zone/topic_tests/PracticeList.h"
+#include "views/public_zone/PublicZoneControls.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace StudyScreenControls;
+using PublicZoneControls::pixels;
+using App = PLVRMultipleChoiceQuestions;
+
+namespace {
+QLabel *makeCount(const QString &objectName)
+{
+    return makeLabel(objectName, 13, true);
+}
+
+QLabel *makeCountText(const QString &objectName)
+{
+    return makeLabel(objectName, 13, false);
+}
+} // namespace
 
 LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
     : View(parent)
-    , app(PLVRMultipleChoiceQuestions::app())
+    , iconRightArrow(EmbeddedImages::LIST_ITEM_RIGHT_ARROW_160DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_240DPI,
+                     EmbeddedImages::LIST_ITEM_RIGHT_ARROW_320DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_480DPI)
+    , bcTopicTests(new HorizontalStackedBarChart)
+    , lblTopicsPassed(makeCount(QStringLiteral("lblTopicsPassed")))
+    , lblTopicsPassedText(makeCountText(QStringLiteral("lblTopicsPassedText")))
+    , bcTopicTestsPassed(makeSwatch(QStringLiteral("bcTopicTestsPassed")))
+    , lblTopicsNotPassed(makeCount(QStringLiteral("lblTopicsNotPassed")))
+    , lblTopicsNotPassedText(makeCountText(QStringLiteral("lblTopicsNotPassedText")))
+    , bcTopicTestsNotPassed(makeSwatch(QStringLiteral("bcTopicTestsNotPassed")))
+    , grpTopics_FilterWarning(new QPushButton(
+          QStringLiteral("Only downloaded videos are shown")))
+    , grpTopics_None(makeLabel(QStringLiteral("grpTopics_None")))
+    , lstTopics(new PracticeList(QStringLiteral("lstTopics")))
+    , btnSettings(makeIconButton(
+          DensityImage(EmbeddedImages::BUTTON_ICON_SETTINGS_160DPI, EmbeddedImages::BUTTON_ICON_SETTINGS_240DPI,
+                       EmbeddedImages::BUTTON_ICON_SETTINGS_320DPI, EmbeddedImages::BUTTON_ICON_SETTINGS_480DPI),
+          QStringLiteral("Settings"), QStringLiteral("btnSettings")))
+    , btnHelp(PublicZoneControls::makeHelpButton())
+    , app(App::app())
 {
     setTitle(QStringLiteral("Learn"));
+    bcTopicTests->setObjectName(QStringLiteral("bcTopicTests"));
+    bcTopicTests->setFixedHeight(pixels(20));
+
+    auto *progress = new QWidget;
+    progress->setObjectName(QStringLiteral("grpProgress"));
+    progress->setAttribute(Qt::WA_StyledBackground);
+    progress->setStyleSheet(QStringLiteral("#grpProgress { background: white; border-bottom: 1px solid #DDDDDD; }"));
+    auto *column = new QVBoxLayout(progress);
+    column->setContentsMargins(pixels(10), pixels(10), pixels(10), pixels(10));
+    column->setSpacing(pixels(6));
+    column->addWidget(bcTopicTests);
+    column->addLayout(makeLegendRow(bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText));
+    column->addLayout(makeLegendRow(bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText));
+
+    grpTopics_FilterWarning->setObjectName(QStringLiteral("grpTopics_FilterWarning"));
+    const QPixmap warning = DensityImage(EmbeddedImages::BUTTON_ICON_WARNING_SMALL_160DPI,
+                                         EmbeddedImages::BUTTON_ICON_WARNING_SMALL_240DPI,
+                                         EmbeddedImages::BUTTON_ICON_WARNING_SMALL_320DPI,
+                                         EmbeddedImages::BUTTON_ICON_WARNING_SMALL_480DPI)
+                                .pixmap();
+    grpTopics_FilterWarning->setIcon(QIcon(warning));
+    grpTopics_FilterWarning->setIconSize(warning.size() / warning.devicePixelRatio());
+    grpTopics_FilterWarning->setCursor(Qt::PointingHandCursor);
+    setSkin<FlatButtonSkin>(grpTopics_FilterWarning);
+    LayoutMetrics::setTextSize(grpTopics_FilterWarning, LayoutMetrics::TEXT_SMALL);
+
+    grpTopics_None->setText(QStringLiteral("There are no lesson videos to show."));
+    grpTopics_None->setAlignment(Qt::AlignCenter);
+    grpTopics_None->setContentsMargins(pixels(16), pixels(24), pixels(16), pixels(24));
+
+    auto *notices = new QVBoxLayout;
+    notices->setContentsMargins(pixels(10), pixels(8), pixels(10), 0);
+    notices->addWidget(grpTopics_FilterWarning);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(progress);
+    layout->addLayout(notices);
+    layout->addWidget(grpTopics_None);
+    layout->addWidget(lstTopics, 1);
+    layout->addStretch(0);
+    PublicZoneControls::setBackground(this, Qt::white);
+
+    setRightContent({btnSettings, btnHelp});
+    // A tap (or Enter on the current row) chooses; a mere change of the current row does not.
+    const auto chosen = guarded("LessonTopicSelectorView::lstTopics_changeHandler",
+                                [this](QListWidgetItem *item) { lstTopics_changeHandler(item); });
+    connect(lstTopics, &QListWidget::itemClicked, this, chosen);
+    connect(lstTopics, &QListWidget::itemActivated, this, chosen);
+    connect(btnSettings, &QPushButton::clicked, this,
+            guarded("LessonTopicSelectorView::btnSettings", [this] { btnSettings_clickHandler(); }));
+    connect(grpTopics_FilterWarning, &QPushButton::clicked, this,
+            guarded("LessonTopicSelectorView::grpTopics_FilterWarning",
+                    [this] { grpTopics_FilterWarning_clickHandler(); }));
+    connect(btnHelp, &QPushButton::clicked, this,
+            guarded("LessonTopicSelectorView::btnHelp", [this] { btnHelp_clickHandler(); }));
+
+    grpTopics_FilterWarning->setVisible(false);
+    grpTopics_None->setVisible(false);
+}
+
+QString LessonTopicSelectorView::videosWord(int count)
+{
+    return QStringLiteral("video") + plural(count);
 }
 
 void LessonTopicSelectorView::viewCreated()
 {
-    app->refreshLearnTabOnNextView = false;
+    load();
 }
 
 void LessonTopicSelectorView::viewActivated()
 {
-    app->refreshLearnTabOnNextView = false;
+    if (app->refreshLearnTabOnNextView)
+        load();
+}
+
+void LessonTopicSelectorView::load()
+{
+    guard("LessonTopicSelectorView::load", [this] {
+        loadProgressData();
+        loadData();
+        app->refreshLearnTabOnNextView = false;
+    });
+}
+
+void LessonTopicSelectorView::loadProgressData()
+{
+    const auto user = app->currentUser();
+    const int seen = user ? user->numberOfLessonVideosSeen() : 0;
+    const int notSeen = user ? user->numberOfLessonVideosNeverSeen() : 0;
+
+    showSegments(bcTopicTests, {BarChartElement(seen, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN),
+                                BarChartElement(notSeen, QStringLiteral("Not passed"), App::BAR_CHART_COLOR_NEUTRAL)});
+    lblTopicsPassed->setText(QString::number(seen));
+    lblTopicsPassedText->setText(videosWord(seen) + QStringLiteral(" seen"));
+    bcTopicTestsPassed->setShowBorder(false);
+    showSegments(bcTopicTestsPassed, {BarChartElement(1, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN)});
+
+    lblTopicsNotPassed->setText(QString::number(notSeen));
+    lblTopicsNotPassedText->setText(videosWord(notSeen) + QStringLiteral(" not yet seen"));
+    bcTopicTestsNotPassed->setShowBorder(false);
+    showSegments(bcTopicTestsNotPassed,
+                 {BarChartElement(1, QStringLiteral("Not passed"), App::BAR_CHART_COLOR_NEUTRAL)});
+}
+
+void LessonTopicSelectorView::loadData()
+{
+    QList<std::shared_ptr<LessonTopic>> records;
+    if (const auto user = app->currentUser()) {
+        records = LessonTopic::getLessonTopicsByTestType(app->ctx(), user->testTypeId(), user->id());
+        if (app->onlyShowOfflineLessonVideos) {
+            QList<std::shared_ptr<LessonTopic>> offline;
+            for (const auto &topic : std::as_const(records)) {
+                const auto videos = LessonVideo::getLessonVideosByTopicId(app->ctx(), topic->topicId(), user->id());
+                LessonVideo::refreshIsFilePresentFlags(videos);
+                if (LessonVideo::atLeastOneFilePresent(videos))
+                    offline << topic;
+            }
+            records = offline;
+        }
+    }
+    grpTopics_FilterWarning->setVisible(app->onlyShowOfflineLessonVideos);
+
+    topics = records;
+    lstTopics->clear();
+    for (const auto &topic : std::as_const(topics)) {
+        auto *row = new LessonTopicSelectorRow(iconRightArrow);
+        row->setData(topic);
+        lstTopics->addRow(row);
+    }
+    grpTopics_None->setVisible(topics.isEmpty());
+    lstTopics->setVisible(!topics.isEmpty());
+}
+
+void LessonTopicSelectorView::deselectItem()
+{
+    lstTopics->clearSelection();
+    lstTopics->setCurrentRow(-1);
+}
+
+void LessonTopicSelectorView::lstTopics_changeHandler(QListWidgetItem *item)
+{
+    // Taps reaching a screen that is already leaving (the second click of a double click) are ignored.
+    if (!item || !isActive() || !navigator())
+        return;
+    const int index = lstTopics->row(item);
+    if (index < 0 || index >= topics.size())
+        return;
+    const std::shared_ptr<LessonTopic> topic = topics.at(index);
+    app->setCurrentLessonTopic(topic);
+    deselectItem();
+    navigator()->pushView(ViewNavigator::factory<LessonTopicVideoSelectorView>(), QVariant::fromValue(topic));
+}
+
+void LessonTopicSelectorView::btnSettings_clickHandler()
+{
+    if (navigator())
+        navigator()->pushView(ViewNavigator::factory<LessonTopicSelectorSettingsView>());
+}
+
+void LessonTopicSelectorView::grpTopics_FilterWarning_clickHandler()
+{
+    btnSettings_clickHandler();
+}
+
+void LessonTopicSelectorView::btnHelp_clickHandler()
+{
+    if (navigator())
+        navigator()->pushView(ViewNavigator::factory<LessonTopicSelectorHelpView>());
 }

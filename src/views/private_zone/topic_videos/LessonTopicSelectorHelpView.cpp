@@ -1,0 +1,6 @@
+#include "LessonTopicSelectorHelpView.h"
+
+LessonTopicSelectorHelpView::LessonTopicSelectorHelpView(QWidget *parent)
+    : HelpViewBase(parent)
+{
+}

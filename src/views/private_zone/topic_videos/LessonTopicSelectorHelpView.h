@@ -1,0 +1,11 @@
+#pragma once
+
+#include "views/public_zone/HelpViewBase.h"
+
+// Help for the Learn tab's first screen and the video screen: a title and a way back.
+class LessonTopicSelectorHelpView : public HelpViewBase
+{
+    Q_OBJECT
+public:
+    explicit LessonTopicSelectorHelpView(QWidget *parent = nullptr);
+};

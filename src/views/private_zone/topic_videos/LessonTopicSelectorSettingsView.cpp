@@ -1,0 +1,73 @@
+#include "LessonTopicSelectorSettingsView.h"
+
+#include "LessonTopicSelectorSettingsHelpView.h"
+#include "PLVRMultipleChoiceQuestions.h"
+#include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
+#include "skins/FlatCheckBoxSkin.h"
+#include "views/private_zone/StudyScreenControls.h"
+#include "views/public_zone/PublicZoneControls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using PublicZoneControls::pixels;
+
+LessonTopicSelectorSettingsView::LessonTopicSelectorSettingsView(QWidget *parent)
+    : View(parent)
+    , btnBack(PublicZoneControls::makeBackButton())
+    , btnHelp(PublicZoneControls::makeHelpButton())
+    , chkOnlyShowOfflineVideos(new QCheckBox(QStringLiteral("Only show downloaded videos")))
+    , app(PLVRMultipleChoiceQuestions::app())
+{
+    setTitle(QStringLiteral("Settings"));
+    PublicZoneControls::setBackground(this, Qt::white);
+    setLeftContent({btnBack});
+    setRightContent({btnHelp});
+
+    chkOnlyShowOfflineVideos->setObjectName(QStringLiteral("chkOnlyShowOfflineVideos"));
+    setSkin<FlatCheckBoxSkin>(chkOnlyShowOfflineVideos);
+    chkOnlyShowOfflineVideos->setChecked(app && app->onlyShowOfflineLessonVideos);
+
+    QLabel *lblOnlyShowOfflineVideos = StudyScreenControls::makeLabel(QStringLiteral("lblOnlyShowOfflineVideos"));
+    lblOnlyShowOfflineVideos->setText(
+        QStringLiteral("Tick the box to list only the videos you have downloaded to this device."));
+
+    auto *layout = new QVBoxLayout(this);
+    const int margin = pixels(LayoutMetrics::MARGIN);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(pixels(LayoutMetrics::SPACING));
+    layout->addWidget(lblOnlyShowOfflineVideos);
+    layout->addWidget(chkOnlyShowOfflineVideos, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+
+    connect(btnBack, &QPushButton::clicked, this,
+            guarded("LessonTopicSelectorSettingsView::btnBack", [this] { btnBack_clickHandler(); }));
+    connect(btnHelp, &QPushButton::clicked, this,
+            guarded("LessonTopicSelectorSettingsView::btnHelp", [this] { btnHelp_clickHandler(); }));
+    connect(chkOnlyShowOfflineVideos, &QCheckBox::clicked, this,
+            guarded("LessonTopicSelectorSettingsView::chkOnlyShowOfflineVideos",
+                    [this] { chkOnlyShowOfflineVideos_clickHandler(); }));
+}
+
+void LessonTopicSelectorSettingsView::chkOnlyShowOfflineVideos_clickHandler()
+{
+    app->onlyShowOfflineLessonVideos = chkOnlyShowOfflineVideos->isChecked();
+    app->savePersistedData();
+    chkOnlyShowOfflineVideos->setChecked(app->onlyShowOfflineLessonVideos);
+    app->refreshLearnTabOnNextView = true;
+}
+
+void LessonTopicSelectorSettingsView::btnBack_clickHandler()
+{
+    if (navigator())
+        navigator()->popView();
+}
+
+void LessonTopicSelectorSettingsView::btnHelp_clickHandler()
+{
+    if (navigator())
+        navigator()->pushView(ViewNavigator::factory<LessonTopicSelectorSettingsHelpView>());
+}

@@ -1,0 +1,6 @@
+#include "LessonTopicVideoSelectorHelpView.h"
+
+LessonTopicVideoSelectorHelpView::LessonTopicVideoSelectorHelpView(QWidget *parent)
+    : HelpViewBase(parent)
+{
+}
