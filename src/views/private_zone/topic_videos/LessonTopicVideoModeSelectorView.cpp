@@ -1,0 +1,176 @@
+#include "LessonTopicVideoModeSelectorView.h"
+
+#include "AppUtils.h"
+#include "EmbeddedImages.h"
+#include "LessonTopicVideoModeSelectorRow.h"
+#include "PLVRMultipleChoiceQuestions.h"
+#include "Question.h"
+#include "TestParameters.h"
+#include "User.h"
+#include "platform/Guard.h"
+#include "platform/Paths.h"
+#include "views/private_zone/common/TestConsoleView.h"
+#include "views/private_zone/topic_tests/PracticeControls.h"
+#include "views/private_zone/topic_tests/PracticeList.h"
+#include "views/public_zone/PublicZoneControls.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace PublicZoneControls;
+using App = PLVRMultipleChoiceQuestions;
+
+LessonTopicVideoModeSelectorView::LessonTopicVideoModeSelectorView(QWidget *parent)
+    : View(parent)
+    , iconRightArrow(EmbeddedImages::LIST_ITEM_RIGHT_ARROW_160DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_240DPI,
+                     EmbeddedImages::LIST_ITEM_RIGHT_ARROW_320DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_480DPI)
+    , btnBack(PracticeControls::makeIconBackButton())
+    , btnHelp(makeHelpButton())
+    , imgThumbnailLarge(new QLabel)
+    , lblTitle(PracticeControls::makeNameLabel(QStringLiteral("lblTitle")))
+    , lstOptions(new PracticeList(QStringLiteral("lstOptions")))
+    , app(App::app())
+{
+    setTitle(QStringLiteral("Video"));
+    setBackground(this, Qt::white);
+
+    imgThumbnailLarge->setObjectName(QStringLiteral("imgThumbnailLarge"));
+    imgThumbnailLarge->setAlignment(Qt::AlignCenter);
+    imgThumbnailLarge->setStyleSheet(QStringLiteral("background: black;"));
+    imgThumbnailLarge->hide();
+
+    auto *titleBox = new QWidget;
+    auto *titleLayout = new QVBoxLayout(titleBox);
+    titleLayout->setContentsMargins(pixels(10), pixels(10), pixels(10), pixels(10));
+    titleLayout->addWidget(lblTitle);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(imgThumbnailLarge);
+    layout->addWidget(titleBox);
+    layout->addWidget(PracticeControls::makeRule(QStringLiteral("lnTitle")));
+    layout->addWidget(lstOptions, 1);
+
+    setLeftContent({btnBack});
+    setRightContent({btnHelp});
+    const auto chosen = guarded("LessonTopicVideoModeSelectorView::lstOptions_changeHandler",
+                                [this](QListWidgetItem *item) { lstOptions_changeHandler(item); });
+    connect(lstOptions, &QListWidget::itemClicked, this, chosen);
+    connect(lstOptions, &QListWidget::itemActivated, this, chosen);
+    connect(btnBack, &QPushButton::clicked, this, [this] { btnBack_clickHandler(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_clickHandler(); });
+}
+
+void LessonTopicVideoModeSelectorView::viewCreated()
+{
+    guard("LessonTopicVideoModeSelectorView::createContent", [this] { createContent(); });
+}
+
+void LessonTopicVideoModeSelectorView::createContent()
+{
+    lessonVideo = data().value<LessonVideoPtr>();
+    items = {std::make_shared<LessonVideoMode>(LessonVideoMode::WATCH_VIDEO, QStringLiteral("Watch video"),
+                                               QStringLiteral("Sit back and learn.")),
+             std::make_shared<LessonVideoMode>(
+                 LessonVideoMode::TAKE_TEST, QStringLiteral("Take test"),
+                 QStringLiteral("Answer some questions that relate to the contents of the video."))};
+    for (const auto &mode : std::as_const(items)) {
+        auto *row = new LessonTopicVideoModeSelectorRow(iconRightArrow);
+        row->setData(mode);
+        lstOptions->addRow(row);
+    }
+    if (!lessonVideo)
+        return;
+    setTitle(lessonVideo->title());
+    lblTitle->setText(lessonVideo->title());
+    const QString relative = AppUtils::getLargeEmbeddedVideoThumbnailImageRelativeFilePath(*lessonVideo);
+    if (!relative.isEmpty())
+        thumbnail = QPixmap(QDir(Paths::installFolder()).filePath(relative));
+    // No picture takes no room.
+    imgThumbnailLarge->setVisible(!thumbnail.isNull());
+    fitThumbnail();
+}
+
+void LessonTopicVideoModeSelectorView::resizeEvent(QResizeEvent *event)
+{
+    View::resizeEvent(event);
+    fitThumbnail();
+}
+
+void LessonTopicVideoModeSelectorView::fitThumbnail()
+{
+    if (thumbnail.isNull() || width() <= 0)
+        return;
+    // Across the screen's width, in proportion, at most half its height.
+    const QSize area(width(), qMax(1, height() / 2));
+    const qreal ratio = devicePixelRatioF();
+    QPixmap fitted = thumbnail.scaled(area * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    imgThumbnailLarge->setPixmap(fitted);
+    imgThumbnailLarge->setFixedHeight(fitted.deviceIndependentSize().toSize().height());
+}
+
+void LessonTopicVideoModeSelectorView::deselectItem()
+{
+    lstOptions->clearSelection();
+    lstOptions->setCurrentRow(-1);
+}
+
+void LessonTopicVideoModeSelectorView::lstOptions_changeHandler(QListWidgetItem *item)
+{
+    if (!item || !isActive() || !navigator())
+        return;
+    const int index = lstOptions->row(item);
+    if (index < 0 || index >= items.size() || !lessonVideo)
+        return;
+    lstOptions->setCurrentItem(item);
+    const QString alias = items.at(index)->alias;
+    if (alias == LessonVideoMode::WATCH_VIDEO)
+        watchVideo(lessonVideo);
+    else if (alias == LessonVideoMode::TAKE_TEST)
+        takeTest(lessonVideo);
+}
+
+void LessonTopicVideoModeSelectorView::watchVideo(const LessonVideoPtr &video)
+{
+    Q_UNUSED(video)
+}
+
+void LessonTopicVideoModeSelectorView::takeTest(const LessonVideoPtr &video)
+{
+    const auto user = app->currentUser();
+    if (!video || !user || !navigator())
+        return;
+    auto run = std::make_shared<TestParameters>();
+    run->user = user;
+    run->testType = app->currentTestType();
+    run->mode = TestMode::LESSON_VIDEO;
+    run->questionsFullList = Question::getForLessonVideo(app->ctx(), video->id(), user->id());
+    run->questions = run->questionsFullList;
+    run->questionIndex = 0;
+    app->setCurrentTestParameters(run);
+
+    if (run->questions.isEmpty()) {
+        // The console needs a first question.
+        app->alert(NO_QUESTIONS_MESSAGE, QStringLiteral("OK"), [self = QPointer<LessonTopicVideoModeSelectorView>(this)] {
+            if (self)
+                self->deselectItem();
+        });
+        return;
+    }
+    navigator()->pushView([] { return new TestConsoleView; });
+}
+
+void LessonTopicVideoModeSelectorView::btnBack_clickHandler()
+{
+    if (navigator())
+        navigator()->popView();
+}
+
+void LessonTopicVideoModeSelectorView::btnHelp_clickHandler()
+{
+}
