@@ -51,7 +51,8 @@ public:
     static inline const QString TEST_GROUP_NAME = QStringLiteral("LGV");
     static constexpr qint32 DATABASE_VERSION = SchemaUpgrades::DATABASE_VERSION;
     static constexpr bool SHOW_MODULE_SELECTOR = true;
-    static constexpr bool SHOW_LESSON_VIDEOS = false;
+    // Off unless built with PLVR_SHOW_LESSON_VIDEOS.
+    static constexpr bool SHOW_LESSON_VIDEOS = PLVR_SHOW_LESSON_VIDEOS != 0;
     // The edition's choices, read by the screens; a test may flip them (the Learn tab, or a
     // topic leading straight to its test types).
     bool showLessonVideos = SHOW_LESSON_VIDEOS;
