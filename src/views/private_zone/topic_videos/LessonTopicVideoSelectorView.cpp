@@ -2,6 +2,7 @@
 
 #include "AppUtils.h"
 #include "EmbeddedImages.h"
+#include "LessonTopicVideoModeSelectorView.h"
 #include "LessonTopicVideoSelectorHelpView.h"
 #include "LessonTopicVideoSelectorRow.h"
 #include "PLVRMultipleChoiceQuestions.h"
@@ -237,9 +238,7 @@ void LessonTopicVideoSelectorView::lstVideos_changeHandler(QListWidgetItem *item
         if (index >= 0 && index < lessonVideos.size()) {
             const LessonVideoPtr video = lessonVideos.at(index);
             deselectItem();
-            // The video screen opens here once it exists:
-            // navigator()->pushView(ViewNavigator::factory<LessonTopicVideoModeSelectorView>(), QVariant::fromValue(video));
-            Q_UNUSED(video)
+            navigator()->pushView(ViewNavigator::factory<LessonTopicVideoModeSelectorView>(), QVariant::fromValue(video));
         }
     }
     listItemDownloadStatusClicked = false;
