@@ -1,3 +1,4 @@
+#include "AppUtils.h"
 #include "LessonVideo.h"
 #include "LessonVideoMode.h"
 #include "PLVRMultipleChoiceQuestions.h"
@@ -7,12 +8,21 @@
 #include "TestParameters.h"
 #include "TestType.h"
 #include "User.h"
+#include "components/LessonVideoPlayer.h"
+#include "components/SurfaceVideoPlayer.h"
+#include "components/SurfaceVideoPlayerProgressBar.h"
+#include "platform/ActionBar.h"
+#include "platform/KeepAwake.h"
+#include "platform/TabBar.h"
 #include "platform/TabbedViewNavigator.h"
 #include "popups/Dialogs.h"
 #include "views/private_zone/common/TestConsoleView.h"
 #include "views/private_zone/topic_tests/PracticeList.h"
 #include "views/private_zone/topic_videos/LessonTopicVideoModeSelectorRow.h"
+#include "views/private_zone/topic_videos/LessonTopicSelectorHelpView.h"
 #include "views/private_zone/topic_videos/LessonTopicVideoModeSelectorView.h"
+#include "views/private_zone/topic_videos/LessonTopicVideoPlayerView.h"
+#include "views/private_zone/topic_videos/LessonTopicVideoPostPlaybackOptionsView.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -81,6 +91,45 @@ void tap(QListWidget *list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
+// The generated clip as the video's downloaded file.
+bool download(const LessonVideo &video)
+{
+    const QString file = AppUtils::getDownloadedVideoFilePath(video);
+    QFile::remove(file);
+    return QFile::copy(QStringLiteral(PLVR_VIDEO_DIR "/lesson-2-1.mp4"), file);
+}
+
+// Watch video tapped on the video screen.
+LessonTopicVideoPlayerView *watch(LessonTopicVideoModeSelectorView *view)
+{
+    ViewNavigator *nav = view->navigator();
+    tap(view->lstOptions, 0);
+    return qobject_cast<LessonTopicVideoPlayerView *>(nav->activeView());
+}
+
+// What the player screen holds while it is shown: landscape, awake, the tab bar hidden.
+void verifyPlaying(SignedInApp &signedIn, LessonTopicVideoPlayerView *player)
+{
+    PLVRMultipleChoiceQuestions &app = signedIn.app();
+    QVERIFY(player->isActive());
+    QCOMPARE(app.orientation().aspectRatio(), StageAspectRatio::Landscape);
+    QVERIFY(app.orientation().isLandscape());
+    QVERIFY(app.width() > app.height());
+    QVERIFY(KeepAwake::isEnabled());
+    QVERIFY(!app.navigator()->tabBar()->isVisible());
+    QVERIFY(player->lessonVideoPlayer());
+}
+
+// ... and what it leaves behind.
+void verifyReleased(SignedInApp &signedIn)
+{
+    PLVRMultipleChoiceQuestions &app = signedIn.app();
+    QCOMPARE(app.orientation().aspectRatio(), StageAspectRatio::Any);
+    QVERIFY(app.orientation().autoOrients());
+    QVERIFY(!app.orientation().isLandscape());
+    QVERIFY(!KeepAwake::isEnabled());
+}
+
 QList<int> sortedIds(const QuestionList &questions)
 {
     QList<int> ids;
@@ -103,6 +152,12 @@ private slots:
     void takeTestRunsTheVideosQuestions();
     void takeTestWithoutQuestionsStays();
     void backLeavesTheVideoScreen();
+    void helpOpensTheLearnHelp();
+
+    void playerScreenPlaysInLandscapeAwake();
+    void pauseBeforeTheStreamIsLost();
+    void playedToTheEndShowsThePostPlaybackScreen();
+    void leavingTheTabReleasesThePlayer();
 };
 
 void TestLessonVideoScreens::videoScreenShowsTheVideoAndItsChoices_data()
@@ -254,6 +309,137 @@ void TestLessonVideoScreens::backLeavesTheVideoScreen()
     QTest::mouseClick(view->btnBack, Qt::LeftButton);
     QCOMPARE(nav->length(), 1);
     QVERIFY(!qobject_cast<LessonTopicVideoModeSelectorView *>(nav->activeView()));
+}
+
+void TestLessonVideoScreens::helpOpensTheLearnHelp()
+{
+    SignedInApp signedIn(withLessons());
+    LessonTopicVideoModeSelectorView *view = openVideo(signedIn, VIDEO_WITH_QUESTIONS);
+    QVERIFY(view);
+    ViewNavigator *nav = view->navigator();
+    QTest::mouseClick(view->btnHelp, Qt::LeftButton);
+    QVERIFY(qobject_cast<LessonTopicSelectorHelpView *>(nav->activeView()));
+    nav->popView();
+    QVERIFY(qobject_cast<LessonTopicVideoModeSelectorView *>(nav->activeView()));
+}
+
+void TestLessonVideoScreens::playerScreenPlaysInLandscapeAwake()
+{
+    SignedInApp signedIn(withLessons());
+    PLVRMultipleChoiceQuestions &app = signedIn.app();
+    LessonTopicVideoModeSelectorView *view = openVideo(signedIn, VIDEO_WITH_QUESTIONS);
+    QVERIFY(view);
+    QVERIFY(download(*lessonVideo(signedIn, VIDEO_WITH_QUESTIONS)));
+    ViewNavigator *nav = view->navigator();
+    QCOMPARE(LessonTopicVideoPlayerView().title(), QString("Video Player"));
+
+    LessonTopicVideoPlayerView *player = watch(view);
+    QVERIFY(player);
+    verifyPlaying(signedIn, player);
+    QCOMPARE(player->title(), QString("Driving limits and breaks"));
+    QCOMPARE(player->leftContent(), QList<QWidget *>{player->btnBack});
+    QCOMPARE(player->rightContent(), QList<QWidget *>{player->btnPlayPause});
+    QVERIFY(!player->autoFillBackground());
+    // Below the action bar, as wide as the window.
+    LessonVideoPlayer *lessonPlayer = player->lessonVideoPlayer();
+    QCOMPARE(lessonPlayer->width(), app.width());
+    QCOMPARE(lessonPlayer->height(), app.height() - app.actionBarHeightFor(player, true));
+    QCOMPARE(lessonPlayer->mapTo(&app, QPoint(0, 0)).y(), nav->actionBar()->height());
+    // The curtain hides the picture until the video is ready, then goes.
+    QVERIFY(player->curtain->isVisible());
+    QCOMPARE(player->curtain->width(), player->width());
+    QVERIFY(player->curtain->height() >= lessonPlayer->height());
+    QTRY_VERIFY_WITH_TIMEOUT(!player->curtain->isVisible(), 30000);
+    QCOMPARE(player->curtain->width(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(lessonPlayer->surfacePlayer()->time() > 0.2, 20000);
+    QVERIFY(TestSupport::saveScreenshot(app, "lesson-video-player.png"));
+
+    // Play/pause follows the player.
+    QVERIFY(lessonPlayer->isVideoPlaying());
+    QCOMPARE(player->btnPlayPause->text(), QString("Pause"));
+    QTest::mouseClick(player->btnPlayPause, Qt::LeftButton);
+    QVERIFY(!lessonPlayer->isVideoPlaying());
+    QCOMPARE(player->btnPlayPause->text(), QString("Play"));
+    QTest::mouseClick(player->btnPlayPause, Qt::LeftButton);
+    QVERIFY(lessonPlayer->isVideoPlaying());
+    QCOMPARE(player->btnPlayPause->text(), QString("Pause"));
+
+    // Back during playback: the video screen afresh, portrait, free to sleep.
+    QPointer<LessonVideoPlayer> released = lessonPlayer;
+    QTest::mouseClick(player->btnBack, Qt::LeftButton);
+    auto *again = qobject_cast<LessonTopicVideoModeSelectorView *>(nav->activeView());
+    QVERIFY(again);
+    QVERIFY(again->lstOptions->selectedItems().isEmpty());
+    verifyReleased(signedIn);
+    QVERIFY(app.navigator()->tabBar()->isVisible());
+    QTRY_VERIFY(!released);
+    QVERIFY(!app.dialogs().alertPopup());
+}
+
+void TestLessonVideoScreens::pauseBeforeTheStreamIsLost()
+{
+    SignedInApp signedIn(withLessons());
+    LessonTopicVideoModeSelectorView *view = openVideo(signedIn, VIDEO_WITH_QUESTIONS);
+    QVERIFY(view);
+    QVERIFY(download(*lessonVideo(signedIn, VIDEO_WITH_QUESTIONS)));
+    LessonTopicVideoPlayerView *player = watch(view);
+    QVERIFY(player);
+    QTest::mouseClick(player->btnPlayPause, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!player->curtain->isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->lessonVideoPlayer()->surfacePlayer()->time() > 0.2, 20000);
+    QVERIFY(player->lessonVideoPlayer()->isVideoPlaying());
+}
+
+void TestLessonVideoScreens::playedToTheEndShowsThePostPlaybackScreen()
+{
+    SignedInApp signedIn(withLessons());
+    PLVRMultipleChoiceQuestions &app = signedIn.app();
+    LessonTopicVideoModeSelectorView *view = openVideo(signedIn, VIDEO_WITH_QUESTIONS);
+    QVERIFY(view);
+    const LessonVideoPtr video = lessonVideo(signedIn, VIDEO_WITH_QUESTIONS);
+    QVERIFY(download(*video));
+    ViewNavigator *nav = view->navigator();
+    QVERIFY(watch(view));
+    QCOMPARE(nav->length(), 3);
+
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LessonTopicVideoPostPlaybackOptionsView *>(nav->activeView()), 40000);
+    View *after = nav->activeView();
+    QCOMPARE(nav->length(), 3);
+    QCOMPARE(after->title(), QString("LessonTopicVideoPostPlaybackOptionsView"));
+    QVERIFY(after->data().value<LessonVideoPtr>());
+    QCOMPARE(after->data().value<LessonVideoPtr>()->id(), video->id());
+    QVERIFY(after->leftContent().isEmpty() && after->rightContent().isEmpty());
+    QVERIFY(app.navigator()->tabBar()->isVisible());
+    verifyReleased(signedIn);
+    QVERIFY(!app.dialogs().alertPopup());
+    QVERIFY(TestSupport::saveScreenshot(app, "lesson-video-post-playback.png"));
+    // The player screen is no longer in the stack.
+    nav->popView();
+    QVERIFY(qobject_cast<LessonTopicVideoModeSelectorView *>(nav->activeView()));
+}
+
+void TestLessonVideoScreens::leavingTheTabReleasesThePlayer()
+{
+    SignedInApp signedIn(withLessons());
+    PLVRMultipleChoiceQuestions &app = signedIn.app();
+    LessonTopicVideoModeSelectorView *view = openVideo(signedIn, VIDEO_WITH_QUESTIONS);
+    QVERIFY(view);
+    QVERIFY(download(*lessonVideo(signedIn, VIDEO_WITH_QUESTIONS)));
+    ViewNavigator *learn = view->navigator();
+    LessonTopicVideoPlayerView *player = watch(view);
+    QVERIFY(player);
+    verifyPlaying(signedIn, player);
+    QPointer<LessonVideoPlayer> lessonPlayer = player->lessonVideoPlayer();
+
+    app.navigator()->setSelectedIndex(0);
+    verifyReleased(signedIn);
+    QVERIFY(!player->lessonVideoPlayer());
+    QTRY_VERIFY(!lessonPlayer);
+    // It went from its stack: the Learn tab shows the video screen again.
+    QTRY_COMPARE(learn->length(), 2);
+    app.navigator()->setSelectedIndex(1);
+    QVERIFY(qobject_cast<LessonTopicVideoModeSelectorView *>(learn->activeView()));
+    verifyReleased(signedIn);
 }
 
 QTEST_MAIN(TestLessonVideoScreens)

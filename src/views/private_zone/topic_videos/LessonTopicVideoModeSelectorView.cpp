@@ -2,7 +2,9 @@
 
 #include "AppUtils.h"
 #include "EmbeddedImages.h"
+#include "LessonTopicSelectorHelpView.h"
 #include "LessonTopicVideoModeSelectorRow.h"
+#include "LessonTopicVideoPlayerView.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "Question.h"
 #include "TestParameters.h"
@@ -137,7 +139,8 @@ void LessonTopicVideoModeSelectorView::lstOptions_changeHandler(QListWidgetItem 
 
 void LessonTopicVideoModeSelectorView::watchVideo(const LessonVideoPtr &video)
 {
-    Q_UNUSED(video)
+    if (video && navigator())
+        navigator()->pushView(ViewNavigator::factory<LessonTopicVideoPlayerView>(), QVariant::fromValue(video));
 }
 
 void LessonTopicVideoModeSelectorView::takeTest(const LessonVideoPtr &video)
@@ -173,4 +176,6 @@ void LessonTopicVideoModeSelectorView::btnBack_clickHandler()
 
 void LessonTopicVideoModeSelectorView::btnHelp_clickHandler()
 {
+    if (navigator())
+        navigator()->pushView(ViewNavigator::factory<LessonTopicSelectorHelpView>());
 }

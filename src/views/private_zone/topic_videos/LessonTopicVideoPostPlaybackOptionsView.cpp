@@ -1,0 +1,7 @@
+#include "LessonTopicVideoPostPlaybackOptionsView.h"
+
+LessonTopicVideoPostPlaybackOptionsView::LessonTopicVideoPostPlaybackOptionsView(QWidget *parent)
+    : View(parent)
+{
+    setTitle(QStringLiteral("LessonTopicVideoPostPlaybackOptionsView"));
+}
