@@ -20,7 +20,7 @@
 #include "platform/KeepAwake.h"
 #include "platform/ModalPopup.h"
 #include "platform/RuntimeDPI.h"
-#include "platform/SettingsStore.h"
+#include "SettingsStore.h"
 #include "platform/TabBar.h"
 #include "platform/TabbedViewNavigator.h"
 #include "popups/Dialogs.h"

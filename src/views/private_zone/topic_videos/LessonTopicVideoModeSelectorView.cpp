@@ -10,7 +10,7 @@
 #include "TestParameters.h"
 #include "User.h"
 #include "platform/Guard.h"
-#include "platform/Paths.h"
+#include "Paths.h"
 #include "views/private_zone/common/TestConsoleView.h"
 #include "views/private_zone/topic_tests/PracticeControls.h"
 #include "views/private_zone/topic_tests/PracticeList.h"
