@@ -1,7 +1,7 @@
 #include "AnswerChoiceRow.h"
 
 #include "BankPicture.h"
-#include "RuntimeDPI.h"
+#include "LayoutMetrics.h"
 #include "skins/SkinParts.h"
 
 #include <QAbstractButton>
@@ -11,8 +11,7 @@
 #include <QMouseEvent>
 
 namespace {
-// Layout units (160 DPI), scaled to the density class.
-int pixels(double units) { return RuntimeDPI::toPixels(units); }
+using LayoutMetrics::pixels;
 const int kPictureBox = 100;
 } // namespace
 
@@ -32,9 +31,7 @@ AnswerChoiceRow::AnswerChoiceRow(QAbstractButton *indicator, QWidget *parent)
     m_lbl->setWordWrap(true);
     m_lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lbl->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    QFont font = m_lbl->font();
-    font.setPixelSize(pixels(15));
-    m_lbl->setFont(font);
+    LayoutMetrics::setTextSize(m_lbl, LayoutMetrics::TEXT_BODY);
     QPalette palette = m_lbl->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     m_lbl->setPalette(palette);
@@ -42,15 +39,16 @@ AnswerChoiceRow::AnswerChoiceRow(QAbstractButton *indicator, QWidget *parent)
     m_img->installEventFilter(this);
     m_lbl->installEventFilter(this);
 
+    using namespace LayoutMetrics;
     auto *area = new QHBoxLayout(m_bgRect);
-    area->setContentsMargins(pixels(8), pixels(8), pixels(8), pixels(8));
-    area->setSpacing(pixels(8));
+    area->setContentsMargins(pixels(GAP), pixels(GAP), pixels(GAP), pixels(GAP));
+    area->setSpacing(pixels(GAP));
     area->addWidget(m_img, 0, Qt::AlignLeft | Qt::AlignVCenter);
     area->addWidget(m_lbl, 1);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(pixels(8));
+    row->setSpacing(pixels(GAP));
     row->addWidget(m_indicator, 0, Qt::AlignVCenter);
     row->addWidget(m_bgRect, 1, Qt::AlignVCenter);
 

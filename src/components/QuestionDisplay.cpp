@@ -5,8 +5,8 @@
 #include "ImageCheckBox.h"
 #include "ImageRadioButton.h"
 #include "PLVRMultipleChoiceQuestions.h"
+#include "LayoutMetrics.h"
 #include "Question.h"
-#include "RuntimeDPI.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -15,23 +15,19 @@
 #include <QVBoxLayout>
 
 namespace {
-// Layout units (160 DPI), scaled to the density class.
-int pixels(double units) { return RuntimeDPI::toPixels(units); }
+using LayoutMetrics::pixels;
 // The largest the question's picture is drawn, in layout units.
 const int kPictureWidth = 200;
 const int kPictureHeight = 150;
 
-QLabel *makeText(const QString &objectName, int pixelSize, bool bold)
+QLabel *makeText(const QString &objectName, double size, bool bold)
 {
     auto *label = new QLabel;
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font = label->font();
-    font.setPixelSize(pixels(pixelSize));
-    font.setBold(bold);
-    label->setFont(font);
+    LayoutMetrics::setTextSize(label, size, bold);
     label->setStyleSheet(QStringLiteral("color: #222222;"));
     return label;
 }
@@ -39,11 +35,11 @@ QLabel *makeText(const QString &objectName, int pixelSize, bool bold)
 
 QuestionDisplay::QuestionDisplay(QWidget *parent)
     : QWidget(parent)
-    , lblCaseStudyTitle(makeText(QStringLiteral("lblCaseStudyTitle"), 15, true))
-    , lblCaseStudyText(makeText(QStringLiteral("lblCaseStudyText"), 14, false))
-    , lblQuestionText(makeText(QStringLiteral("lblQuestionText"), 16, true))
+    , lblCaseStudyTitle(makeText(QStringLiteral("lblCaseStudyTitle"), LayoutMetrics::TEXT_BODY, true))
+    , lblCaseStudyText(makeText(QStringLiteral("lblCaseStudyText"), LayoutMetrics::TEXT_BODY, false))
+    , lblQuestionText(makeText(QStringLiteral("lblQuestionText"), LayoutMetrics::TEXT_BODY, true))
     , imgQuestion(new QLabel)
-    , lblAnswerSelectCount(makeText(QStringLiteral("lblAnswerSelectCount"), 14, false))
+    , lblAnswerSelectCount(makeText(QStringLiteral("lblAnswerSelectCount"), LayoutMetrics::TEXT_SMALL, false))
     , rbgAnswers(new QButtonGroup(this))
 {
     imgQuestion->setObjectName(QStringLiteral("imgQuestion"));
@@ -53,7 +49,7 @@ QuestionDisplay::QuestionDisplay(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(pixels(8));
+    layout->setSpacing(pixels(LayoutMetrics::GAP));
     layout->addWidget(lblCaseStudyTitle);
     layout->addWidget(lblCaseStudyText);
     layout->addWidget(lblQuestionText);

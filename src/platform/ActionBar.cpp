@@ -3,6 +3,7 @@
 #include "LayoutMetrics.h"
 #include "RuntimeDPI.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -50,12 +51,13 @@ ActionBar::~ActionBar()
 
 QString ActionBar::title() const
 {
-    return m_title->text();
+    return m_titleText;
 }
 
 void ActionBar::setTitle(const QString &title)
 {
-    m_title->setText(title);
+    m_titleText = title;
+    placeTitle();
 }
 
 void ActionBar::fill(QList<Slot> &slot, QHBoxLayout *layout, const QList<QWidget *> &widgets)
@@ -153,7 +155,20 @@ void ActionBar::placeTitle()
     const int left = m_left->geometry().right();
     const int right = width() - m_right->geometry().left();
     const int side = qMax(qMax(left, right) + gap, gap);
-    m_title->setGeometry(side, top, qMax(0, width() - 2 * side), qMax(0, height() - top));
+    const int height = qMax(0, this->height() - top);
+    QRect room(side, top, qMax(0, width() - 2 * side), height);
+    // Centred text wider than its label would lose its first letters, so the title is made to fit.
+    QFont font = LayoutMetrics::font(m_title->font(), LayoutMetrics::TEXT_TITLE, true);
+    if (QFontMetrics(font).horizontalAdvance(m_titleText) > room.width()) {
+        font = LayoutMetrics::font(font, LayoutMetrics::TEXT_BODY, true);
+        if (QFontMetrics(font).horizontalAdvance(m_titleText) > room.width()) {
+            const int from = qMax(left + gap, gap);
+            room = QRect(from, top, qMax(0, width() - qMax(right, 0) - gap - from), height);
+        }
+    }
+    m_title->setFont(font);
+    m_title->setGeometry(room);
+    m_title->setText(QFontMetrics(font).elidedText(m_titleText, Qt::ElideRight, room.width()));
     m_title->lower();
 }
 

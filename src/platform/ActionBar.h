@@ -9,7 +9,8 @@ class QLabel;
 
 // The bar above a tab's screens: the active screen's title in the middle, its controls in
 // the left and right slots. The top padding is one global value for every bar (it clears
-// a notch); sizes are in layout units.
+// a notch); sizes are in layout units. A title too wide for the middle shrinks to the body
+// size, then takes the room between the slots, then ends in an ellipsis.
 class ActionBar : public QWidget
 {
     Q_OBJECT
@@ -57,6 +58,7 @@ private:
     QHBoxLayout *m_left;
     QHBoxLayout *m_right;
     QLabel *m_title;
+    QString m_titleText;
     QList<Slot> m_leftSlot;
     QList<Slot> m_rightSlot;
 };

@@ -36,7 +36,7 @@ QWidget *makeGroup(const QString &objectName)
     group->setObjectName(objectName);
     auto *layout = new QVBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(pixels(6));
+    layout->setSpacing(pixels(LayoutMetrics::GAP));
     return group;
 }
 } // namespace
@@ -49,13 +49,13 @@ SAHomeView::SAHomeView(QWidget *parent)
     , bcQuestionsCorrect(makeSwatch(QStringLiteral("bcQuestionsCorrect")))
     , bcQuestionsIncorrect(makeSwatch(QStringLiteral("bcQuestionsIncorrect")))
     , bcQuestionsNotYetSeen(makeSwatch(QStringLiteral("bcQuestionsNotYetSeen")))
-    , lblQuestionsCorrect(makeLabel(QStringLiteral("lblQuestionsCorrect"), 15, true))
-    , lblQuestionsIncorrect(makeLabel(QStringLiteral("lblQuestionsIncorrect"), 15, true))
-    , lblQuestionsNotYetSeen(makeLabel(QStringLiteral("lblQuestionsNotYetSeen"), 15, true))
+    , lblQuestionsCorrect(makeLabel(QStringLiteral("lblQuestionsCorrect"), LayoutMetrics::TEXT_BODY, true))
+    , lblQuestionsIncorrect(makeLabel(QStringLiteral("lblQuestionsIncorrect"), LayoutMetrics::TEXT_BODY, true))
+    , lblQuestionsNotYetSeen(makeLabel(QStringLiteral("lblQuestionsNotYetSeen"), LayoutMetrics::TEXT_BODY, true))
     , lblQuestionsCorrectText(makeLabel(QStringLiteral("lblQuestionsCorrectText")))
     , lblQuestionsIncorrectText(makeLabel(QStringLiteral("lblQuestionsIncorrectText")))
     , lblQuestionsNotYetSeenText(makeLabel(QStringLiteral("lblQuestionsNotYetSeenText")))
-    , lblDateLastSynced(makeLabel(QStringLiteral("lblDateLastSynced"), 13))
+    , lblDateLastSynced(makeLabel(QStringLiteral("lblDateLastSynced"), LayoutMetrics::TEXT_SMALL))
     , grpGoToTopicTests(makeGroup(QStringLiteral("grpGoToTopicTests")))
     , lblTopicTests(makeLabel(QStringLiteral("lblTopicTests")))
     , btnGoToTopicTests(new QPushButton(QStringLiteral("Go to Practice")))
@@ -92,30 +92,30 @@ SAHomeView::SAHomeView(QWidget *parent)
     auto *layout = new QVBoxLayout(content);
     const int margin = pixels(LayoutMetrics::MARGIN);
     layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(pixels(8));
+    layout->setSpacing(pixels(LayoutMetrics::GAP));
     layout->addWidget(bcQuestions);
-    layout->addSpacing(pixels(4));
+    layout->addSpacing(pixels(LayoutMetrics::GAP));
     layout->addLayout(makeLegendRow(bcQuestionsCorrect, lblQuestionsCorrect, lblQuestionsCorrectText));
     layout->addLayout(makeLegendRow(bcQuestionsIncorrect, lblQuestionsIncorrect, lblQuestionsIncorrectText));
     layout->addLayout(makeLegendRow(bcQuestionsNotYetSeen, lblQuestionsNotYetSeen, lblQuestionsNotYetSeenText));
-    layout->addSpacing(pixels(4));
+    layout->addSpacing(pixels(LayoutMetrics::GAP));
     layout->addWidget(lblDateLastSynced);
 
     grpGoToTopicTests->layout()->addWidget(lblTopicTests);
     grpGoToTopicTests->layout()->addWidget(btnGoToTopicTests);
-    layout->addSpacing(pixels(8));
+    layout->addSpacing(pixels(LayoutMetrics::SPACING));
     layout->addWidget(grpGoToTopicTests);
 
     auto *quickTestRow = new QHBoxLayout;
-    quickTestRow->setSpacing(pixels(8));
+    quickTestRow->setSpacing(pixels(LayoutMetrics::GAP));
     quickTestRow->addWidget(btnQuickTest, 1);
     quickTestRow->addWidget(btnQuickTestSettings);
-    layout->addSpacing(pixels(8));
+    layout->addSpacing(pixels(LayoutMetrics::SPACING));
     layout->addWidget(lblQuickTests);
     layout->addLayout(quickTestRow);
 
     grpSync->layout()->addWidget(btnSyncWithServer);
-    layout->addSpacing(pixels(8));
+    layout->addSpacing(pixels(LayoutMetrics::SPACING));
     layout->addWidget(grpSync);
     layout->addStretch(1);
     PublicZoneControls::fillWithScroller(this, new QScrollArea, content);

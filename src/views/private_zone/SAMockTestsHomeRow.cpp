@@ -2,6 +2,7 @@
 
 #include "EmbeddedImages.h"
 #include "platform/DensityImage.h"
+#include "platform/LayoutMetrics.h"
 #include "views/public_zone/PublicZoneControls.h"
 
 #include <QHBoxLayout>
@@ -52,14 +53,13 @@ SAMockTestsHomeRow::SAMockTestsHomeRow(const MockTestPtr &data, QWidget *parent)
 
     lblDateTaken->setObjectName(QStringLiteral("lblDateTaken"));
     lblDateTaken->setTextFormat(Qt::PlainText);
-    QFont font = lblDateTaken->font();
-    font.setPixelSize(pixels(15));
-    lblDateTaken->setFont(font);
+    LayoutMetrics::setTextSize(lblDateTaken, LayoutMetrics::TEXT_BODY);
     lblDateTaken->setStyleSheet(QStringLiteral("color: #222222;"));
 
     auto *row = new QHBoxLayout;
-    row->setContentsMargins(pixels(12), pixels(8), pixels(12), pixels(8));
-    row->setSpacing(pixels(10));
+    using namespace LayoutMetrics;
+    row->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
+    row->setSpacing(pixels(SPACING));
     row->addWidget(imgIcon, 0, Qt::AlignVCenter);
     row->addWidget(lblDateTaken, 1, Qt::AlignVCenter);
     auto *layout = new QVBoxLayout(this);

@@ -11,6 +11,7 @@
 #include "User.h"
 #include "components/HorizontalStackedBarChart.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/InitialFadeScrollerSkin.h"
 #include "views/private_zone/common/TestConsoleView.h"
@@ -33,11 +34,11 @@ SAMockTestsHomeView::SAMockTestsHomeView(QWidget *parent)
     , bcMockTests(makeMainBar(QStringLiteral("bcMockTests")))
     , bcMockTestsPassed(makeSwatch(QStringLiteral("bcMockTestsPassed")))
     , bcMockTestsNotPassed(makeSwatch(QStringLiteral("bcMockTestsNotPassed")))
-    , lblMockTestsPassed(makeLabel(QStringLiteral("lblMockTestsPassed"), 15, true))
+    , lblMockTestsPassed(makeLabel(QStringLiteral("lblMockTestsPassed"), LayoutMetrics::TEXT_BODY, true))
     , lblMockTestsPassedText(makeLabel(QStringLiteral("lblMockTestsPassedText")))
-    , lblMockTestsNotPassed(makeLabel(QStringLiteral("lblMockTestsNotPassed"), 15, true))
+    , lblMockTestsNotPassed(makeLabel(QStringLiteral("lblMockTestsNotPassed"), LayoutMetrics::TEXT_BODY, true))
     , lblMockTestsNotPassedText(makeLabel(QStringLiteral("lblMockTestsNotPassedText")))
-    , lblRecentMockTests(makeLabel(QStringLiteral("lblRecentMockTests"), 15, true))
+    , lblRecentMockTests(makeLabel(QStringLiteral("lblRecentMockTests"), LayoutMetrics::TEXT_BODY, true))
     , lblMockTestsNone(makeLabel(QStringLiteral("lblMockTestsNone")))
     , lstMockTests(new QListWidget)
     , app(PLVRMultipleChoiceQuestions::app())
@@ -64,15 +65,16 @@ SAMockTestsHomeView::SAMockTestsHomeView(QWidget *parent)
     lstMockTests->viewport()->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(pixels(16), pixels(16), pixels(16), 0);
-    layout->setSpacing(pixels(8));
+    using namespace LayoutMetrics;
+    layout->setContentsMargins(pixels(MARGIN), pixels(MARGIN), pixels(MARGIN), 0);
+    layout->setSpacing(pixels(GAP));
     layout->addWidget(bcMockTests);
-    layout->addSpacing(pixels(4));
+    layout->addSpacing(pixels(GAP));
     layout->addLayout(makeLegendRow(bcMockTestsPassed, lblMockTestsPassed, lblMockTestsPassedText));
     layout->addLayout(makeLegendRow(bcMockTestsNotPassed, lblMockTestsNotPassed, lblMockTestsNotPassedText));
-    layout->addSpacing(pixels(8));
+    layout->addSpacing(pixels(SPACING));
     layout->addWidget(btnTest);
-    layout->addSpacing(pixels(8));
+    layout->addSpacing(pixels(SPACING));
     layout->addWidget(lblRecentMockTests);
     layout->addWidget(lblMockTestsNone);
     layout->addWidget(lstMockTests, 1);

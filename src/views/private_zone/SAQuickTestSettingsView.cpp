@@ -7,6 +7,7 @@
 #include "User.h"
 #include "platform/DensityImage.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "skins/FlatCheckBoxSkin.h"
 #include "views/public_zone/PublicZoneControls.h"
 
@@ -23,7 +24,7 @@ SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
     : View(parent)
     , btnBack(PublicZoneControls::makeBackButton())
     , btnHelp(PublicZoneControls::makeHelpButton())
-    , txtQuickTestNumberOfQuestions(makeLabel(QStringLiteral("txtQuickTestNumberOfQuestions"), 22, true))
+    , txtQuickTestNumberOfQuestions(makeLabel(QStringLiteral("txtQuickTestNumberOfQuestions"), LayoutMetrics::TEXT_TITLE, true))
     , btnQuickTestFewerQuestions1(makeIconButton(
           DensityImage(EmbeddedImages::BUTTON_ICON_MINUS_160DPI, EmbeddedImages::BUTTON_ICON_MINUS_240DPI,
                        EmbeddedImages::BUTTON_ICON_MINUS_320DPI, EmbeddedImages::BUTTON_ICON_MINUS_480DPI),
@@ -60,7 +61,7 @@ SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
         "answered correctly."));
 
     auto *stepper = new QHBoxLayout;
-    stepper->setSpacing(pixels(8));
+    stepper->setSpacing(pixels(LayoutMetrics::GAP));
     stepper->addStretch(1);
     stepper->addWidget(btnQuickTestFewerQuestions1);
     stepper->addWidget(txtQuickTestNumberOfQuestions);
@@ -68,11 +69,12 @@ SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
     stepper->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(pixels(16), pixels(16), pixels(16), pixels(16));
-    layout->setSpacing(pixels(10));
+    using namespace LayoutMetrics;
+    layout->setContentsMargins(pixels(MARGIN), pixels(MARGIN), pixels(MARGIN), pixels(MARGIN));
+    layout->setSpacing(pixels(SPACING));
     layout->addWidget(lblNumberOfQuestions);
     layout->addLayout(stepper);
-    layout->addSpacing(pixels(16));
+    layout->addSpacing(pixels(SPACING));
     layout->addWidget(lblIncludeMyQuestions);
     layout->addWidget(chkQuickTestIncludeMyQuestions, 0, Qt::AlignLeft);
     layout->addStretch(1);

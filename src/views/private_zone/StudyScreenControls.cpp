@@ -48,16 +48,13 @@ void showSegments(HorizontalStackedBarChart *chart, const BarChartElementList &e
     chart->refresh();
 }
 
-QLabel *makeLabel(const QString &objectName, int pixelSize, bool bold)
+QLabel *makeLabel(const QString &objectName, double size, bool bold)
 {
     auto *label = new QLabel;
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPixelSize(pixels(pixelSize));
-    font.setBold(bold);
-    label->setFont(font);
+    LayoutMetrics::setTextSize(label, size, bold);
     label->setStyleSheet(QStringLiteral("color: #222222;"));
     return label;
 }
@@ -69,7 +66,7 @@ QHBoxLayout *makeLegendRow(HorizontalStackedBarChart *swatch, QLabel *count, QLa
     count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(pixels(8));
+    row->setSpacing(pixels(LayoutMetrics::GAP));
     row->addWidget(swatch, 0, Qt::AlignVCenter);
     row->addWidget(count, 0, Qt::AlignVCenter);
     row->addWidget(text, 1, Qt::AlignVCenter);

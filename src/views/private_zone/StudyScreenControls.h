@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BarChartElement.h"
+#include "platform/LayoutMetrics.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@ HorizontalStackedBarChart *makeSwatch(const QString &objectName);
 void showSegments(HorizontalStackedBarChart *chart, const BarChartElementList &elements);
 // A legend row: swatch, count in bold, then its text.
 QHBoxLayout *makeLegendRow(HorizontalStackedBarChart *swatch, QLabel *count, QLabel *text);
-QLabel *makeLabel(const QString &objectName, int pixelSize = 15, bool bold = false);
+QLabel *makeLabel(const QString &objectName, double size = LayoutMetrics::TEXT_BODY, bool bold = false);
 // A button showing only an icon; the accessible name says what it does.
 QPushButton *makeIconButton(const DensityImage &icon, const QString &accessibleName, const QString &objectName);
 } // namespace StudyScreenControls

@@ -6,6 +6,7 @@
 #include "TestConsoleView.h"
 #include "TestParameters.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "views/public_zone/PublicZoneControls.h"
 
@@ -21,9 +22,7 @@ QLabel *makeCaption(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPixelSize(pixels(16));
-    label->setFont(font);
+    LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_BODY);
     label->setStyleSheet(QStringLiteral("color: #4A5866;"));
     return label;
 }
@@ -34,10 +33,7 @@ QLabel *makeCount(const QString &objectName)
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont font = label->font();
-    font.setPixelSize(pixels(18));
-    font.setBold(true);
-    label->setFont(font);
+    LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_TITLE, true);
     label->setStyleSheet(QStringLiteral("color: #222222;"));
     return label;
 }
@@ -81,9 +77,10 @@ TestConsoleSummaryView::TestConsoleSummaryView(QWidget *parent)
     btnTimeRemaining->setAccessibleDescription(QStringLiteral("Time remaining; tap to pause the test"));
     btnTimeRemaining->setMinimumHeight(0);
 
+    using namespace LayoutMetrics;
     auto *counts = new QGridLayout;
-    counts->setHorizontalSpacing(pixels(12));
-    counts->setVerticalSpacing(pixels(10));
+    counts->setHorizontalSpacing(pixels(SPACING));
+    counts->setVerticalSpacing(pixels(SPACING));
     const QList<std::pair<QString, QLabel *>> rows{
         {QStringLiteral("Questions in this test"), lblNumberOfQuestionsInTest},
         {QStringLiteral("Complete"), lblNumberOfCompleteInTest},
@@ -96,14 +93,14 @@ TestConsoleSummaryView::TestConsoleSummaryView(QWidget *parent)
     }
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(pixels(20), pixels(20), pixels(20), pixels(20));
-    layout->setSpacing(pixels(10));
+    layout->setContentsMargins(pixels(MARGIN), pixels(MARGIN), pixels(MARGIN), pixels(MARGIN));
+    layout->setSpacing(pixels(SPACING));
     layout->addLayout(counts);
-    layout->addSpacing(pixels(16));
+    layout->addSpacing(pixels(SPACING));
     layout->addWidget(btnReviewFlagged);
     layout->addWidget(btnReviewIncomplete);
     layout->addWidget(btnReviewAll);
-    layout->addSpacing(pixels(16));
+    layout->addSpacing(pixels(SPACING));
     layout->addWidget(btnEndTest);
     layout->addStretch(1);
 

@@ -12,7 +12,7 @@
 #include "User.h"
 #include "components/QuestionDisplay.h"
 #include "platform/Guard.h"
-#include "platform/RuntimeDPI.h"
+#include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/InitialFadeScrollerSkin.h"
 
@@ -28,8 +28,7 @@
 #include <stdexcept>
 
 namespace {
-// Layout units (160 DPI), scaled to the density class.
-int pixels(double units) { return RuntimeDPI::toPixels(units); }
+using LayoutMetrics::pixels;
 
 QPushButton *makeButton(const QString &objectName, const QString &text, const QString &accessibleName = QString())
 {
@@ -119,19 +118,20 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("consoleContent"));
     content->setStyleSheet(QStringLiteral("#consoleContent { background: white; }"));
+    using namespace LayoutMetrics;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(pixels(12), pixels(12), pixels(12), pixels(12));
-    column->setSpacing(pixels(12));
+    column->setContentsMargins(pixels(MARGIN), pixels(MARGIN), pixels(MARGIN), pixels(MARGIN));
+    column->setSpacing(pixels(SPACING));
     column->addWidget(questionDisplay);
     auto *marks = new QHBoxLayout;
-    marks->setSpacing(pixels(8));
+    marks->setSpacing(pixels(GAP));
     marks->addWidget(btnToggleFlagged, 1);
     marks->addWidget(btnToggleMyQuestions, 2);
     column->addLayout(marks);
     grpAssistanceFeatures->setObjectName(QStringLiteral("grpAssistanceFeatures"));
     auto *aids = new QHBoxLayout(grpAssistanceFeatures);
     aids->setContentsMargins(0, 0, 0, 0);
-    aids->setSpacing(pixels(8));
+    aids->setSpacing(pixels(GAP));
     aids->addWidget(btnFiftyFifty, 1);
     aids->addWidget(btnShowAnswers, 1);
     aids->addWidget(btnNarrative, 1);
@@ -151,8 +151,8 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     footer->setObjectName(QStringLiteral("consoleFooter"));
     footer->setStyleSheet(QStringLiteral("#consoleFooter { background: #E4E8EC; }"));
     auto *moves = new QHBoxLayout(footer);
-    moves->setContentsMargins(pixels(8), pixels(6), pixels(8), pixels(6));
-    moves->setSpacing(pixels(8));
+    moves->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
+    moves->setSpacing(pixels(GAP));
     moves->addWidget(btnPrev);
     moves->addWidget(btnReview, 1);
     moves->addWidget(btnNext);

@@ -11,6 +11,7 @@
 #include "Topic.h"
 #include "User.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "views/public_zone/PublicZoneControls.h"
 
 #include <QLabel>
@@ -30,7 +31,8 @@ ModuleSelectorView::ModuleSelectorView(QWidget *parent)
     , app(PLVRMultipleChoiceQuestions::app())
 {
     setTitle(QStringLiteral("Select a module"));
-    lblTopicName->setContentsMargins(pixels(10), pixels(8), pixels(10), pixels(8));
+    using namespace LayoutMetrics;
+    lblTopicName->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
     lblTopicName->setStyleSheet(QStringLiteral("color: #222222; background: white; border-bottom: 1px solid #DDDDDD;"));
 
     auto *layout = new QVBoxLayout(this);

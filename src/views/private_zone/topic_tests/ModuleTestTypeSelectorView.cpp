@@ -13,6 +13,7 @@
 #include "User.h"
 #include "components/VerticalStackedBarChart.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "views/private_zone/common/TestConsoleView.h"
 #include "views/public_zone/PublicZoneControls.h"
 
@@ -86,12 +87,13 @@ ModuleTestTypeSelectorView::ModuleTestTypeSelectorView(QWidget *parent)
     header->setAttribute(Qt::WA_StyledBackground);
     header->setStyleSheet(QStringLiteral("#grpHeader { background: white; border-bottom: 1px solid #DDDDDD; }"));
     auto *column = new QVBoxLayout(header);
-    column->setContentsMargins(pixels(10), pixels(8), pixels(10), pixels(8));
-    column->setSpacing(pixels(6));
+    using namespace LayoutMetrics;
+    column->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
+    column->setSpacing(pixels(GAP));
     column->addWidget(lblHeading);
     // The legend of the rows' small bars.
     auto *legend = new QHBoxLayout;
-    legend->setSpacing(pixels(4));
+    legend->setSpacing(pixels(GAP));
     const struct
     {
         const char *name;
@@ -107,10 +109,11 @@ ModuleTestTypeSelectorView::ModuleTestTypeSelectorView(QWidget *parent)
         ModuleTestTypeSelectorRow::showIncludes(chart, true, key.color);
         QLabel *text = PracticeControls::makeDetailLabel(QString());
         text->setWordWrap(false);
+        setTextSize(text, TEXT_CAPTION); // the four keys share one line of a narrow screen
         text->setText(QLatin1String(key.text));
         legend->addWidget(chart, 0, Qt::AlignVCenter);
         legend->addWidget(text, 0, Qt::AlignVCenter);
-        legend->addSpacing(pixels(6));
+        legend->addSpacing(pixels(SPACING - GAP));
     }
     legend->addStretch(1);
     column->addLayout(legend);

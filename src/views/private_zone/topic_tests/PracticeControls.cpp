@@ -1,6 +1,7 @@
 #include "PracticeControls.h"
 
 #include "platform/DensityImage.h"
+#include "platform/LayoutMetrics.h"
 #include "views/public_zone/PublicZoneControls.h"
 
 #include <QHBoxLayout>
@@ -12,16 +13,13 @@ using PublicZoneControls::pixels;
 namespace PracticeControls {
 
 namespace {
-QLabel *makeText(const QString &objectName, int pixelSize, bool bold, const char *color)
+QLabel *makeText(const QString &objectName, double size, bool bold, const char *color)
 {
     auto *label = new QLabel;
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText); // names and covers texts come from the database
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPixelSize(pixels(pixelSize));
-    font.setBold(bold);
-    label->setFont(font);
+    LayoutMetrics::setTextSize(label, size, bold);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(color)));
     return label;
 }
@@ -29,12 +27,12 @@ QLabel *makeText(const QString &objectName, int pixelSize, bool bold, const char
 
 QLabel *makeNameLabel(const QString &objectName)
 {
-    return makeText(objectName, 16, true, "#222222");
+    return makeText(objectName, LayoutMetrics::TEXT_BODY, true, "#222222");
 }
 
 QLabel *makeDetailLabel(const QString &objectName)
 {
-    return makeText(objectName, 13, false, "#5F6B77");
+    return makeText(objectName, LayoutMetrics::TEXT_SMALL, false, "#5F6B77");
 }
 
 QLabel *makeArrow(const DensityImage &icon)
@@ -58,8 +56,9 @@ QWidget *makeRule(const QString &objectName)
 QHBoxLayout *makeRowLayout(QWidget *group)
 {
     auto *row = new QHBoxLayout(group);
-    row->setContentsMargins(pixels(10), pixels(8), pixels(10), pixels(8));
-    row->setSpacing(pixels(10));
+    using namespace LayoutMetrics;
+    row->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
+    row->setSpacing(pixels(SPACING));
     return row;
 }
 

@@ -14,6 +14,7 @@
 #include "User.h"
 #include "components/HorizontalStackedBarChart.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "views/private_zone/common/TestConsoleView.h"
 #include "views/public_zone/PublicZoneControls.h"
 
@@ -32,10 +33,7 @@ QLabel *makeCaption(const QString &objectName, bool bold)
     auto *label = new QLabel;
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPixelSize(pixels(13));
-    font.setBold(bold);
-    label->setFont(font);
+    LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_SMALL, bold);
     label->setStyleSheet(QStringLiteral("color: #222222;"));
     return label;
 }
@@ -74,12 +72,13 @@ TopicSelectorView::TopicSelectorView(QWidget *parent)
     progress->setAttribute(Qt::WA_StyledBackground);
     progress->setStyleSheet(QStringLiteral("#grpProgress { background: white; border-bottom: 1px solid #DDDDDD; }"));
     auto *column = new QVBoxLayout(progress);
-    column->setContentsMargins(pixels(10), pixels(10), pixels(10), pixels(10));
-    column->setSpacing(pixels(6));
+    using namespace LayoutMetrics;
+    column->setContentsMargins(pixels(SPACING), pixels(SPACING), pixels(SPACING), pixels(SPACING));
+    column->setSpacing(pixels(GAP));
     column->addWidget(bcTopicTests);
     auto addCaption = [&](HorizontalStackedBarChart *swatch, QLabel *count, QLabel *text) {
         auto *line = new QHBoxLayout;
-        line->setSpacing(pixels(6));
+        line->setSpacing(pixels(GAP));
         line->addWidget(swatch, 0, Qt::AlignVCenter);
         line->addWidget(count, 0, Qt::AlignVCenter);
         line->addWidget(text, 1, Qt::AlignVCenter);
