@@ -1,0 +1,679 @@
+#include "Answer.h"
+#include "Module.h"
+#include "ModuleTestType.h"
+#include "DAL.h"
+#include "ObjectContext.h"
+#include "PLVRMultipleChoiceQuestions.h"
+#include "Question.h"
+#include "Screenshot.h"
+#include "StandInService.h"
+#include "StudyBank.h"
+#include "TestCertificates.h"
+#include "TestParameters.h"
+#include "TestSupport.h"
+#include "Topic.h"
+#include "User.h"
+#include "components/ImageCheckBox.h"
+#include "components/ImageRadioButton.h"
+#include "components/QuestionDisplay.h"
+#include "platform/ActionBar.h"
+#include "platform/DeviceInfo.h"
+#include "platform/ModalPopup.h"
+#include "platform/RuntimeDPI.h"
+#include "platform/SettingsStore.h"
+#include "platform/TabBar.h"
+#include "platform/TabbedViewNavigator.h"
+#include "platform/WebRequest.h"
+#include "popups/Dialogs.h"
+#include "views/private_zone/SAHomeView.h"
+#include "views/private_zone/SAMockTestsHomeView.h"
+#include "views/private_zone/SAQuickTestSettingsView.h"
+#include "views/private_zone/common/MockTestCountdown.h"
+#include "views/private_zone/common/TestConsoleResultsView.h"
+#include "views/private_zone/common/TestConsoleSummaryView.h"
+#include "views/private_zone/common/TestConsoleView.h"
+#include "views/private_zone/topic_tests/ModuleSelectorView.h"
+#include "views/private_zone/topic_tests/ModuleTestTypeSelectorView.h"
+#include "views/private_zone/topic_tests/PracticeList.h"
+#include "views/private_zone/topic_tests/TopicSelectorView.h"
+#include "views/public_zone/LoginView.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QtTest>
+
+#include <algorithm>
+
+// The learner's journeys through the whole application: signed in through the Login screen
+// against the stand-in service over HTTPS, on the study bank as the working database (its
+// answers are known, so every count can be checked), driven by taps and typing.
+namespace {
+
+using App = PLVRMultipleChoiceQuestions;
+
+const int ACCOUNT = 4242;
+const QString USERNAME = QStringLiteral("sam.learner");
+const QString PASSWORD = QStringLiteral("correct horse & co");
+const int WAIT_MS = 20000;
+
+enum class Tab { Progress = 0, Practice = 1, MockTests = 2 };
+enum class Answering { Correctly, Wrongly, Partly, Nothing };
+
+} // namespace
+
+class TestJourneys : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void practiceTest();
+    void mockTestPassedAndFailed();
+    void mockTestPausedAndTimeUp();
+    void quickTestSettingsAcrossARestart();
+    void logoutAndOfflineSignIn();
+
+private:
+    // A device: its own storage with the study bank, its settings, the application object.
+    void newDevice(int mockTestDurationSeconds = StudyBank::DEFAULT_MOCK_TEST_DURATION_SECONDS);
+    void startApp();
+    void closeDevice();
+
+    // Steps, each false (with a warning saying why) when the learner would be stuck.
+    bool signIn(const QString &username = USERNAME, const QString &password = PASSWORD);
+    bool tapTab(Tab tab);
+    bool tapRow(QListWidget *list, int row);
+    bool tapButton(QAbstractButton *button);
+    bool closeAlert(const QString &message, const QString &button = QStringLiteral("OK"));
+    bool answerQuery(const QString &message, const QString &option);
+    bool answerOnScreen(TestConsoleView *console, Answering how);
+    template<class V>
+    V *waitForScreen();
+
+    View *activeView() const { return app->navigator()->selectedNavigator()->activeView(); }
+    QString actionBarTitle() const { return app->navigator()->selectedNavigator()->actionBar()->title(); }
+    AlertPopup *openAlert() const;
+    QueryPopup *openQuery() const;
+    bool busyOpen() const;
+    Question &questionOnScreen() const;
+    qint64 storedCount(const QString &sql);
+    void shoot(const QString &name);
+
+    std::unique_ptr<TestCertificates> certificates;
+    std::unique_ptr<StandInService> service;
+    std::unique_ptr<TestStorage> storage;
+    std::unique_ptr<App> app;
+    int shots = 0;
+};
+
+void TestJourneys::initTestCase()
+{
+    ViewNavigator::setTransitionsEnabled(false);
+    ModalPopup::setFadeDuration(0);
+    RuntimeDPI::setRuntimeDPI(160);
+    certificates = std::make_unique<TestCertificates>();
+    WebRequest::addTrustedCertificates({QSslCertificate(certificates->certificatePem())});
+}
+
+void TestJourneys::init()
+{
+    service = std::make_unique<StandInService>();
+    service->addAccount({USERNAME, PASSWORD, ACCOUNT, QStringLiteral("Sam"), QStringLiteral("Learner"), 22});
+    QVERIFY(service->listen(QSslCertificate(certificates->certificatePem()), QSslKey(certificates->keyPem(), QSsl::Rsa))
+            != 0);
+}
+
+void TestJourneys::cleanup()
+{
+    closeDevice();
+    service.reset();
+    MockTestCountdown::setTickInterval(MockTestCountdown::DEFAULT_TICK_INTERVAL_MS);
+}
+
+void TestJourneys::newDevice(int mockTestDurationSeconds)
+{
+    closeDevice();
+    storage = std::make_unique<TestStorage>();
+    SettingsStore::setFile(storage->path() + QStringLiteral("/settings.ini"));
+    StudyBank::install(*storage, mockTestDurationSeconds);
+    startApp();
+}
+
+void TestJourneys::startApp()
+{
+    app.reset();
+    app = std::make_unique<App>();
+    app->WEB_SERVICE_BASE_URL = service ? service->baseUrl() : QStringLiteral("https://127.0.0.1:1/Remoting/");
+    app->resize(320, 568);
+    app->show();
+    app->start();
+}
+
+void TestJourneys::closeDevice()
+{
+    app.reset();
+    storage.reset();
+    SettingsStore::setFile(QString());
+    DeviceInfo::resetCurrent();
+}
+
+AlertPopup *TestJourneys::openAlert() const
+{
+    AlertPopup *alert = app->dialogs().alertPopup();
+    return alert && alert->isOpen() ? alert : nullptr;
+}
+
+QueryPopup *TestJourneys::openQuery() const
+{
+    QueryPopup *query = app->dialogs().queryPopup();
+    return query && query->isOpen() ? query : nullptr;
+}
+
+bool TestJourneys::busyOpen() const
+{
+    const auto *busy = app->dialogs().busyIndicatorPopup();
+    return busy && busy->isOpen();
+}
+
+template<class V>
+V *TestJourneys::waitForScreen()
+{
+    V *view = nullptr;
+    if (!QTest::qWaitFor([&] { return (view = qobject_cast<V *>(activeView())) != nullptr; }, WAIT_MS))
+        qWarning("Expected %s, found %s", V::staticMetaObject.className(),
+                 activeView() ? activeView()->metaObject()->className() : "no screen");
+    return view;
+}
+
+bool TestJourneys::tapButton(QAbstractButton *button)
+{
+    // A tap reaches only what the window shows.
+    if (!button || !QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, WAIT_MS)) {
+        qWarning("Button %s cannot be tapped", button ? qPrintable(button->text()) : "(none)");
+        return false;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+bool TestJourneys::tapTab(Tab tab)
+{
+    if (!tapButton(app->navigator()->tabBar()->button(int(tab))))
+        return false;
+    return QTest::qWaitFor([&] { return app->navigator()->selectedIndex() == int(tab); }, WAIT_MS);
+}
+
+bool TestJourneys::tapRow(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list ? list->item(row) : nullptr;
+    if (!item) {
+        qWarning("No row %d to tap", row);
+        return false;
+    }
+    QCoreApplication::processEvents();
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    return true;
+}
+
+bool TestJourneys::closeAlert(const QString &message, const QString &button)
+{
+    if (!QTest::qWaitFor([&] { return openAlert() != nullptr; }, WAIT_MS)) {
+        qWarning("No alert came; expected: %s", qPrintable(message));
+        return false;
+    }
+    AlertPopup *alert = openAlert();
+    if (alert->message() != message || alert->btnOk->text() != button) {
+        qWarning("Alert \"%s\" [%s]; expected \"%s\" [%s]", qPrintable(alert->message()),
+                 qPrintable(alert->btnOk->text()), qPrintable(message), qPrintable(button));
+        return false;
+    }
+    QTest::mouseClick(alert->btnOk, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return openAlert() != alert; }, WAIT_MS);
+}
+
+bool TestJourneys::answerQuery(const QString &message, const QString &option)
+{
+    if (!QTest::qWaitFor([&] { return openQuery() != nullptr; }, WAIT_MS)) {
+        qWarning("No query came; expected: %s", qPrintable(message));
+        return false;
+    }
+    QueryPopup *query = openQuery();
+    if (query->message() != message) {
+        qWarning("Query \"%s\"; expected \"%s\"", qPrintable(query->message()), qPrintable(message));
+        return false;
+    }
+    QPushButton *button = query->btnOption1->text() == option ? query->btnOption1
+        : query->btnOption2->text() == option                 ? query->btnOption2
+                                                              : nullptr;
+    if (!button) {
+        qWarning("The query offers no \"%s\"", qPrintable(option));
+        return false;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return openQuery() != query; }, WAIT_MS);
+}
+
+bool TestJourneys::signIn(const QString &username, const QString &password)
+{
+    if (!tapTab(Tab(1))) // Login, beside Home
+        return false;
+    auto *login = waitForScreen<LoginView>();
+    if (!login)
+        return false;
+    login->txtUsername->clear();
+    QTest::mouseClick(login->txtUsername, Qt::LeftButton);
+    QTest::keyClicks(login->txtUsername, username);
+    login->txtPassword->clear();
+    QTest::mouseClick(login->txtPassword, Qt::LeftButton);
+    QTest::keyClicks(login->txtPassword, password);
+    QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+    // Signed in once the study tabs stand and the synchronisation an online sign-in starts is over.
+    const bool done = QTest::qWaitFor(
+        [&] { return openAlert() || (app->navigator()->navigatorAt(0)->label() == QLatin1String("Progress") && !busyOpen()); },
+        WAIT_MS);
+    if (!done || openAlert()) {
+        qWarning("Not signed in: %s", openAlert() ? qPrintable(openAlert()->message()) : "timed out");
+        return false;
+    }
+    return app->currentUser() && app->currentUser()->id() == ACCOUNT;
+}
+
+Question &TestJourneys::questionOnScreen() const
+{
+    const auto &run = *app->currentTestParameters();
+    return *run.questions.at(run.questionIndex);
+}
+
+// Taps the rows of the question on screen: all its correct answers, a wrong one in place of
+// the last correct one, one correct answer too few, or none.
+bool TestJourneys::answerOnScreen(TestConsoleView *console, Answering how)
+{
+    const Question &question = questionOnScreen();
+    QList<int> rows;
+    QList<int> wrongRows;
+    for (int k = 0; k < question.answers().size(); ++k)
+        (question.answers().at(k)->isCorrect() ? rows : wrongRows) << k;
+    if (how == Answering::Nothing)
+        return true;
+    if (how == Answering::Wrongly)
+        rows.last() = wrongRows.first();
+    if (how == Answering::Partly)
+        rows.removeLast();
+    for (int k : std::as_const(rows)) {
+        AnswerChoiceRow *row = console->questionDisplay->rowInUse(k);
+        // A tap reaches only what the window shows there, once laid out and scrolled to.
+        QWidget *target = row->lbl();
+        const bool shown = QTest::qWaitFor([&] {
+            console->vgMain->ensureWidgetVisible(row, 0, 0);
+            const QPoint at = target->mapTo(app.get(), target->rect().center());
+            QWidget *there = app->childAt(at);
+            return there == row || row->isAncestorOf(there);
+        }, WAIT_MS);
+        if (!shown) {
+            const QPoint at = target->mapTo(app.get(), target->rect().center());
+            QWidget *there = app->childAt(at);
+            qWarning("Answer row %d is not in sight at %d,%d: %s %s", k, at.x(), at.y(),
+                     there ? there->metaObject()->className() : "nothing", there ? qPrintable(there->objectName()) : "");
+            for (QWidget *w = there; w; w = w->parentWidget())
+                qWarning("  in %s %s visible %d", w->metaObject()->className(), qPrintable(w->objectName()), w->isVisible());
+            return false;
+        }
+        QTest::mouseClick(target, Qt::LeftButton);
+        if (!row->selected()) {
+            qWarning("Answer row %d took no tap", k);
+            return false;
+        }
+    }
+    return true;
+}
+
+qint64 TestJourneys::storedCount(const QString &sql)
+{
+    return app->ctx().dal->executeUnnamed(sql, {{QStringLiteral("@u"), ACCOUNT}}).data.value(0).value(QStringLiteral("n")).toLongLong();
+}
+
+void TestJourneys::shoot(const QString &name)
+{
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(*app, QStringLiteral("journey-%1-%2.png").arg(++shots, 2, 10, QLatin1Char('0')).arg(name));
+}
+
+// Practice tab, topic, module, Full Test: every way of answering, the summary's reviews, the
+// end of the test and back.
+void TestJourneys::practiceTest()
+{
+    newDevice();
+    QVERIFY(signIn());
+    shoot(QStringLiteral("progress"));
+    QVERIFY(tapTab(Tab::Practice));
+    auto *topics = waitForScreen<TopicSelectorView>();
+    QVERIFY(topics);
+    QCOMPARE(actionBarTitle(), QString("Practice"));
+    shoot(QStringLiteral("practice"));
+    QCOMPARE(topics->topics.at(0)->name(), QString("Braking"));
+    QVERIFY(tapRow(topics->lstTopics, 0));
+    auto *modules = waitForScreen<ModuleSelectorView>();
+    QVERIFY(modules);
+    QCOMPARE(actionBarTitle(), QString("Select a module"));
+    QCOMPARE(modules->modules.at(1)->name(), QString("Air brakes"));
+    shoot(QStringLiteral("modules"));
+    QVERIFY(tapRow(modules->lstModules, 1));
+    auto *testTypes = waitForScreen<ModuleTestTypeSelectorView>();
+    QVERIFY(testTypes);
+    QCOMPARE(actionBarTitle(), QString("Select a test type"));
+    QCOMPARE(testTypes->items.at(0)->text(), QString("Full Test"));
+    QCOMPARE(testTypes->items.at(0)->numberOfQuestions(), 7);
+    shoot(QStringLiteral("test-types"));
+    QVERIFY(tapRow(testTypes->lstTestTypes, 0));
+
+    auto *console = waitForScreen<TestConsoleView>();
+    QVERIFY(console);
+    QVERIFY(closeAlert(TestConsoleView::NOTICE_ASSISTANCE_FEATURES));
+    // Air brakes: 1101 right and flagged, 1102 right after the fifty-fifty, 1103 revealed, 1104
+    // (two answers) half answered and skipped, 1105 wrong, 1106 right and put into My
+    // Questions, 1107 left alone.
+    for (int i = 0; i < 7; ++i) {
+        console = waitForScreen<TestConsoleView>();
+        QVERIFY(console);
+        QTRY_COMPARE_WITH_TIMEOUT(actionBarTitle(), QString("Question %1 of 7").arg(i + 1), WAIT_MS);
+        QCOMPARE(console->btnNext->text(), i == 6 ? QString("View Summary") : QString("Next"));
+        QCOMPARE(console->btnPrev->isEnabled(), i > 0);
+        const Question &q = questionOnScreen();
+        QCOMPARE(console->questionDisplay->lblQuestionText->text(), q.text());
+        QCOMPARE(console->questionDisplay->imgQuestion->isVisible(), q.id() == 1101);
+        switch (q.id()) {
+        case 1101:
+            QCOMPARE(q.text(), QString("What does this sign mean?"));
+            QVERIFY(answerOnScreen(console, Answering::Correctly));
+            QVERIFY(tapButton(console->btnToggleFlagged));
+            QCOMPARE(console->btnToggleFlagged->text(), QString("Remove Flag"));
+            break;
+        case 1102: {
+            QVERIFY(tapButton(console->btnFiftyFifty));
+            QVERIFY(answerQuery(TestConsoleView::QUERY_FIFTY_FIFTY, "Yes"));
+            auto enabledRows = [console] {
+                int enabled = 0;
+                for (int k = 0; k < 4; ++k)
+                    enabled += console->questionDisplay->rowInUse(k)->isEnabled() ? 1 : 0;
+                return enabled;
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(enabledRows(), 2, WAIT_MS);
+            QVERIFY(!console->btnFiftyFifty->isEnabled());
+            QVERIFY(answerOnScreen(console, Answering::Correctly));
+            break;
+        }
+        case 1103:
+            QVERIFY(tapButton(console->btnShowAnswers));
+            QVERIFY(answerQuery(TestConsoleView::revealQuery(1), "Yes"));
+            QTRY_VERIFY_WITH_TIMEOUT(!console->btnShowAnswers->isEnabled(), WAIT_MS);
+            QCOMPARE(console->questionDisplay->numberOfRowsSelected(), 1);
+            break;
+        case 1104:
+            QCOMPARE(console->questionDisplay->lblAnswerSelectCount->text(), QString("Select two answers"));
+            QVERIFY(answerOnScreen(console, Answering::Partly));
+            QVERIFY(tapButton(console->btnNext));
+            QVERIFY(answerQuery(TestConsoleView::partialAnswerQuery(2, 1), "Stay"));
+            QCOMPARE(actionBarTitle(), QString("Question %1 of 7").arg(i + 1));
+            QVERIFY(tapButton(console->btnNext));
+            QVERIFY(answerQuery(TestConsoleView::partialAnswerQuery(2, 1), "Skip"));
+            continue; // moved on
+        case 1105:
+            QVERIFY(answerOnScreen(console, Answering::Wrongly));
+            break;
+        case 1106:
+            QVERIFY(answerOnScreen(console, Answering::Correctly));
+            QVERIFY(tapButton(console->btnToggleMyQuestions));
+            QCOMPARE(console->btnToggleMyQuestions->text(), QString("Remove from My Questions"));
+            QCOMPARE(storedCount("SELECT isInMyQuestionsList AS n FROM userQuestions WHERE userId = @u AND questionId = 1106"), 1);
+            break;
+        default:
+            break;
+        }
+        if (i == 2)
+            shoot(QStringLiteral("question"));
+        QVERIFY(tapButton(console->btnNext));
+    }
+
+    auto *summary = waitForScreen<TestConsoleSummaryView>();
+    QVERIFY(summary);
+    QCOMPARE(actionBarTitle(), QString("Summary"));
+    QCOMPARE(summary->lblNumberOfQuestionsInTest->text(), QString("7"));
+    QCOMPARE(summary->lblNumberOfCompleteInTest->text(), QString("3"));
+    QCOMPARE(summary->lblNumberOfIncompleteInTest->text(), QString("4"));
+    QCOMPARE(summary->lblNumberOfFlaggedQuestionsInTest->text(), QString("2"));
+    shoot(QStringLiteral("summary"));
+
+    // The flagged: answer the skipped question fully now, take the flag off the other.
+    QVERIFY(tapButton(summary->btnReviewFlagged));
+    for (int i = 0; i < 2; ++i) {
+        console = waitForScreen<TestConsoleView>();
+        QVERIFY(console);
+        QTRY_COMPARE_WITH_TIMEOUT(actionBarTitle(), QString("Question %1 of 2").arg(i + 1), WAIT_MS);
+        if (questionOnScreen().id() == 1104) {
+            QCOMPARE(console->questionDisplay->numberOfRowsSelected(), 0); // the half answer was not kept
+            QVERIFY(answerOnScreen(console, Answering::Correctly));
+        } else {
+            QCOMPARE(questionOnScreen().id(), 1101);
+            QVERIFY(tapButton(console->btnToggleFlagged));
+            QCOMPARE(console->btnToggleFlagged->text(), QString("Add Flag"));
+        }
+        QCOMPARE(console->btnNext->text(), i == 1 ? QString("View Summary") : QString("Next"));
+        QVERIFY(tapButton(console->btnNext));
+    }
+    summary = waitForScreen<TestConsoleSummaryView>();
+    QVERIFY(summary);
+    QCOMPARE(summary->lblNumberOfCompleteInTest->text(), QString("4"));
+    QCOMPARE(summary->lblNumberOfIncompleteInTest->text(), QString("3"));
+    QCOMPARE(summary->lblNumberOfFlaggedQuestionsInTest->text(), QString("1"));
+
+    // The incomplete: the two aided questions and the one left alone, then back at once.
+    QVERIFY(tapButton(summary->btnReviewIncomplete));
+    console = waitForScreen<TestConsoleView>();
+    QVERIFY(console);
+    QCOMPARE(actionBarTitle(), QString("Question 1 of 3"));
+    QList<int> incomplete;
+    for (const auto &q : app->currentTestParameters()->questions)
+        incomplete << q->id();
+    std::sort(incomplete.begin(), incomplete.end());
+    QCOMPARE(incomplete, (QList<int>{1102, 1103, 1107}));
+    QVERIFY(tapButton(console->btnReview));
+    summary = waitForScreen<TestConsoleSummaryView>();
+    QVERIFY(summary);
+    QCOMPARE(summary->lblNumberOfIncompleteInTest->text(), QString("3"));
+
+    QVERIFY(tapButton(summary->btnEndTest));
+    auto *results = waitForScreen<TestConsoleResultsView>();
+    QVERIFY(results);
+    QCOMPARE(actionBarTitle(), QString("Topic Test Results"));
+    QCOMPARE(results->lblYourScore->text(), QString("43%")); // 3 of 7
+    shoot(QStringLiteral("results"));
+    QVERIFY(tapButton(results->btnBackToModules));
+    QVERIFY(waitForScreen<TopicSelectorView>());
+}
+
+// A mock test with its case study, passed and then failed; both show on the Mock Tests tab.
+void TestJourneys::mockTestPassedAndFailed()
+{
+    newDevice();
+    QVERIFY(signIn());
+    for (const bool pass : {true, false}) {
+        QVERIFY(tapTab(Tab::MockTests));
+        auto *mockTests = waitForScreen<SAMockTestsHomeView>();
+        QVERIFY(mockTests);
+        QCOMPARE(actionBarTitle(), QString("Mock Tests"));
+        QVERIFY(tapButton(mockTests->btnTest));
+        auto *console = waitForScreen<TestConsoleView>();
+        QVERIFY(console);
+        QVERIFY(!openAlert()); // no notice about the aids in a mock test
+        QVERIFY(!console->grpAssistanceFeatures->isVisible());
+        QVERIFY(!console->btnHelp->isVisible());
+        QCOMPARE(console->btnTimeRemaining->text(), QString("00:57:00"));
+        // 7 right passes; 6 right fails. The case study's two questions close the test.
+        for (int i = 0; i < 10; ++i) {
+            console = waitForScreen<TestConsoleView>();
+            QVERIFY(console);
+            QTRY_COMPARE_WITH_TIMEOUT(actionBarTitle(), QString("Question %1 of 10").arg(i + 1), WAIT_MS);
+            const Question &q = questionOnScreen();
+            const bool caseStudy = StudyBank::CASE_STUDY_QUESTIONS.contains(q.id());
+            QCOMPARE(caseStudy, i >= 8);
+            QCOMPARE(console->questionDisplay->lblCaseStudyTitle->isVisible(), caseStudy);
+            if (caseStudy) {
+                QCOMPARE(console->questionDisplay->lblCaseStudyTitle->text(), QString("Case Study 1"));
+                QVERIFY(console->questionDisplay->lblCaseStudyText->text().startsWith("You drive a loaded 32-tonne tipper"));
+                if (pass && i == 8)
+                    shoot(QStringLiteral("mock-case-study"));
+            }
+            QVERIFY(answerOnScreen(console, i < (pass ? 7 : 6) ? Answering::Correctly : Answering::Wrongly));
+            QVERIFY(tapButton(console->btnNext));
+        }
+        auto *summary = waitForScreen<TestConsoleSummaryView>();
+        QVERIFY(summary);
+        QVERIFY(summary->btnTimeRemaining->isVisible());
+        QVERIFY(!summary->btnHelp->isVisible());
+        QCOMPARE(summary->lblNumberOfCompleteInTest->text(), QString("10"));
+        QVERIFY(tapButton(summary->btnEndTest));
+        auto *results = waitForScreen<TestConsoleResultsView>();
+        QVERIFY(results);
+        QCOMPARE(actionBarTitle(), QString("Mock Test Results"));
+        QCOMPARE(results->lblYourScore->text(), pass ? QString("70%") : QString("60%"));
+        if (pass)
+            shoot(QStringLiteral("mock-results"));
+        QVERIFY(tapButton(results->btnBackToModules));
+        QVERIFY(waitForScreen<SAMockTestsHomeView>());
+    }
+}
+
+// A mock test paused by a tap and by the application going to the background, then its time
+// running out on the console.
+void TestJourneys::mockTestPausedAndTimeUp()
+{
+    newDevice(5);
+    QVERIFY(signIn());
+    MockTestCountdown::setTickInterval(250);
+    QVERIFY(tapTab(Tab::MockTests));
+    auto *mockTests = waitForScreen<SAMockTestsHomeView>();
+    QVERIFY(mockTests);
+    QVERIFY(tapButton(mockTests->btnTest));
+    auto *console = waitForScreen<TestConsoleView>();
+    QVERIFY(console);
+    auto timeLeft = [this] { return app->currentTestParameters()->timeAllowedInSeconds; };
+    // A tap on the time pauses it: it stands still until the learner resumes.
+    QVERIFY(tapButton(console->btnTimeRemaining));
+    QVERIFY(openAlert());
+    int left = timeLeft();
+    QVERIFY(left >= 4);
+    QCOMPARE(console->btnTimeRemaining->text(), QString("00:00:0%1").arg(left));
+    QTest::qWait(600); // two ticks' worth: none comes while paused
+    QCOMPARE(timeLeft(), left);
+    QVERIFY(closeAlert(MockTestCountdown::PAUSED_MESSAGE, MockTestCountdown::RESUME_BUTTON_TEXT));
+    QTRY_COMPARE_WITH_TIMEOUT(timeLeft(), left - 1, WAIT_MS);
+    // To the background and back: paused again, the message stays until the learner resumes.
+    for (Qt::ApplicationState state : {Qt::ApplicationInactive, Qt::ApplicationHidden, Qt::ApplicationActive})
+        emit qGuiApp->applicationStateChanged(state);
+    QVERIFY(openAlert());
+    QCOMPARE(openAlert()->message(), MockTestCountdown::PAUSED_MESSAGE);
+    left = timeLeft();
+    QVERIFY(left >= 3);
+    QTest::qWait(600);
+    QCOMPARE(timeLeft(), left);
+    QVERIFY(closeAlert(MockTestCountdown::PAUSED_MESSAGE, MockTestCountdown::RESUME_BUTTON_TEXT));
+
+    // A chosen answer on screen counts when the time runs out.
+    QVERIFY(answerOnScreen(console, Answering::Correctly));
+    QVERIFY(QTest::qWaitFor([&] { return openAlert() != nullptr; }, WAIT_MS));
+    QCOMPARE(console->btnTimeRemaining->text(), QString("00:00:00"));
+    QVERIFY(closeAlert(TestConsoleView::TIME_UP_MESSAGE, MockTestCountdown::TIME_UP_BUTTON_TEXT));
+    auto *results = waitForScreen<TestConsoleResultsView>();
+    QVERIFY(results);
+    QCOMPARE(actionBarTitle(), QString("Mock Test Results"));
+    QCOMPARE(results->lblYourScore->text(), QString("10%"));
+}
+
+// The quick test's settings, changed on their screen, are still in force after a restart.
+void TestJourneys::quickTestSettingsAcrossARestart()
+{
+    newDevice();
+    QVERIFY(signIn());
+    auto *progress = waitForScreen<SAHomeView>();
+    QVERIFY(progress);
+    QVERIFY(tapButton(progress->btnQuickTestSettings));
+    auto *settings = waitForScreen<SAQuickTestSettingsView>();
+    QVERIFY(settings);
+    QCOMPARE(actionBarTitle(), QString("Quick Test Settings"));
+    QCOMPARE(settings->txtQuickTestNumberOfQuestions->text(), QString("10"));
+    QVERIFY(tapButton(settings->btnQuickTestMoreQuestions1));
+    QCOMPARE(settings->txtQuickTestNumberOfQuestions->text(), QString("20"));
+    QVERIFY(!settings->chkQuickTestIncludeMyQuestions->isChecked());
+    QVERIFY(tapButton(settings->chkQuickTestIncludeMyQuestions));
+    QVERIFY(settings->chkQuickTestIncludeMyQuestions->isChecked());
+    shoot(QStringLiteral("quick-test-settings"));
+
+    startApp(); // a restart on the same device
+    QVERIFY(signIn());
+    progress = waitForScreen<SAHomeView>();
+    QVERIFY(progress);
+    QVERIFY(tapButton(progress->btnQuickTestSettings));
+    settings = waitForScreen<SAQuickTestSettingsView>();
+    QVERIFY(settings);
+    QCOMPARE(settings->txtQuickTestNumberOfQuestions->text(), QString("20"));
+    QVERIFY(settings->chkQuickTestIncludeMyQuestions->isChecked());
+    QVERIFY(tapButton(settings->btnBack));
+    progress = waitForScreen<SAHomeView>();
+    QVERIFY(progress);
+
+    QVERIFY(tapButton(progress->btnQuickTest));
+    auto *console = waitForScreen<TestConsoleView>();
+    QVERIFY(console);
+    QVERIFY(closeAlert(TestConsoleView::NOTICE_ASSISTANCE_FEATURES));
+    QCOMPARE(actionBarTitle(), QString("Question 1 of 20"));
+    QCOMPARE(app->currentTestParameters()->mode, TestMode::QUICK_TEST);
+    QVERIFY(answerOnScreen(console, Answering::Correctly));
+    QVERIFY(tapButton(console->btnReview));
+    auto *summary = waitForScreen<TestConsoleSummaryView>();
+    QVERIFY(summary);
+    QCOMPARE(summary->lblNumberOfQuestionsInTest->text(), QString("20"));
+    QCOMPARE(summary->lblNumberOfCompleteInTest->text(), QString("1"));
+    QVERIFY(tapButton(summary->btnEndTest));
+    auto *results = waitForScreen<TestConsoleResultsView>();
+    QVERIFY(results);
+    QCOMPARE(actionBarTitle(), QString("Quick Test Results"));
+    QCOMPARE(results->lblYourScore->text(), QString("5%"));
+    QVERIFY(tapButton(results->btnBackToModules));
+    QVERIFY(waitForScreen<SAHomeView>());
+}
+
+// Logout, then signing in again without the service: from the stored credential, with no
+// synchronisation; a wrong password is refused.
+void TestJourneys::logoutAndOfflineSignIn()
+{
+    newDevice();
+    QVERIFY(signIn());
+    auto *progress = waitForScreen<SAHomeView>();
+    QVERIFY(progress);
+    QVERIFY(progress->lblDateLastSynced->text() != QString("Last sync: N/A")); // the sign-in's own
+    QCOMPARE(service->requestCount("PushMcqData.ashx"), 1);
+    QVERIFY(tapButton(progress->btnLogout));
+    QTRY_COMPARE_WITH_TIMEOUT(app->navigator()->navigatorAt(0)->label(), QString("Home"), WAIT_MS);
+    QVERIFY(!app->currentUser());
+    QCOMPARE(app->navigator()->tabBar()->label(1), QString("Login"));
+
+    service.reset(); // no network from here on
+    app->WEB_SERVICE_BASE_URL = QStringLiteral("https://127.0.0.1:1/Remoting/");
+    QVERIFY(!signIn(USERNAME, QStringLiteral("wrong")));
+    QVERIFY(closeAlert(LoginView::COULD_NOT_LOGIN_MESSAGE));
+    QVERIFY(!app->currentUser());
+    QVERIFY(signIn());
+    progress = waitForScreen<SAHomeView>();
+    QVERIFY(progress);
+    QVERIFY(!busyOpen());
+    QCOMPARE(app->currentUser()->displayName(), QString("Sam Learner"));
+    QVERIFY(app->currentUser()->deviceId() > 0);
+}
+
+QTEST_MAIN(TestJourneys)
+#include "tst_journeys.moc"
