@@ -28,13 +28,16 @@
 #include "views/private_zone/SAHomeView.h"
 #include "views/private_zone/SAMockTestsHomeView.h"
 #include "views/private_zone/SAQuickTestSettingsView.h"
+#include "views/private_zone/SAMockTestsHomeRow.h"
 #include "views/private_zone/common/MockTestCountdown.h"
+#include "views/private_zone/common/TestConsoleAnswersView.h"
 #include "views/private_zone/common/TestConsoleResultsView.h"
 #include "views/private_zone/common/TestConsoleSummaryView.h"
 #include "views/private_zone/common/TestConsoleView.h"
 #include "views/private_zone/topic_tests/ModuleSelectorView.h"
 #include "views/private_zone/topic_tests/ModuleTestTypeSelectorView.h"
 #include "views/private_zone/topic_tests/PracticeList.h"
+#include "views/private_zone/topic_tests/TopicSelectorRow.h"
 #include "views/private_zone/topic_tests/TopicSelectorView.h"
 #include "views/public_zone/LoginView.h"
 
@@ -72,12 +75,23 @@ private slots:
     void init();
     void cleanup();
     void practiceTest();
+    void resultsAndAnswerReview();
+    void myQuestionsAndTheResultsOffers();
     void mockTestPassedAndFailed();
     void mockTestPausedAndTimeUp();
     void quickTestSettingsAcrossARestart();
+    void synchroniseThenASecondDevice();
     void logoutAndOfflineSignIn();
 
 private:
+    // Journeys shared by several: the Full Test of Air brakes answered in every way, up to its
+    // results; a mock test with `correct` right answers, up to its results.
+    void practiseAirBrakes(bool screenshots = false);
+    void takeMockTest(int correct, bool screenshots = false);
+    // The counts of a results screen as shown.
+    void checkResults(TestConsoleResultsView *results, int correct, int incorrect, int notFullyAnswered,
+                      const QString &score);
+    QString topicRowCount(TopicSelectorView *topics, const QString &name);
     // A device: its own storage with the study bank, its settings, the application object.
     void newDevice(int mockTestDurationSeconds = StudyBank::DEFAULT_MOCK_TEST_DURATION_SECONDS);
     void startApp();
@@ -88,6 +102,8 @@ private:
     bool tapTab(Tab tab);
     bool tapRow(QListWidget *list, int row);
     bool tapButton(QAbstractButton *button);
+    // Scrolls the widget into sight and waits until the window shows it at its centre.
+    bool inSight(QWidget *widget);
     bool closeAlert(const QString &message, const QString &button = QStringLiteral("OK"));
     bool answerQuery(const QString &message, const QString &option);
     bool answerOnScreen(TestConsoleView *console, Answering how);
@@ -101,6 +117,16 @@ private:
     bool busyOpen() const;
     Question &questionOnScreen() const;
     qint64 storedCount(const QString &sql);
+    QString storedText(const QString &sql);
+    // "questionId:correct,assisted" of every seen question; the questions in My Questions.
+    QString storedStates() { return storedText(STATES_SQL); }
+    QString storedMyQuestions() { return storedText(MY_QUESTIONS_SQL); }
+    static inline const QString STATES_SQL = QStringLiteral(
+        "SELECT group_concat(s, ' ') AS n FROM (SELECT questionId || ':' || lastAnswerWasCorrect || ',' ||"
+        " lastAttemptWasAssisted AS s FROM userQuestions WHERE userId = @u AND hasBeenSeen = 1 ORDER BY questionId)");
+    static inline const QString MY_QUESTIONS_SQL = QStringLiteral(
+        "SELECT group_concat(questionId, ' ') AS n FROM (SELECT questionId FROM userQuestions"
+        " WHERE userId = @u AND isInMyQuestionsList = 1 ORDER BY questionId)");
     void shoot(const QString &name);
 
     std::unique_ptr<TestCertificates> certificates;
@@ -189,13 +215,32 @@ V *TestJourneys::waitForScreen()
     return view;
 }
 
+bool TestJourneys::inSight(QWidget *widget)
+{
+    // A tap reaches only what the window shows there, once laid out and scrolled to.
+    const bool shown = QTest::qWaitFor([&] {
+        for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
+            if (auto *scroller = qobject_cast<QScrollArea *>(w))
+                scroller->ensureWidgetVisible(widget, 0, 0);
+        QWidget *there = app->childAt(widget->mapTo(app.get(), widget->rect().center()));
+        return there == widget || widget->isAncestorOf(there);
+    }, WAIT_MS);
+    if (!shown) {
+        QWidget *there = app->childAt(widget->mapTo(app.get(), widget->rect().center()));
+        qWarning("%s is not in sight: %s %s lies there", qPrintable(widget->objectName()),
+                 there ? there->metaObject()->className() : "nothing", there ? qPrintable(there->objectName()) : "");
+    }
+    return shown;
+}
+
 bool TestJourneys::tapButton(QAbstractButton *button)
 {
-    // A tap reaches only what the window shows.
     if (!button || !QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, WAIT_MS)) {
         qWarning("Button %s cannot be tapped", button ? qPrintable(button->text()) : "(none)");
         return false;
     }
+    if (!inSight(button))
+        return false;
     QTest::mouseClick(button, Qt::LeftButton);
     return true;
 }
@@ -306,24 +351,9 @@ bool TestJourneys::answerOnScreen(TestConsoleView *console, Answering how)
         rows.removeLast();
     for (int k : std::as_const(rows)) {
         AnswerChoiceRow *row = console->questionDisplay->rowInUse(k);
-        // A tap reaches only what the window shows there, once laid out and scrolled to.
-        QWidget *target = row->lbl();
-        const bool shown = QTest::qWaitFor([&] {
-            console->vgMain->ensureWidgetVisible(row, 0, 0);
-            const QPoint at = target->mapTo(app.get(), target->rect().center());
-            QWidget *there = app->childAt(at);
-            return there == row || row->isAncestorOf(there);
-        }, WAIT_MS);
-        if (!shown) {
-            const QPoint at = target->mapTo(app.get(), target->rect().center());
-            QWidget *there = app->childAt(at);
-            qWarning("Answer row %d is not in sight at %d,%d: %s %s", k, at.x(), at.y(),
-                     there ? there->metaObject()->className() : "nothing", there ? qPrintable(there->objectName()) : "");
-            for (QWidget *w = there; w; w = w->parentWidget())
-                qWarning("  in %s %s visible %d", w->metaObject()->className(), qPrintable(w->objectName()), w->isVisible());
+        if (!inSight(row))
             return false;
-        }
-        QTest::mouseClick(target, Qt::LeftButton);
+        QTest::mouseClick(row->lbl(), Qt::LeftButton);
         if (!row->selected()) {
             qWarning("Answer row %d took no tap", k);
             return false;
@@ -337,19 +367,48 @@ qint64 TestJourneys::storedCount(const QString &sql)
     return app->ctx().dal->executeUnnamed(sql, {{QStringLiteral("@u"), ACCOUNT}}).data.value(0).value(QStringLiteral("n")).toLongLong();
 }
 
+QString TestJourneys::storedText(const QString &sql)
+{
+    return app->ctx().dal->executeUnnamed(sql, {{QStringLiteral("@u"), ACCOUNT}}).data.value(0).value(QStringLiteral("n")).toString();
+}
+
+void TestJourneys::checkResults(TestConsoleResultsView *results, int correct, int incorrect, int notFullyAnswered,
+                                const QString &score)
+{
+    auto plural = [](int n) { return n == 1 ? QString() : QStringLiteral("s"); };
+    QCOMPARE(results->lblQuestionsCorrect->text(), QString::number(correct));
+    QCOMPARE(results->lblQuestionsCorrectText->text(), "correctly answered question" + plural(correct));
+    QCOMPARE(results->lblQuestionsIncorrect->text(), QString::number(incorrect));
+    QCOMPARE(results->lblQuestionsIncorrectText->text(), "incorrectly answered question" + plural(incorrect));
+    QCOMPARE(results->lblQuestionsIncomplete->text(), QString::number(notFullyAnswered));
+    QCOMPARE(results->lblQuestionsIncompleteText->text(), "question" + plural(notFullyAnswered) + " not fully answered");
+    QCOMPARE(results->lblYourScore->text(), score);
+}
+
+QString TestJourneys::topicRowCount(TopicSelectorView *topics, const QString &name)
+{
+    for (int row = 0; row < topics->lstTopics->count(); ++row) {
+        auto *widget = qobject_cast<TopicSelectorRow *>(topics->lstTopics->itemWidget(topics->lstTopics->item(row)));
+        if (widget && widget->lblName->text() == name)
+            return widget->lblQuestionCount->text();
+    }
+    return QStringLiteral("(no row %1)").arg(name);
+}
+
 void TestJourneys::shoot(const QString &name)
 {
     QCoreApplication::processEvents();
     TestSupport::saveScreenshot(*app, QStringLiteral("journey-%1-%2.png").arg(++shots, 2, 10, QLatin1Char('0')).arg(name));
 }
 
-// Practice tab, topic, module, Full Test: every way of answering, the summary's reviews, the
-// end of the test and back.
-void TestJourneys::practiceTest()
+// Practice tab, topic, module, Full Test: every way of answering, the summary's reviews and
+// the end of the test.
+void TestJourneys::practiseAirBrakes(bool screenshots)
 {
-    newDevice();
-    QVERIFY(signIn());
-    shoot(QStringLiteral("progress"));
+    auto shoot = [&](const QString &name) {
+        if (screenshots)
+            this->shoot(name);
+    };
     QVERIFY(tapTab(Tab::Practice));
     auto *topics = waitForScreen<TopicSelectorView>();
     QVERIFY(topics);
@@ -490,61 +549,274 @@ void TestJourneys::practiceTest()
     auto *results = waitForScreen<TestConsoleResultsView>();
     QVERIFY(results);
     QCOMPARE(actionBarTitle(), QString("Topic Test Results"));
-    QCOMPARE(results->lblYourScore->text(), QString("43%")); // 3 of 7
+    checkResults(results, 3, 1, 3, QStringLiteral("43%")); // 3 of 7
     shoot(QStringLiteral("results"));
-    QVERIFY(tapButton(results->btnBackToModules));
-    QVERIFY(waitForScreen<TopicSelectorView>());
 }
 
-// A mock test with its case study, passed and then failed; both show on the Mock Tests tab.
+// A practice test to its results, stored once, and back to a Practice tab and a Progress tab
+// that show the new counts.
+void TestJourneys::practiceTest()
+{
+    newDevice();
+    QVERIFY(signIn());
+    shoot(QStringLiteral("progress"));
+    practiseAirBrakes(true);
+    if (QTest::currentTestFailed())
+        return;
+    // Every complete question stored with a history row: the aided as wrong and aided; the one
+    // left alone not at all.
+    QCOMPARE(storedStates(), QString("1101:1,0 1102:0,1 1103:0,1 1104:1,0 1105:0,0 1106:1,0"));
+    QCOMPARE(storedCount("SELECT COUNT(*) AS n FROM userQuestionsHistory WHERE userId = @u"), 6);
+    QCOMPARE(storedMyQuestions(), QString("1106"));
+    auto *results = qobject_cast<TestConsoleResultsView *>(activeView());
+    QVERIFY(!results->lblScoreFeedback->isVisible());
+    QVERIFY(results->grpShowIncorrectlyAnsweredQuestions->isVisible());
+    QVERIFY(results->grpSyncWithServer->isVisible());
+
+    QVERIFY(tapButton(results->btnBackToModules));
+    auto *topics = waitForScreen<TopicSelectorView>();
+    QVERIFY(topics);
+    QCOMPARE(topicRowCount(topics, "Braking"), QString("3 correct out of 14 questions"));
+    QCOMPARE(topicRowCount(topics, "Loads"), QString("0 correct out of 14 questions"));
+    QCOMPARE(topicRowCount(topics, "Struggling Questions"), QString("3 questions"));
+    QCOMPARE(topicRowCount(topics, "My Questions"), QString("1 questions"));
+    shoot(QStringLiteral("practice-after"));
+    QVERIFY(tapTab(Tab::Progress));
+    auto *progress = waitForScreen<SAHomeView>();
+    QVERIFY(progress);
+    QCOMPARE(progress->lblQuestionsCorrect->text(), QString("3"));
+    QCOMPARE(progress->lblQuestionsIncorrect->text(), QString("3"));
+    QCOMPARE(progress->lblQuestionsNotYetSeen->text(), QString("22"));
+    QCOMPARE(progress->lblQuestionsNotYetSeenText->text(), QString("questions not yet seen"));
+    QVERIFY(!progress->grpGoToTopicTests->isVisible());
+    shoot(QStringLiteral("progress-after"));
+}
+
+// The results screen's review of the wrong answers: the complete questions not answered
+// correctly (the aided among them), read-only with the correct answers; coming back stores
+// nothing again.
+void TestJourneys::resultsAndAnswerReview()
+{
+    newDevice();
+    QVERIFY(signIn());
+    practiseAirBrakes();
+    if (QTest::currentTestFailed())
+        return;
+    auto *results = qobject_cast<TestConsoleResultsView *>(activeView());
+    QVERIFY(tapButton(results->btnShowIncorrectlyAnsweredQuestions));
+    QList<int> reviewed;
+    for (int i = 0; i < 3; ++i) {
+        auto *review = waitForScreen<TestConsoleAnswersView>();
+        QVERIFY(review);
+        QTRY_COMPARE_WITH_TIMEOUT(actionBarTitle(), QString("Question %1 of 3").arg(i + 1), WAIT_MS);
+        const Question &q = questionOnScreen();
+        reviewed << q.id();
+        QCOMPARE(review->questionDisplay->lblQuestionText->text(), q.text());
+        for (int k = 0; k < q.answers().size(); ++k) {
+            AnswerChoiceRow *row = review->questionDisplay->rowInUse(k);
+            QCOMPARE(row->selected(), q.answers().at(k)->isCorrect());
+            QCOMPARE(row->isEnabled(), q.answers().at(k)->isCorrect());
+        }
+        QCOMPARE(review->btnPrev->isEnabled(), i > 0);
+        QCOMPARE(review->btnNext->isEnabled(), i < 2);
+        if (i == 0) {
+            shoot(QStringLiteral("answer-review"));
+            QVERIFY(tapButton(review->btnNarrative));
+            QVERIFY(closeAlert(q.narrative()));
+        }
+        if (i < 2)
+            QVERIFY(tapButton(review->btnNext));
+        else
+            QVERIFY(tapButton(review->btnQuit));
+    }
+    std::sort(reviewed.begin(), reviewed.end());
+    QCOMPARE(reviewed, (QList<int>{1102, 1103, 1105}));
+
+    results = waitForScreen<TestConsoleResultsView>();
+    QVERIFY(results);
+    QCOMPARE(actionBarTitle(), QString("Topic Test Results"));
+    checkResults(results, 3, 1, 3, QStringLiteral("43%"));
+    QCOMPARE(storedCount("SELECT COUNT(*) AS n FROM userQuestionsHistory WHERE userId = @u"), 6);
+    QCOMPARE(storedStates(), QString("1101:1,0 1102:0,1 1103:0,1 1104:1,0 1105:0,0 1106:1,0"));
+}
+
+// My Questions built in the console and by the results' offers (add, then remove), then a
+// My Questions test whose combined offer brings the list in line.
+void TestJourneys::myQuestionsAndTheResultsOffers()
+{
+    newDevice();
+    QVERIFY(signIn());
+    practiseAirBrakes();
+    if (QTest::currentTestFailed())
+        return;
+    auto *results = qobject_cast<TestConsoleResultsView *>(activeView());
+    QVERIFY(results->grpAddToMyQuestions->isVisible());
+    QVERIFY(results->grpRemoveFromMyQuestions->isVisible());
+    QVERIFY(results->grpSyncMyQuestions->isVisible());
+    QVERIFY(tapButton(results->btnAddToMyQuestions));
+    QVERIFY(closeAlert(TestConsoleResultsView::ADDED_MESSAGE));
+    QVERIFY(!results->grpAddToMyQuestions->isVisible());
+    QVERIFY(!results->grpSyncMyQuestions->isVisible());
+    QCOMPARE(storedMyQuestions(), QString("1102 1103 1105 1106")); // the wrong and the aided
+    QVERIFY(tapButton(results->btnRemoveFromMyQuestions));
+    QVERIFY(closeAlert(TestConsoleResultsView::REMOVED_MESSAGE));
+    QVERIFY(!results->grpRemoveFromMyQuestions->isVisible());
+    QCOMPARE(storedMyQuestions(), QString("1102 1103 1105")); // the right one out
+    // Made again after the review: the offers taken stay taken.
+    QVERIFY(tapButton(results->btnShowIncorrectlyAnsweredQuestions));
+    auto *review = waitForScreen<TestConsoleAnswersView>();
+    QVERIFY(review);
+    QVERIFY(tapButton(review->btnQuit));
+    results = waitForScreen<TestConsoleResultsView>();
+    QVERIFY(results);
+    QVERIFY(!results->grpAddToMyQuestions->isVisible());
+    QVERIFY(!results->grpRemoveFromMyQuestions->isVisible());
+    QVERIFY(!results->grpSyncMyQuestions->isVisible());
+    QVERIFY(tapButton(results->btnBackToModules));
+
+    auto *topics = waitForScreen<TopicSelectorView>();
+    QVERIFY(topics);
+    QCOMPARE(topicRowCount(topics, "My Questions"), QString("3 questions"));
+    QVERIFY(tapRow(topics->lstTopics, 3));
+    auto *console = waitForScreen<TestConsoleView>();
+    QVERIFY(console);
+    QVERIFY(closeAlert(TestConsoleView::NOTICE_ASSISTANCE_FEATURES));
+    for (int i = 0; i < 3; ++i) {
+        console = waitForScreen<TestConsoleView>();
+        QVERIFY(console);
+        QTRY_COMPARE_WITH_TIMEOUT(actionBarTitle(), QString("Question %1 of 3").arg(i + 1), WAIT_MS);
+        QCOMPARE(console->btnToggleMyQuestions->text(), QString("Remove from My Questions"));
+        const int id = questionOnScreen().id();
+        QVERIFY(answerOnScreen(console, id == 1102 ? Answering::Correctly
+                                        : id == 1103 ? Answering::Wrongly
+                                                     : Answering::Nothing));
+        QVERIFY(tapButton(console->btnNext));
+    }
+    auto *summary = waitForScreen<TestConsoleSummaryView>();
+    QVERIFY(summary);
+    QVERIFY(tapButton(summary->btnEndTest));
+    results = waitForScreen<TestConsoleResultsView>();
+    QVERIFY(results);
+    QCOMPARE(actionBarTitle(), QString("My Questions Test Results"));
+    checkResults(results, 1, 1, 1, QStringLiteral("33%"));
+    QVERIFY(results->grpAddToMyQuestions->isVisible());
+    QVERIFY(results->grpRemoveFromMyQuestions->isVisible());
+    QVERIFY(tapButton(results->btnSyncMyQuestions));
+    QVERIFY(closeAlert(TestConsoleResultsView::SYNCED_MESSAGE));
+    QVERIFY(!results->grpAddToMyQuestions->isVisible());
+    QVERIFY(!results->grpRemoveFromMyQuestions->isVisible());
+    QVERIFY(!results->grpSyncMyQuestions->isVisible());
+    QCOMPARE(storedMyQuestions(), QString("1103 1105"));
+    QVERIFY(tapButton(results->btnBackToModules));
+    topics = waitForScreen<TopicSelectorView>();
+    QVERIFY(topics);
+    QCOMPARE(topicRowCount(topics, "My Questions"), QString("2 questions"));
+
+    // A module's My Questions Test never offers to add.
+    QVERIFY(tapRow(topics->lstTopics, 0));
+    auto *modules = waitForScreen<ModuleSelectorView>();
+    QVERIFY(modules);
+    QVERIFY(tapRow(modules->lstModules, 1));
+    auto *testTypes = waitForScreen<ModuleTestTypeSelectorView>();
+    QVERIFY(testTypes);
+    QCOMPARE(testTypes->items.at(4)->text(), QString("My Questions Test"));
+    QCOMPARE(testTypes->items.at(4)->numberOfQuestions(), 2);
+    QVERIFY(tapRow(testTypes->lstTestTypes, 4));
+    console = waitForScreen<TestConsoleView>();
+    QVERIFY(console);
+    QVERIFY(closeAlert(TestConsoleView::NOTICE_ASSISTANCE_FEATURES));
+    QVERIFY(answerOnScreen(console, Answering::Wrongly));
+    QVERIFY(tapButton(console->btnReview));
+    summary = waitForScreen<TestConsoleSummaryView>();
+    QVERIFY(summary);
+    QVERIFY(tapButton(summary->btnEndTest));
+    results = waitForScreen<TestConsoleResultsView>();
+    QVERIFY(results);
+    QCOMPARE(actionBarTitle(), QString("My Questions Test Results"));
+    QVERIFY(results->grpShowIncorrectlyAnsweredQuestions->isVisible());
+    QVERIFY(!results->grpAddToMyQuestions->isVisible());
+}
+
+// From the Mock Tests tab through ten questions, the case study's two last, to the results.
+void TestJourneys::takeMockTest(int correct, bool screenshots)
+{
+    QVERIFY(tapTab(Tab::MockTests));
+    auto *mockTests = waitForScreen<SAMockTestsHomeView>();
+    QVERIFY(mockTests);
+    QCOMPARE(actionBarTitle(), QString("Mock Tests"));
+    QVERIFY(tapButton(mockTests->btnTest));
+    auto *console = waitForScreen<TestConsoleView>();
+    QVERIFY(console);
+    QVERIFY(!openAlert()); // no notice about the aids in a mock test
+    QVERIFY(!console->grpAssistanceFeatures->isVisible());
+    QVERIFY(!console->btnHelp->isVisible());
+    QCOMPARE(console->btnTimeRemaining->text(), QString("00:57:00"));
+    for (int i = 0; i < 10; ++i) {
+        console = waitForScreen<TestConsoleView>();
+        QVERIFY(console);
+        QTRY_COMPARE_WITH_TIMEOUT(actionBarTitle(), QString("Question %1 of 10").arg(i + 1), WAIT_MS);
+        const Question &q = questionOnScreen();
+        const bool caseStudy = StudyBank::CASE_STUDY_QUESTIONS.contains(q.id());
+        QCOMPARE(caseStudy, i >= 8);
+        QCOMPARE(console->questionDisplay->lblCaseStudyTitle->isVisible(), caseStudy);
+        if (caseStudy) {
+            QCOMPARE(console->questionDisplay->lblCaseStudyTitle->text(), QString("Case Study 1"));
+            QVERIFY(console->questionDisplay->lblCaseStudyText->text().startsWith("You drive a loaded 32-tonne tipper"));
+            if (screenshots && i == 8)
+                shoot(QStringLiteral("mock-case-study"));
+        }
+        QVERIFY(answerOnScreen(console, i < correct ? Answering::Correctly : Answering::Wrongly));
+        QVERIFY(tapButton(console->btnNext));
+    }
+    auto *summary = waitForScreen<TestConsoleSummaryView>();
+    QVERIFY(summary);
+    QVERIFY(summary->btnTimeRemaining->isVisible());
+    QVERIFY(!summary->btnHelp->isVisible());
+    QCOMPARE(summary->lblNumberOfCompleteInTest->text(), QString("10"));
+    QVERIFY(tapButton(summary->btnEndTest));
+    auto *results = waitForScreen<TestConsoleResultsView>();
+    QVERIFY(results);
+    QCOMPARE(actionBarTitle(), QString("Mock Test Results"));
+    checkResults(results, correct, 10 - correct, 0, QStringLiteral("%1%").arg(correct * 10));
+    if (screenshots)
+        shoot(QStringLiteral("mock-results"));
+}
+
+// A mock test with its case study passed at the pass mark, then one failed just below it;
+// both are stored and show on the Mock Tests tab.
 void TestJourneys::mockTestPassedAndFailed()
 {
     newDevice();
     QVERIFY(signIn());
     for (const bool pass : {true, false}) {
-        QVERIFY(tapTab(Tab::MockTests));
+        takeMockTest(pass ? 7 : 6, pass);
+        if (QTest::currentTestFailed())
+            return;
+        auto *results = qobject_cast<TestConsoleResultsView *>(activeView());
+        QVERIFY(results->lblScoreFeedback->isVisible());
+        QCOMPARE(results->lblScoreFeedback->text(),
+                 pass ? QString("Congratulations, you have passed this mock test!\n\nYou only needed to correctly answer 7 "
+                                "out of the 10 questions in this test to pass it.")
+                      : QString("Unfortunately you have not passed this mock test.\n\nYou needed to correctly answer 7 "
+                                "out of the 10 questions in this test to pass it."));
+        QCOMPARE(storedText("SELECT group_concat(s, ' ') AS n FROM (SELECT numberOfQuestionsInMockTest || ':' ||"
+                            " numberOfQuestionsCorrectlyAnswered || ':' || numberOfQuestionsIncorrectlyAnswered || ':' ||"
+                            " numberOfQuestionsNotAnswered || ':' || isPassed AS s FROM userMockTests WHERE userId = @u"
+                            " ORDER BY id)"),
+                 pass ? QString("10:7:3:0:1") : QString("10:7:3:0:1 10:6:4:0:0"));
+        QVERIFY(storedCount("SELECT dateLastSeen AS n FROM userCaseStudies WHERE userId = @u AND caseStudyId = 301") > 0);
+        QVERIFY(tapButton(results->btnBackToModules));
         auto *mockTests = waitForScreen<SAMockTestsHomeView>();
         QVERIFY(mockTests);
-        QCOMPARE(actionBarTitle(), QString("Mock Tests"));
-        QVERIFY(tapButton(mockTests->btnTest));
-        auto *console = waitForScreen<TestConsoleView>();
-        QVERIFY(console);
-        QVERIFY(!openAlert()); // no notice about the aids in a mock test
-        QVERIFY(!console->grpAssistanceFeatures->isVisible());
-        QVERIFY(!console->btnHelp->isVisible());
-        QCOMPARE(console->btnTimeRemaining->text(), QString("00:57:00"));
-        // 7 right passes; 6 right fails. The case study's two questions close the test.
-        for (int i = 0; i < 10; ++i) {
-            console = waitForScreen<TestConsoleView>();
-            QVERIFY(console);
-            QTRY_COMPARE_WITH_TIMEOUT(actionBarTitle(), QString("Question %1 of 10").arg(i + 1), WAIT_MS);
-            const Question &q = questionOnScreen();
-            const bool caseStudy = StudyBank::CASE_STUDY_QUESTIONS.contains(q.id());
-            QCOMPARE(caseStudy, i >= 8);
-            QCOMPARE(console->questionDisplay->lblCaseStudyTitle->isVisible(), caseStudy);
-            if (caseStudy) {
-                QCOMPARE(console->questionDisplay->lblCaseStudyTitle->text(), QString("Case Study 1"));
-                QVERIFY(console->questionDisplay->lblCaseStudyText->text().startsWith("You drive a loaded 32-tonne tipper"));
-                if (pass && i == 8)
-                    shoot(QStringLiteral("mock-case-study"));
-            }
-            QVERIFY(answerOnScreen(console, i < (pass ? 7 : 6) ? Answering::Correctly : Answering::Wrongly));
-            QVERIFY(tapButton(console->btnNext));
-        }
-        auto *summary = waitForScreen<TestConsoleSummaryView>();
-        QVERIFY(summary);
-        QVERIFY(summary->btnTimeRemaining->isVisible());
-        QVERIFY(!summary->btnHelp->isVisible());
-        QCOMPARE(summary->lblNumberOfCompleteInTest->text(), QString("10"));
-        QVERIFY(tapButton(summary->btnEndTest));
-        auto *results = waitForScreen<TestConsoleResultsView>();
-        QVERIFY(results);
-        QCOMPARE(actionBarTitle(), QString("Mock Test Results"));
-        QCOMPARE(results->lblYourScore->text(), pass ? QString("70%") : QString("60%"));
-        if (pass)
-            shoot(QStringLiteral("mock-results"));
-        QVERIFY(tapButton(results->btnBackToModules));
-        QVERIFY(waitForScreen<SAMockTestsHomeView>());
+        QCOMPARE(mockTests->lblMockTestsPassed->text(), QString("1"));
+        QCOMPARE(mockTests->lblMockTestsPassedText->text(), QString("mock test passed"));
+        QCOMPARE(mockTests->lblMockTestsNotPassed->text(), pass ? QString("0") : QString("1"));
+        QCOMPARE(mockTests->lblMockTestsNotPassedText->text(),
+                 pass ? QString("mock tests not passed") : QString("mock test not passed"));
+        QVERIFY(mockTests->lstMockTests->isVisible());
+        QCOMPARE(mockTests->lstMockTests->count(), pass ? 1 : 2);
+        if (!pass)
+            shoot(QStringLiteral("mock-tests-after"));
     }
 }
 
@@ -591,7 +863,10 @@ void TestJourneys::mockTestPausedAndTimeUp()
     auto *results = waitForScreen<TestConsoleResultsView>();
     QVERIFY(results);
     QCOMPARE(actionBarTitle(), QString("Mock Test Results"));
-    QCOMPARE(results->lblYourScore->text(), QString("10%"));
+    checkResults(results, 1, 0, 9, QStringLiteral("10%"));
+    QCOMPARE(storedText("SELECT numberOfQuestionsCorrectlyAnswered || ':' || numberOfQuestionsNotAnswered || ':' ||"
+                        " isPassed AS n FROM userMockTests WHERE userId = @u"),
+             QString("1:9:0"));
 }
 
 // The quick test's settings, changed on their screen, are still in force after a restart.
@@ -642,9 +917,76 @@ void TestJourneys::quickTestSettingsAcrossARestart()
     auto *results = waitForScreen<TestConsoleResultsView>();
     QVERIFY(results);
     QCOMPARE(actionBarTitle(), QString("Quick Test Results"));
-    QCOMPARE(results->lblYourScore->text(), QString("5%"));
+    checkResults(results, 1, 0, 19, QStringLiteral("5%"));
     QVERIFY(tapButton(results->btnBackToModules));
-    QVERIFY(waitForScreen<SAHomeView>());
+    progress = waitForScreen<SAHomeView>();
+    QVERIFY(progress);
+    QCOMPARE(progress->lblQuestionsCorrect->text(), QString("1"));
+    QCOMPARE(progress->lblQuestionsCorrectText->text(), QString("correctly answered question"));
+    QCOMPARE(progress->lblQuestionsNotYetSeen->text(), QString("27"));
+}
+
+// Synchronising from the results screen and from the Progress tab; a second device signing in
+// pulls the same progress.
+void TestJourneys::synchroniseThenASecondDevice()
+{
+    newDevice();
+    QVERIFY(signIn());
+    QCOMPARE(service->requestCount("PullMcqData.ashx"), 1); // the sign-in's own
+    practiseAirBrakes();
+    if (QTest::currentTestFailed())
+        return;
+    auto *results = qobject_cast<TestConsoleResultsView *>(activeView());
+    QVERIFY(tapButton(results->btnSyncWithServer));
+    QVERIFY(QTest::qWaitFor([&] { return !busyOpen(); }, WAIT_MS));
+    QVERIFY2(!openAlert(), openAlert() ? qPrintable(openAlert()->message()) : "");
+    QVERIFY(!results->grpSyncWithServer->isVisible());
+    QCOMPARE(service->storedHistoryCount(), 6);
+    QCOMPARE(storedCount("SELECT COUNT(*) AS n FROM userQuestionsHistory WHERE userId = @u AND hasBeenUploaded = 1"), 6);
+    QVERIFY(tapButton(results->btnBackToModules));
+
+    takeMockTest(8);
+    if (QTest::currentTestFailed())
+        return;
+    results = qobject_cast<TestConsoleResultsView *>(activeView());
+    QVERIFY(tapButton(results->btnBackToModules));
+    QVERIFY(tapTab(Tab::Progress));
+    auto *progress = waitForScreen<SAHomeView>();
+    QVERIFY(progress);
+    const int pushes = service->requestCount("PushMcqData.ashx");
+    QVERIFY(tapButton(progress->btnSyncWithServer));
+    QVERIFY(QTest::qWaitFor([&] { return service->requestCount("PullMcqData.ashx") == 3 && !busyOpen(); }, WAIT_MS));
+    QVERIFY2(!openAlert(), openAlert() ? qPrintable(openAlert()->message()) : "");
+    QCOMPARE(service->requestCount("PushMcqData.ashx"), pushes + 1);
+    QCOMPARE(service->storedHistoryCount(), 16);
+    QCOMPARE(service->storedMockTestCount(), 1);
+    QVERIFY(progress->lblDateLastSynced->text().startsWith("Last sync: "));
+    QVERIFY(progress->lblDateLastSynced->text() != QString("Last sync: N/A"));
+    const QString states = storedStates();
+    const QString myQuestions = storedMyQuestions();
+    const QStringList counts{progress->lblQuestionsCorrect->text(), progress->lblQuestionsIncorrect->text(),
+                             progress->lblQuestionsNotYetSeen->text()};
+    QCOMPARE(myQuestions, QString("1106"));
+
+    newDevice(); // the learner's other device
+    QVERIFY(signIn());
+    QCOMPARE(storedCount("SELECT COUNT(*) AS n FROM userQuestionsHistory WHERE userId = @u AND wasCreatedLocally = 0"), 16);
+    QCOMPARE(storedStates(), states);
+    QCOMPARE(storedMyQuestions(), myQuestions);
+    progress = waitForScreen<SAHomeView>();
+    QVERIFY(progress);
+    QCOMPARE((QStringList{progress->lblQuestionsCorrect->text(), progress->lblQuestionsIncorrect->text(),
+                          progress->lblQuestionsNotYetSeen->text()}),
+             counts);
+    QVERIFY(progress->lblDateLastSynced->text() != QString("Last sync: N/A"));
+    QVERIFY(tapTab(Tab::MockTests));
+    auto *mockTests = waitForScreen<SAMockTestsHomeView>();
+    QVERIFY(mockTests);
+    QCOMPARE(mockTests->lblMockTestsPassed->text(), QString("1"));
+    QCOMPARE(mockTests->lstMockTests->count(), 1);
+    auto *row = qobject_cast<SAMockTestsHomeRow *>(mockTests->lstMockTests->itemWidget(mockTests->lstMockTests->item(0)));
+    QVERIFY(row);
+    QVERIFY(!row->lblDateTaken->text().isEmpty());
 }
 
 // Logout, then signing in again without the service: from the stored credential, with no
