@@ -23,6 +23,9 @@ AnswerChoiceRow::AnswerChoiceRow(QAbstractButton *indicator, QWidget *parent)
     m_indicator->setFocusPolicy(Qt::NoFocus);
 
     m_bgRect = new SolidRect(QColor(COLOR_NOT_CHOSEN), pixels(5), this);
+    // The text and the picture sit on the background and take taps themselves; a tap on the
+    // background around them still reaches the row, which the background ignores.
+    m_bgRect->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_img = new QLabel(m_bgRect);
     m_img->setAlignment(Qt::AlignCenter);
     m_img->hide();

@@ -147,6 +147,7 @@ void TestJourneys::initTestCase()
 
 void TestJourneys::init()
 {
+    shots = 0;
     service = std::make_unique<StandInService>();
     service->addAccount({USERNAME, PASSWORD, ACCOUNT, QStringLiteral("Sam"), QStringLiteral("Learner"), 22});
     QVERIFY(service->listen(QSslCertificate(certificates->certificatePem()), QSslKey(certificates->keyPem(), QSsl::Rsa))
@@ -350,12 +351,13 @@ bool TestJourneys::answerOnScreen(TestConsoleView *console, Answering how)
     if (how == Answering::Partly)
         rows.removeLast();
     for (int k : std::as_const(rows)) {
+        // On the answer's text, through the window, as a finger lands.
         AnswerChoiceRow *row = console->questionDisplay->rowInUse(k);
-        if (!inSight(row))
+        if (!inSight(row->lbl()))
             return false;
-        QTest::mouseClick(row->lbl(), Qt::LeftButton);
-        if (!row->selected()) {
-            qWarning("Answer row %d took no tap", k);
+        QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, row->lbl()->mapTo(app.get(), row->lbl()->rect().center()));
+        if (!QTest::qWaitFor([&] { return row->selected(); }, WAIT_MS)) {
+            qWarning("A tap on the text of answer %d of question %d chose nothing", k, question.id());
             return false;
         }
     }
@@ -398,7 +400,10 @@ QString TestJourneys::topicRowCount(TopicSelectorView *topics, const QString &na
 void TestJourneys::shoot(const QString &name)
 {
     QCoreApplication::processEvents();
-    TestSupport::saveScreenshot(*app, QStringLiteral("journey-%1-%2.png").arg(++shots, 2, 10, QLatin1Char('0')).arg(name));
+    TestSupport::saveScreenshot(*app, QStringLiteral("journey-%1-%2-%3.png")
+                                          .arg(QString::fromLatin1(QTest::currentTestFunction()))
+                                          .arg(++shots, 2, 10, QLatin1Char('0'))
+                                          .arg(name));
 }
 
 // Practice tab, topic, module, Full Test: every way of answering, the summary's reviews and
