@@ -242,7 +242,7 @@ bool TestJourneys::tapButton(QAbstractButton *button)
     }
     if (!inSight(button))
         return false;
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, button->mapTo(app.get(), button->rect().center()));
     return true;
 }
 
@@ -260,9 +260,20 @@ bool TestJourneys::tapRow(QListWidget *list, int row)
         qWarning("No row %d to tap", row);
         return false;
     }
-    QCoreApplication::processEvents();
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    // Through the window, on the row as drawn.
+    QPoint at;
+    const bool shown = QTest::qWaitFor([&] {
+        list->scrollToItem(item);
+        at = list->viewport()->mapTo(app.get(), list->visualItemRect(item).center());
+        QWidget *there = app->childAt(at);
+        return list->viewport()->rect().contains(list->visualItemRect(item).center())
+            && (there == list->viewport() || list->viewport()->isAncestorOf(there));
+    }, WAIT_MS);
+    if (!shown) {
+        qWarning("Row %d is not in sight", row);
+        return false;
+    }
+    QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, at);
     return true;
 }
 
@@ -278,7 +289,8 @@ bool TestJourneys::closeAlert(const QString &message, const QString &button)
                  qPrintable(alert->btnOk->text()), qPrintable(message), qPrintable(button));
         return false;
     }
-    QTest::mouseClick(alert->btnOk, Qt::LeftButton);
+    if (!tapButton(alert->btnOk))
+        return false;
     return QTest::qWaitFor([&] { return openAlert() != alert; }, WAIT_MS);
 }
 
@@ -300,7 +312,8 @@ bool TestJourneys::answerQuery(const QString &message, const QString &option)
         qWarning("The query offers no \"%s\"", qPrintable(option));
         return false;
     }
-    QTest::mouseClick(button, Qt::LeftButton);
+    if (!tapButton(button))
+        return false;
     return QTest::qWaitFor([&] { return openQuery() != query; }, WAIT_MS);
 }
 
@@ -317,7 +330,8 @@ bool TestJourneys::signIn(const QString &username, const QString &password)
     login->txtPassword->clear();
     QTest::mouseClick(login->txtPassword, Qt::LeftButton);
     QTest::keyClicks(login->txtPassword, password);
-    QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+    if (!tapButton(login->btnLogin))
+        return false;
     // Signed in once the study tabs stand and the synchronisation an online sign-in starts is over.
     const bool done = QTest::qWaitFor(
         [&] { return openAlert() || (app->navigator()->navigatorAt(0)->label() == QLatin1String("Progress") && !busyOpen()); },
