@@ -1,11 +1,12 @@
 #include "Answer.h"
+#include "DAL.h"
 #include "Module.h"
 #include "ModuleTestType.h"
-#include "DAL.h"
 #include "ObjectContext.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "Question.h"
 #include "Screenshot.h"
+#include "SettingsStore.h"
 #include "StandInService.h"
 #include "StudyBank.h"
 #include "TestCertificates.h"
@@ -20,20 +21,19 @@
 #include "platform/DeviceInfo.h"
 #include "platform/ModalPopup.h"
 #include "platform/RuntimeDPI.h"
-#include "platform/SettingsStore.h"
 #include "platform/TabBar.h"
 #include "platform/TabbedViewNavigator.h"
 #include "platform/WebRequest.h"
 #include "popups/Dialogs.h"
-#include "views/private_zone/SAHomeView.h"
-#include "views/private_zone/SAMockTestsHomeView.h"
-#include "views/private_zone/SAQuickTestSettingsView.h"
-#include "views/private_zone/SAMockTestsHomeRow.h"
 #include "views/private_zone/common/MockTestCountdown.h"
 #include "views/private_zone/common/TestConsoleAnswersView.h"
 #include "views/private_zone/common/TestConsoleResultsView.h"
 #include "views/private_zone/common/TestConsoleSummaryView.h"
 #include "views/private_zone/common/TestConsoleView.h"
+#include "views/private_zone/SAHomeView.h"
+#include "views/private_zone/SAMockTestsHomeRow.h"
+#include "views/private_zone/SAMockTestsHomeView.h"
+#include "views/private_zone/SAQuickTestSettingsView.h"
 #include "views/private_zone/topic_tests/ModuleSelectorView.h"
 #include "views/private_zone/topic_tests/ModuleTestTypeSelectorView.h"
 #include "views/private_zone/topic_tests/PracticeList.h"
@@ -464,6 +464,8 @@ void TestJourneys::practiseAirBrakes(bool screenshots)
         const Question &q = questionOnScreen();
         QCOMPARE(console->questionDisplay->lblQuestionText->text(), q.text());
         QCOMPARE(console->questionDisplay->imgQuestion->isVisible(), q.id() == 1101);
+        if (i == 2)
+            shoot(QStringLiteral("question"));
         switch (q.id()) {
         case 1101:
             QCOMPARE(q.text(), QString("What does this sign mean?"));
@@ -512,8 +514,6 @@ void TestJourneys::practiseAirBrakes(bool screenshots)
         default:
             break;
         }
-        if (i == 2)
-            shoot(QStringLiteral("question"));
         QVERIFY(tapButton(console->btnNext));
     }
 
