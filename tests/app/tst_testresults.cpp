@@ -17,6 +17,7 @@
 #include "components/ImageCheckBox.h"
 #include "components/ImageRadioButton.h"
 #include "components/QuestionDisplay.h"
+#include "platform/RuntimeDPI.h"
 #include "platform/TabbedViewNavigator.h"
 #include "platform/WebRequest.h"
 #include "popups/Dialogs.h"
@@ -25,6 +26,8 @@
 #include "views/private_zone/common/TestConsoleAnswersView.h"
 #include "views/private_zone/common/TestConsoleResultsHelpView.h"
 #include "views/private_zone/common/TestConsoleResultsView.h"
+#include "views/private_zone/common/TestConsoleSummaryView.h"
+#include "views/private_zone/common/TestConsoleView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -215,6 +218,8 @@ private slots:
     void percentRoundsHalfUp();
     void offersByTheRun_data();
     void offersByTheRun();
+    void offerTextsClearTheirButtons_data();
+    void offerTextsClearTheirButtons();
     void takingAnOffer_data();
     void takingAnOffer();
     void failedOfferIsUndone_data();
@@ -449,6 +454,55 @@ void TestResults::offersByTheRun()
     tab(signedIn)->pushView([] { return new TestConsoleResultsHelpView; });
     tab(signedIn)->popView();
     QCOMPARE(shownOffers(active<Results>(signedIn)), QString(shown).remove('W'));
+}
+
+void TestResults::offerTextsClearTheirButtons_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("160") << 160;
+    QTest::newRow("240") << 240;
+}
+
+// Each offer's wrapped paragraph gets the height its width needs, above its button.
+void TestResults::offerTextsClearTheirButtons()
+{
+    QFETCH(int, dpi);
+    SignedInApp signedIn;
+    RuntimeDPI::setRuntimeDPI(dpi);
+    auto restore = qScopeGuard([] { RuntimeDPI::setRuntimeDPI(160); });
+    QuestionList questions;
+    for (const auto &q : moduleQuestions(signedIn, 11))
+        if (q->id() == 1101 || q->id() == 1102)
+            questions << q;
+    putInMyQuestions(signedIn, questions, {1101});
+    signedIn.startRun(TestMode::TOPIC_MY_QUESTIONS_TEST, questions);
+    StudyBank::answer(signedIn.ctx(), *byId(questions, 1101), Answering::Correctly);
+    StudyBank::answer(signedIn.ctx(), *byId(questions, 1102), Answering::Wrongly);
+    // In the summary's place, as at the end of a test, measured before the next pass of events.
+    signedIn.app().navigator()->setSelectedIndex(PRACTICE_TAB);
+    tab(signedIn)->pushView(ViewNavigator::factory<TestConsoleView>());
+    closeAlert(signedIn.app());
+    tab(signedIn)->replaceView(ViewNavigator::factory<TestConsoleSummaryView>());
+    QTest::mouseClick(active<TestConsoleSummaryView>(signedIn)->btnEndTest, Qt::LeftButton);
+    auto *results = active<Results>(signedIn);
+    QVERIFY(results);
+    QCOMPARE(shownOffers(results), QString("ARSVW"));
+    QVERIFY(TestSupport::saveScreenshot(signedIn.app(), QString("results-offers-%1dpi.png").arg(dpi)));
+
+    const QList<std::pair<QWidget *, QPushButton *>> offers{
+        {results->grpAddToMyQuestions, results->btnAddToMyQuestions},
+        {results->grpRemoveFromMyQuestions, results->btnRemoveFromMyQuestions},
+        {results->grpSyncMyQuestions, results->btnSyncMyQuestions},
+        {results->grpShowIncorrectlyAnsweredQuestions, results->btnShowIncorrectlyAnsweredQuestions},
+        {results->grpSyncWithServer, results->btnSyncWithServer}};
+    for (const auto &[group, button] : offers) {
+        auto *text = group->findChild<QLabel *>(group->objectName() + "Text");
+        QVERIFY(text);
+        const QRect textRect(text->mapTo(results, QPoint()), text->size());
+        const QRect buttonRect(button->mapTo(results, QPoint()), button->size());
+        QVERIFY2(text->height() >= text->heightForWidth(text->width()), qPrintable(group->objectName()));
+        QVERIFY2(textRect.bottom() < buttonRect.top(), qPrintable(group->objectName()));
+    }
 }
 
 void TestResults::takingAnOffer_data()

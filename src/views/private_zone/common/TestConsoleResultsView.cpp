@@ -15,6 +15,7 @@
 #include "views/public_zone/PublicZoneControls.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -335,6 +336,10 @@ void TestConsoleResultsView::showOffers()
     grpSyncMyQuestions->setVisible(add && remove && !tp->hasSyncedMyQuestions);
     grpShowIncorrectlyAnsweredQuestions->setVisible(s.numberOfQuestionsIncorrectlyAnswered > 0);
     grpSyncWithServer->setVisible(app->syncEnabled);
+    // Laid out now, each paragraph at the height its width needs, not at the next pass.
+    QWidget *content = findChild<QWidget *>(QStringLiteral("resultsContent"));
+    content->layout()->activate();
+    QCoreApplication::sendPostedEvents(content, QEvent::LayoutRequest);
 }
 
 void TestConsoleResultsView::takeOffer(const char *where, bool remove, bool add, bool TestParameters::*flag,
