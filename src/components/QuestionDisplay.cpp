@@ -7,6 +7,7 @@
 #include "PLVRMultipleChoiceQuestions.h"
 #include "LayoutMetrics.h"
 #include "Question.h"
+#include "skins/FlatPalette.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -28,7 +29,7 @@ QLabel *makeText(const QString &objectName, double size, bool bold)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LayoutMetrics::setTextSize(label, size, bold);
-    label->setStyleSheet(QStringLiteral("color: #222222;"));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
     return label;
 }
 } // namespace

@@ -16,4 +16,8 @@ struct FlatPalette
     static FlatPalette red() { return {QColor(0xDE2939), QColor(0xA11A26), QColor(0xE58891), Qt::white}; }
     // The text link draws no background at all.
     static QColor linkText() { return QColor(0x1F6FB8); }
+    // The dark grey of body text on the study screens.
+    static QColor bodyText() { return QColor(0x222222); }
+    // The pale grey behind a screen's grouped panels.
+    static QColor screenBackground() { return QColor(0xF2F4F6); }
 };

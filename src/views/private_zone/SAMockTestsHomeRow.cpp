@@ -4,6 +4,7 @@
 #include "platform/DensityImage.h"
 #include "platform/LayoutMetrics.h"
 #include "views/public_zone/PublicZoneControls.h"
+#include "skins/FlatPalette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +55,7 @@ SAMockTestsHomeRow::SAMockTestsHomeRow(const MockTestPtr &data, QWidget *parent)
     lblDateTaken->setObjectName(QStringLiteral("lblDateTaken"));
     lblDateTaken->setTextFormat(Qt::PlainText);
     LayoutMetrics::setTextSize(lblDateTaken, LayoutMetrics::TEXT_BODY);
-    lblDateTaken->setStyleSheet(QStringLiteral("color: #222222;"));
+    lblDateTaken->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
 
     auto *row = new QHBoxLayout;
     using namespace LayoutMetrics;

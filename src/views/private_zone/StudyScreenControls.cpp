@@ -4,6 +4,7 @@
 #include "platform/DensityImage.h"
 #include "platform/RuntimeDPI.h"
 #include "skins/FlatButtonSkins.h"
+#include "skins/FlatPalette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,7 +56,7 @@ QLabel *makeLabel(const QString &objectName, double size, bool bold)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     LayoutMetrics::setTextSize(label, size, bold);
-    label->setStyleSheet(QStringLiteral("color: #222222;"));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
     return label;
 }
 

@@ -3,6 +3,7 @@
 #include "OtherAppsView.h"
 #include "PublicZoneControls.h"
 #include "platform/LayoutMetrics.h"
+#include "skins/FlatPalette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,7 +34,7 @@ OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWi
     lblName->setTextFormat(Qt::PlainText);
     lblName->setWordWrap(true);
     LayoutMetrics::setTextSize(lblName, LayoutMetrics::TEXT_BODY, true);
-    lblName->setStyleSheet(QStringLiteral("color: #222222;"));
+    lblName->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setTextFormat(Qt::PlainText);
     lblDescription->setWordWrap(true);

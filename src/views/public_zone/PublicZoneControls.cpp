@@ -5,6 +5,7 @@
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/InitialFadeScrollerSkin.h"
+#include "skins/FlatPalette.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -52,7 +53,7 @@ QLabel *makeParagraph(const QString &text, const QString &objectName)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_BODY);
-    label->setStyleSheet(QStringLiteral("color: #222222;"));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
     return label;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "views/public_zone/PublicZoneControls.h"
+#include "skins/FlatPalette.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -34,7 +35,7 @@ QLabel *makeCount(const QString &objectName)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_TITLE, true);
-    label->setStyleSheet(QStringLiteral("color: #222222;"));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
     return label;
 }
 
@@ -72,7 +73,7 @@ TestConsoleSummaryView::TestConsoleSummaryView(QWidget *parent)
 {
     setTitle(QStringLiteral("Summary"));
     setTabBarVisible(false);
-    setStyleSheet(QStringLiteral("TestConsoleSummaryView { background: #F2F4F6; }"));
+    setStyleSheet(QStringLiteral("TestConsoleSummaryView { background: %1; }").arg(FlatPalette::screenBackground().name()));
 
     btnTimeRemaining->setAccessibleDescription(QStringLiteral("Time remaining; tap to pause the test"));
     btnTimeRemaining->setMinimumHeight(0);

@@ -13,6 +13,7 @@
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "views/public_zone/PublicZoneControls.h"
+#include "skins/FlatPalette.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +34,7 @@ ModuleSelectorView::ModuleSelectorView(QWidget *parent)
     setTitle(QStringLiteral("Select a module"));
     using namespace LayoutMetrics;
     lblTopicName->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
-    lblTopicName->setStyleSheet(QStringLiteral("color: #222222; background: white; border-bottom: 1px solid #DDDDDD;"));
+    lblTopicName->setStyleSheet(QStringLiteral("color: %1; background: white; border-bottom: 1px solid #DDDDDD;").arg(FlatPalette::bodyText().name()));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

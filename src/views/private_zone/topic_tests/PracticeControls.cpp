@@ -3,6 +3,7 @@
 #include "platform/DensityImage.h"
 #include "platform/LayoutMetrics.h"
 #include "views/public_zone/PublicZoneControls.h"
+#include "skins/FlatPalette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +28,7 @@ QLabel *makeText(const QString &objectName, double size, bool bold, const char *
 
 QLabel *makeNameLabel(const QString &objectName)
 {
-    return makeText(objectName, LayoutMetrics::TEXT_BODY, true, "#222222");
+    return makeText(objectName, LayoutMetrics::TEXT_BODY, true, FlatPalette::bodyText().name().toLatin1().constData());
 }
 
 QLabel *makeDetailLabel(const QString &objectName)

@@ -17,6 +17,7 @@
 #include "platform/LayoutMetrics.h"
 #include "views/private_zone/common/TestConsoleView.h"
 #include "views/public_zone/PublicZoneControls.h"
+#include "skins/FlatPalette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +35,7 @@ QLabel *makeCaption(const QString &objectName, bool bold)
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_SMALL, bold);
-    label->setStyleSheet(QStringLiteral("color: #222222;"));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
     return label;
 }
 
