@@ -74,15 +74,31 @@ QHBoxLayout *makeLegendRow(HorizontalStackedBarChart *swatch, QLabel *count, QLa
     return row;
 }
 
+QPushButton *makeButton(const QString &objectName, const QString &text, const QString &accessibleName)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(objectName);
+    if (!accessibleName.isEmpty())
+        button->setAccessibleName(accessibleName);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void setIcon(QPushButton *button, const DensityImage &image)
+{
+    const QPixmap icon = image.pixmap();
+    button->setIcon(QIcon(icon));
+    button->setIconSize(icon.size() / icon.devicePixelRatio());
+}
+
 QPushButton *makeIconButton(const DensityImage &icon, const QString &accessibleName, const QString &objectName)
 {
     auto *button = new QPushButton;
     button->setObjectName(objectName);
     button->setAccessibleName(accessibleName);
     button->setToolTip(accessibleName);
-    const QPixmap picture = icon.pixmap();
-    button->setIcon(QIcon(picture));
-    button->setIconSize(picture.size() / picture.devicePixelRatio());
+    setIcon(button, icon);
     button->setCursor(Qt::PointingHandCursor);
     setSkin<FlatButtonSkin>(button);
     return button;

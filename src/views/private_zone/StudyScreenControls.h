@@ -25,6 +25,10 @@ void showSegments(HorizontalStackedBarChart *chart, const BarChartElementList &e
 // A legend row: swatch, count in bold, then its text.
 QHBoxLayout *makeLegendRow(HorizontalStackedBarChart *swatch, QLabel *count, QLabel *text);
 QLabel *makeLabel(const QString &objectName, double size = LayoutMetrics::TEXT_BODY, bool bold = false);
+// A text button; the accessible name, when given, says what it does.
+QPushButton *makeButton(const QString &objectName, const QString &text, const QString &accessibleName = QString());
+// The image as the button's icon, at its size in layout units.
+void setIcon(QPushButton *button, const DensityImage &image);
 // A button showing only an icon; the accessible name says what it does.
 QPushButton *makeIconButton(const DensityImage &icon, const QString &accessibleName, const QString &objectName);
 } // namespace StudyScreenControls

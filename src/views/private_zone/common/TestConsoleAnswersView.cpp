@@ -9,6 +9,7 @@
 #include "skins/FlatButtonSkins.h"
 #include "skins/InitialFadeScrollerSkin.h"
 #include "views/public_zone/PublicZoneControls.h"
+#include "views/private_zone/StudyScreenControls.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -22,25 +23,8 @@
 
 using PublicZoneControls::pixels;
 
-namespace {
-QPushButton *makeButton(const QString &objectName, const QString &text, const QString &accessibleName = QString())
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(objectName);
-    if (!accessibleName.isEmpty())
-        button->setAccessibleName(accessibleName);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-void setIcon(QPushButton *button, const DensityImage &image)
-{
-    const QPixmap icon = image.pixmap();
-    button->setIcon(QIcon(icon));
-    button->setIconSize(icon.size() / icon.devicePixelRatio());
-}
-} // namespace
+using StudyScreenControls::makeButton;
+using StudyScreenControls::setIcon;
 
 TestConsoleAnswersView::TestConsoleAnswersView(QWidget *parent)
     : View(parent)

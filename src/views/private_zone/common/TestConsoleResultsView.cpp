@@ -31,15 +31,6 @@ using PublicZoneControls::pixels;
 namespace {
 using App = PLVRMultipleChoiceQuestions;
 
-QPushButton *makeButton(const QString &objectName, const QString &text)
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(objectName);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 // An offer: what it does in a line or two, then its button.
 QWidget *makeOffer(const QString &objectName, const QString &explanation, QPushButton *button)
 {

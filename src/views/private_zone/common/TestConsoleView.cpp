@@ -15,6 +15,7 @@
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/InitialFadeScrollerSkin.h"
+#include "views/private_zone/StudyScreenControls.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -27,26 +28,12 @@
 
 #include <stdexcept>
 
+using StudyScreenControls::makeButton;
+using StudyScreenControls::setIcon;
+
 namespace {
 using LayoutMetrics::pixels;
 
-QPushButton *makeButton(const QString &objectName, const QString &text, const QString &accessibleName = QString())
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(objectName);
-    if (!accessibleName.isEmpty())
-        button->setAccessibleName(accessibleName);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-void setIcon(QPushButton *button, const DensityImage &image)
-{
-    const QPixmap icon = image.pixmap();
-    button->setIcon(QIcon(icon));
-    button->setIconSize(icon.size() / icon.devicePixelRatio());
-}
 
 // A skin swap only when the button does not wear that skin already.
 template<class S>
