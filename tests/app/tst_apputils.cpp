@@ -35,13 +35,7 @@ LessonVideoPtr video(int id, const QString &videoUrl, const QString &small = "s.
         {{"id", id}, {"videoUrl", videoUrl}, {"thumbnailSmallUrl", small}, {"thumbnailLargeUrl", large}});
 }
 
-void touch(const QString &file)
-{
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("x");
-}
+using TestSupport::touch;
 } // namespace
 
 // The lesson videos' paths and addresses as the Learn screens and the download queue use them.

@@ -54,16 +54,8 @@ struct ConsoleRig
         return console();
     }
     TestConsoleView *console() const { return qobject_cast<TestConsoleView *>(nav->activeView()); }
-    AlertPopup *openAlert()
-    {
-        AlertPopup *alert = signedIn.app().dialogs().alertPopup();
-        return alert && alert->isOpen() ? alert : nullptr;
-    }
-    void backgroundTrip()
-    {
-        for (Qt::ApplicationState state : {Qt::ApplicationInactive, Qt::ApplicationHidden, Qt::ApplicationActive})
-            emit qGuiApp->applicationStateChanged(state);
-    }
+    AlertPopup *openAlert() { return signedIn.openAlert(); }
+    static void backgroundTrip() { SignedInApp::backgroundTrip(); }
     // Taps the first `count` correct answers of the question on screen.
     void tapCorrect(TestConsoleView *screen, int count)
     {

@@ -42,17 +42,8 @@ struct SummaryRig
         return summary();
     }
     TestConsoleSummaryView *summary() const { return qobject_cast<TestConsoleSummaryView *>(nav->activeView()); }
-    AlertPopup *openAlert()
-    {
-        AlertPopup *alert = signedIn.app().dialogs().alertPopup();
-        return alert && alert->isOpen() ? alert : nullptr;
-    }
-    // One trip to the background and back, as the platform reports it.
-    void backgroundTrip()
-    {
-        for (Qt::ApplicationState state : {Qt::ApplicationInactive, Qt::ApplicationHidden, Qt::ApplicationActive})
-            emit qGuiApp->applicationStateChanged(state);
-    }
+    AlertPopup *openAlert() { return signedIn.openAlert(); }
+    static void backgroundTrip() { SignedInApp::backgroundTrip(); }
 
     SignedInApp signedIn;
     ViewNavigator *nav = nullptr;

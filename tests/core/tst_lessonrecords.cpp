@@ -17,13 +17,7 @@ LessonVideoPtr video(int id, const QString &videoUrl)
                                          {"videoUrl", videoUrl}, {"duration", 60}, {"whenViewed", 0}});
 }
 
-void touch(const QString &file)
-{
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("x");
-}
+using TestSupport::touch;
 } // namespace
 
 // The lesson records' setters and status texts, and the files of a video in the cache folder.

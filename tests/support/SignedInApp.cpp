@@ -8,6 +8,10 @@
 #include "platform/RuntimeDPI.h"
 #include "SettingsStore.h"
 #include "platform/ViewNavigator.h"
+#include "popups/Dialogs.h"
+#include "popups/Popups.h"
+
+#include <QGuiApplication>
 
 #include <stdexcept>
 
@@ -105,4 +109,16 @@ std::shared_ptr<TestParameters> SignedInApp::startRun(const QString &mode, const
         run->timeAllowedInSeconds = run->testType->mockTestDurationSeconds();
     m_app->setCurrentTestParameters(run);
     return run;
+}
+
+AlertPopup *SignedInApp::openAlert()
+{
+    AlertPopup *alert = m_app->dialogs().alertPopup();
+    return alert && alert->isOpen() ? alert : nullptr;
+}
+
+void SignedInApp::backgroundTrip()
+{
+    for (Qt::ApplicationState state : {Qt::ApplicationInactive, Qt::ApplicationHidden, Qt::ApplicationActive})
+        emit qGuiApp->applicationStateChanged(state);
 }

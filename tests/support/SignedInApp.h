@@ -20,6 +20,7 @@
 
 #include <memory>
 
+class AlertPopup;
 class ObjectContext;
 class PLVRMultipleChoiceQuestions;
 class User;
@@ -60,6 +61,11 @@ public:
     // A run as the screen starting a test builds it (user, test type, mode, the list, index 0,
     // a mock test's time), stored as the application's currentTestParameters.
     std::shared_ptr<TestParameters> startRun(const QString &mode, const QuestionList &questions);
+
+    // The alert on screen, or null.
+    AlertPopup *openAlert();
+    // One trip to the background and back, as the platform reports it.
+    static void backgroundTrip();
 
     // The user's record read afresh, as the screens do after a save.
     void reloadUser();

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTest>
 
 #include <sqlite3.h>
 
@@ -85,6 +87,14 @@ QString screenshotFolder()
 QString screenshotPath(const QString &name)
 {
     return QDir(screenshotFolder()).filePath(name);
+}
+
+void touch(const QString &file)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("x");
 }
 
 } // namespace TestSupport

@@ -28,4 +28,6 @@ void installShippedDatabase(const TestStorage &storage);
 // build/screenshots, the one folder tests write pictures to (made when missing), and a file in it.
 QString screenshotFolder();
 QString screenshotPath(const QString &name);
+// A one-byte file at `file`, its folders made as needed; a test failure when it cannot be written.
+void touch(const QString &file);
 } // namespace TestSupport
