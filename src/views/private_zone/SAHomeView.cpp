@@ -6,6 +6,7 @@
 #include "Question.h"
 #include "SAHomeHelpView.h"
 #include "SAQuickTestSettingsView.h"
+#include "ScreenSync.h"
 #include "StudyScreenControls.h"
 #include "TestParameters.h"
 #include "TextPlaceholders.h"
@@ -192,16 +193,7 @@ void SAHomeView::loadData()
 void SAHomeView::syncStart()
 {
     // The screen lives as long as the study tabs; a logout during a run ends with the tabs.
-    QPointer<SAHomeView> self(this);
-    app->startSync(
-        [self] {
-            if (self)
-                guard("SAHomeView::syncSuccess", [self] { self->syncSuccess(); });
-        },
-        [self](const QString &message) {
-            if (self)
-                self->syncError(message);
-        });
+    ScreenSync::start(app, this, "SAHomeView::syncSuccess");
 }
 
 void SAHomeView::syncSuccess()
@@ -211,11 +203,7 @@ void SAHomeView::syncSuccess()
 
 void SAHomeView::syncError(const QString &message)
 {
-    app->alert(message.isEmpty()
-                   ? QStringLiteral("Could not synchronise your data with the server.\n\n"
-                                    "Please check your network connection and try again.")
-                   : QStringLiteral("Could not synchronise your data with the server:\n\n") + message
-                         + QStringLiteral("\n\nPlease check your network connection and try again."));
+    app->alert(ScreenSync::errorMessage(message));
 }
 
 void SAHomeView::btnLogout_clickHandler()

@@ -11,6 +11,7 @@
 #include "components/HorizontalStackedBarChart.h"
 #include "platform/Guard.h"
 #include "skins/FlatButtonSkins.h"
+#include "views/private_zone/ScreenSync.h"
 #include "views/private_zone/StudyScreenControls.h"
 #include "views/public_zone/PublicZoneControls.h"
 
@@ -18,7 +19,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -209,11 +209,7 @@ QString TestConsoleResultsView::mockTestFeedback(bool passed, int passMark, int 
 
 QString TestConsoleResultsView::syncErrorMessage(const QString &message)
 {
-    return message.isEmpty()
-               ? QStringLiteral("Could not synchronise your data with the server.\n\n"
-                                "Please check your network connection and try again.")
-               : QStringLiteral("Could not synchronise your data with the server:\n\n") + message
-                     + QStringLiteral("\n\nPlease check your network connection and try again.");
+    return ScreenSync::errorMessage(message);
 }
 
 void TestConsoleResultsView::viewCreated()
@@ -393,17 +389,7 @@ void TestConsoleResultsView::btnShowIncorrectlyAnsweredQuestions_clickHandler()
 
 void TestConsoleResultsView::btnSyncWithServer_clickHandler()
 {
-    // The busy dialog covers the screen meanwhile; the callbacks may still outlive it.
-    const QPointer<TestConsoleResultsView> self(this);
-    app->startSync(
-        [self] {
-            if (self)
-                guard("TestConsoleResultsView::syncSuccess", [self] { self->syncSuccess(); });
-        },
-        [self](const QString &message) {
-            if (self)
-                self->syncError(message);
-        });
+    ScreenSync::start(app, this, "TestConsoleResultsView::syncSuccess");
 }
 
 void TestConsoleResultsView::syncSuccess()
