@@ -308,7 +308,7 @@ void TestDAL::readingStopsAfterTheFirstRows()
     // A repeated name keeps the last column of that name, as every row did before.
     auto st = dal.prepareSqlStatement("SELECT a, b, a * 10 AS a FROM t WHERE a >= @min", "probe");
     st->parameters["@min"] = 0;
-    const QList<QVariantMap> all = dal.executeSqlStatement(*st).data;
+    const QList<DataRow> all = dal.executeSqlStatement(*st).data;
     QCOMPARE(all.size(), 3);
     QCOMPARE(all.first(), QVariantMap({{"a", qint64(30)}, {"b", "x"}}));
     for (const qsizetype maxRows : {0, 1, 2, 3, 5}) {

@@ -178,7 +178,7 @@ void TestSyncRows::receivedMyQuestions()
     QFETCH(qint64, expectedRemoved);
     dal->executeUnnamed("UPDATE userQuestions SET isInMyQuestionsList = 1, dateAddedToMyQuestionsList = 100, "
                         "dateRemovedFromMyQuestionsList = 50 WHERE questionId = 1101");
-    const QList<QVariantMap> before = dal->executeUnnamed("SELECT * FROM userQuestions ORDER BY id").data;
+    const QList<DataRow> before = dal->executeUnnamed("SELECT * FROM userQuestions ORDER BY id").data;
     dal->updateMyQuestions(7, questionId, flag, 1000, 2000);
     if (expectedFlag < 0) {
         QCOMPARE(dal->executeUnnamed("SELECT * FROM userQuestions ORDER BY id").data, before);
