@@ -16,7 +16,7 @@
 #include <unistd.h>
 #endif
 
-#include <map>
+#include <algorithm>
 
 const QString DAL::FOLDER_ASSETS = QStringLiteral("assets/data");
 
@@ -360,6 +360,8 @@ SqlResult DAL::executeSqlStatement(SqlStatement &statement, qsizetype maxRows)
             statement.m_names = std::make_shared<const QStringList>(std::move(names));
             statement.m_columnsPrepared = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
         }
+        if (first)
+            result.data.reserve(maxRows >= 0 ? std::min<qsizetype>(maxRows, 16) : 16); // most results are short
         first = false;
         QList<QVariant> values;
         values.reserve(statement.m_columns.size());

@@ -51,6 +51,9 @@ public:
                 return;
             }
         }
+        // Records add their few marks one by one: one allocation for them all.
+        if (m_extra.isEmpty())
+            m_extra.reserve(4);
         m_extra.append({name, value});
     }
     qsizetype remove(const QString &name)

@@ -32,6 +32,7 @@ private slots:
     void misuseIsReported();
     void cachedStatementFollowsASchemaChange();
     void readingStopsAfterTheFirstRows();
+    void rowsOfOneResultChangeApart();
 };
 
 static qint64 count(DAL &dal, const QString &table)
@@ -316,6 +317,26 @@ void TestDAL::readingStopsAfterTheFirstRows()
         // The statement is let go of: the next run starts from the first row again.
         QCOMPARE(dal.executeSqlStatement(*st).data, all);
     }
+}
+
+// Rows share their column names, yet each reads and changes as a map of its own.
+void TestDAL::rowsOfOneResultChangeApart()
+{
+    TestStorage storage;
+    DAL dal;
+    QList<DataRow> rows = dal.executeUnnamed("SELECT 1 AS b, 'x' AS a, NULL AS c UNION ALL SELECT 2, 'y', 3").data;
+    QCOMPARE(rows.size(), 2);
+    const QList<DataRow> copies = rows;
+    rows[0].insert("a", "changed");
+    rows[0].insert("added", true);
+    QCOMPARE(rows[1].remove("b"), 1);
+    QCOMPARE(rows[0].toMap(), QVariantMap({{"a", "changed"}, {"added", true}, {"b", 1}, {"c", QVariant()}}));
+    QCOMPARE(rows[1].toMap(), QVariantMap({{"a", "y"}, {"c", 3}}));
+    QCOMPARE(copies[0].toMap(), QVariantMap({{"a", "x"}, {"b", 1}, {"c", QVariant()}}));
+    QCOMPARE(copies[1].keys(), QStringList({"a", "b", "c"}));
+    QVERIFY(copies[0].contains("c"));
+    QVERIFY(!copies[0].contains("added"));
+    QCOMPARE(copies[0].value("missing", 5), QVariant(5));
 }
 
 QTEST_GUILESS_MAIN(TestDAL)
