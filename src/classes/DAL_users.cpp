@@ -69,11 +69,11 @@ QList<DataRow> DAL::getUser(int id)
 QList<DataRow> DAL::getUserByUsernameAndPassword(const QString &username, const QString &password, int testTypeId)
 {
     const QList<DataRow> rows = executeNamed(QStringLiteral("getUserByUsernameAndPassword"),
-                                                 {{QStringLiteral("@username"), username},
-                                                  {QStringLiteral("@testTypeId"), testTypeId}})
-                                        .data;
+                                             {{QStringLiteral("@username"), username},
+                                              {QStringLiteral("@testTypeId"), testTypeId}})
+                                    .data;
     QList<DataRow> matching;
-    for (const QVariantMap &row : rows) {
+    for (const DataRow &row : rows) {
         if (OfflineCredential::matches(row.value(QStringLiteral("password")).toString(), password))
             matching.append(row);
     }

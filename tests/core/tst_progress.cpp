@@ -50,7 +50,7 @@ QuestionPtr loadQuestion(ObjectContext &ctx, const QVariantMap &row)
 QList<QuestionPtr> loadQuestions(ObjectContext &ctx, const QList<DataRow> &rows)
 {
     QList<QuestionPtr> questions;
-    for (const QVariantMap &row : rows)
+    for (const DataRow &row : rows)
         questions << loadQuestion(ctx, row);
     return questions;
 }
@@ -235,7 +235,7 @@ void verifyQuestionRows(DAL &dal, int userId, const Model &model)
 {
     const auto rows = dal.executeUnnamed("SELECT * FROM userQuestions WHERE userId = @u", {{"@u", userId}}).data;
     const QHash<int, QuestionState> states = model.states();
-    for (const QVariantMap &row : rows) {
+    for (const DataRow &row : rows) {
         const int id = row.value("questionId").toInt();
         const QuestionState s = states.value(id);
         const QString q = QString::number(id);
@@ -297,7 +297,7 @@ QList<QuestionPtr> composeMockTest(ObjectContext &ctx, int userId)
     }
     QList<QuestionPtr> questions;
     for (const auto &topic : Topic::getTopicsByTestType(ctx, 22, userId))
-        for (const QVariantMap &row : ctx.dal->getQuestionsForMockTestByTopic(topic->id(), topic->mockTestQuestionCount(), userId))
+        for (const DataRow &row : ctx.dal->getQuestionsForMockTestByTopic(topic->id(), topic->mockTestQuestionCount(), userId))
             if (!inCaseStudy.contains(row.value("id").toInt()))
                 questions << loadQuestion(ctx, row);
     return questions + caseStudyQuestions;
@@ -536,7 +536,7 @@ void TestProgress::journey()
     QList<QuestionPtr> moduleTest;
     for (const auto &topic : topics) {
         const QList<DataRow> modules = dal.getModulesByTopic(topic->id(), 7);
-        for (const QVariantMap &module : modules) {
+        for (const DataRow &module : modules) {
             moduleTest = loadQuestions(ctx, dal.getQuestionsByModule(module.value("id").toInt(), 7));
             if (!moduleTest.isEmpty())
                 break;
@@ -584,7 +584,7 @@ void TestProgress::journey()
     const int firstAnswered = *std::min_element(answered.begin(), answered.end());
     const int lastAnswered = *std::max_element(answered.begin(), answered.end());
     int unseen = 0;
-    for (const QVariantMap &row : dal.executeUnnamed("SELECT questionId FROM userQuestions WHERE userId = 7 ORDER BY questionId").data)
+    for (const DataRow &row : dal.executeUnnamed("SELECT questionId FROM userQuestions WHERE userId = 7 ORDER BY questionId").data)
         if (!model.attempts.contains(row.value("questionId").toInt())) {
             unseen = row.value("questionId").toInt();
             break;

@@ -43,7 +43,7 @@ QVariantMap questionRow(DAL &dal, int userId, int questionId)
 QMap<int, qint64> caseStudyDates(DAL &dal, int userId)
 {
     QMap<int, qint64> dates;
-    for (const QVariantMap &row :
+    for (const DataRow &row :
          dal.executeUnnamed("SELECT caseStudyId, dateLastSeen FROM userCaseStudies WHERE userId = @u", {{"@u", userId}}).data)
         dates.insert(row.value("caseStudyId").toInt(), row.value("dateLastSeen").toLongLong());
     return dates;

@@ -36,7 +36,7 @@ void setState(DAL &dal, int userId, int questionId, const QuestionState &s)
 QList<int> questionIds(DAL &dal, int userId)
 {
     QList<int> ids;
-    for (const QVariantMap &row :
+    for (const DataRow &row :
          dal.executeUnnamed("SELECT questionId FROM userQuestions WHERE userId = @u ORDER BY questionId", {{"@u", userId}}).data)
         ids << row.value("questionId").toInt();
     return ids;

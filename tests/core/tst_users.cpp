@@ -380,9 +380,9 @@ void TestUsers::noStoredValueHoldsThePassword()
 
         // Every text value of every table.
         DAL &dal = *ctx.dal;
-        for (const QVariantMap &table : dal.executeUnnamed("SELECT name FROM sqlite_master WHERE type = 'table'").data) {
+        for (const DataRow &table : dal.executeUnnamed("SELECT name FROM sqlite_master WHERE type = 'table'").data) {
             const QString name = table.value("name").toString();
-            for (const QVariantMap &row : dal.executeUnnamed("SELECT * FROM \"" + name + "\"").data) {
+            for (const QVariantMap row : dal.executeUnnamed("SELECT * FROM \"" + name + "\"").data) {
                 for (auto it = row.constBegin(); it != row.constEnd(); ++it)
                     QVERIFY2(!it.value().toString().contains(password), qPrintable(name + "." + it.key()));
             }
