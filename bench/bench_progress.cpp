@@ -274,7 +274,7 @@ QList<std::shared_ptr<Question>> answeredMockTest(ObjectContext &ctx, int userId
                        "JOIN userQuestions uq ON uq.questionId = q.id AND uq.userId = @u ORDER BY q.id LIMIT 100"),
         {{QStringLiteral("@u"), userId}});
     int i = 0;
-    for (const QVariantMap &row : rows.data) {
+    for (const DataRow &row : rows.data) {
         auto q = Question::readFromDataRow(row);
         q->setAnswers(Answer::getByQuestionID(ctx, q->id()));
         const bool right = i % 3 != 2;

@@ -333,7 +333,7 @@ void Synchronisation::sendPull()
         }
         // From the stored row, not the record: a record not read back after the last merge would
         // ask for its rows again. Whole, since server ids may pass 32 bits.
-        const QList<QVariantMap> stored = m_host.ctx().dal->getUser(m_userId);
+        const QList<DataRow> stored = m_host.ctx().dal->getUser(m_userId);
         if (stored.isEmpty()) {
             synchronisationCompleted(false, QStringLiteral("The learner's record could not be read."));
             return;

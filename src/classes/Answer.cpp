@@ -5,7 +5,7 @@
 
 using namespace RecordRow;
 
-std::shared_ptr<Answer> Answer::readFromDataRow(QVariantMap row)
+std::shared_ptr<Answer> Answer::readFromDataRow(DataRow row)
 {
     auto record = std::make_shared<Answer>();
     // Taken over, so the two marks below go into the row without copying it.

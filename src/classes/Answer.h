@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
+#include "DataRow.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class ObjectContext;
 class Answer
 {
 public:
-    static std::shared_ptr<Answer> readFromDataRow(QVariantMap row);
+    static std::shared_ptr<Answer> readFromDataRow(DataRow row);
     // The question's answers in the order the database gives them; empty when there are none.
     static QList<std::shared_ptr<Answer>> getByQuestionID(ObjectContext &ctx, int questionId);
 
@@ -28,7 +28,7 @@ public:
     bool isEnabled() const;
     void setIsEnabled(bool value);
 
-    QVariantMap data;
+    DataRow data;
 };
 
 using AnswerList = QList<std::shared_ptr<Answer>>;

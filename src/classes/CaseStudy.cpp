@@ -6,10 +6,10 @@
 
 using namespace RecordRow;
 
-std::shared_ptr<CaseStudy> CaseStudy::readFromDataRow(const QVariantMap &row)
+std::shared_ptr<CaseStudy> CaseStudy::readFromDataRow(DataRow row)
 {
     auto record = std::make_shared<CaseStudy>();
-    record->data = row;
+    record->data = std::move(row);
     return record;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <QVariantMap>
+#include "DataRow.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ class ObjectContext;
 class CaseStudy
 {
 public:
-    static std::shared_ptr<CaseStudy> readFromDataRow(const QVariantMap &row);
+    static std::shared_ptr<CaseStudy> readFromDataRow(DataRow row);
     // The learner's least recently seen case study (never seen first, then by sequence
     // number), or null when the learner has no case-study rows.
     static std::shared_ptr<CaseStudy> getOldestUnseenByUserID(ObjectContext &ctx, int userId);
@@ -30,5 +30,5 @@ public:
     QString toString() const;
 
 private:
-    QVariantMap data;
+    DataRow data;
 };

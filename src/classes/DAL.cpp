@@ -16,7 +16,7 @@
 #include <unistd.h>
 #endif
 
-#include <map>
+#include <algorithm>
 
 const QString DAL::FOLDER_ASSETS = QStringLiteral("assets/data");
 
@@ -352,16 +352,22 @@ SqlResult DAL::executeSqlStatement(SqlStatement &statement, qsizetype maxRows)
             for (int c = 0; c < sqlite3_column_count(stmt); ++c)
                 byName.insert(QString::fromUtf8(sqlite3_column_name(stmt, c)), c);
             statement.m_columns.clear();
-            for (auto it = byName.constBegin(); it != byName.constEnd(); ++it)
-                statement.m_columns.append({it.key(), it.value()});
+            QStringList names;
+            for (auto it = byName.constBegin(); it != byName.constEnd(); ++it) {
+                statement.m_columns.append(it.value());
+                names.append(it.key());
+            }
+            statement.m_names = std::make_shared<const QStringList>(std::move(names));
             statement.m_columnsPrepared = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
         }
+        if (first)
+            result.data.reserve(maxRows >= 0 ? std::min<qsizetype>(maxRows, 16) : 16); // most results are short
         first = false;
-        // The names come in key order, so each goes in at the end without a search.
-        std::map<QString, QVariant> row;
-        for (const auto &[name, column] : std::as_const(statement.m_columns))
-            row.emplace_hint(row.end(), name, columnValue(stmt, column));
-        result.data.append(QVariantMap(std::move(row)));
+        QList<QVariant> values;
+        values.reserve(statement.m_columns.size());
+        for (int column : std::as_const(statement.m_columns))
+            values.append(columnValue(stmt, column));
+        result.data.append(DataRow(statement.m_names, std::move(values)));
         return maxRows < 0 || result.data.size() < maxRows;
     });
     result.lastInsertRowId = sqlite3_last_insert_rowid(conn);

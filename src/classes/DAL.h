@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "DataRow.h"
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -31,7 +33,7 @@ private:
 // whole numbers as qint64, reals as double, texts as QString, NULL as an invalid QVariant.
 struct SqlResult
 {
-    QList<QVariantMap> data;
+    QList<DataRow> data;
     qint64 rowsAffected = 0;
     qint64 lastInsertRowId = 0;
 };
@@ -53,10 +55,11 @@ private:
     SqlStatement(sqlite3_stmt *stmt, QString text);
     sqlite3_stmt *m_stmt = nullptr;
     QString m_text;
-    // Shared by every row of every run: each distinct column name in key order with the column
-    // it is read from (the last of a repeated name), valid for the statement as prepared when
+    // Shared by every row of every run: each distinct column name in key order (m_names) and the
+    // column it is read from (the last of a repeated name), valid for the statement as prepared when
     // m_columnsPrepared was taken (the engine re-prepares it after a schema change).
-    QList<std::pair<QString, int>> m_columns;
+    QList<int> m_columns;
+    DataRow::Names m_names;
     int m_columnsPrepared = -1;
     // Each parameter name as given, with its index in the statement.
     QList<std::pair<QString, int>> m_parameterIndexes;
@@ -110,13 +113,13 @@ public:
     void sqlStatement_errorHandler(const QString &message) { Q_UNUSED(message); }
 
     // ---- users ----
-    QList<QVariantMap> getUsers();
+    QList<DataRow> getUsers();
     // The texts addUser runs, in order: the users row (@id, @displayName, @username, @password,
     // @testTypeId), then the progress rows (@id).
     static const QStringList &addUserStatements();
-    QList<QVariantMap> getUser(int id);
+    QList<DataRow> getUser(int id);
     // The rows of that username and test type whose stored credential matches the password.
-    QList<QVariantMap> getUserByUsernameAndPassword(const QString &username, const QString &password, int testTypeId);
+    QList<DataRow> getUserByUsernameAndPassword(const QString &username, const QString &password, int testTypeId);
     // The users row (its credential hashed here) and every progress row of its test type.
     // Opens no transaction: the caller wraps it. Returns the given id.
     int addUser(int id, const QString &displayName, const QString &username, const QString &password, int testTypeId);
@@ -143,47 +146,47 @@ public:
 
 
     // ---- test types, topics, modules ----
-    QList<QVariantMap> getTestTypes();
-    QList<QVariantMap> getTestType(int id);
-    QList<QVariantMap> getTopicsByTestType(int testTypeId, int userId);
-    QList<QVariantMap> getModuleByID(int moduleId, int userId);
-    QList<QVariantMap> getModulesByTopic(int topicId, int userId);
+    QList<DataRow> getTestTypes();
+    QList<DataRow> getTestType(int id);
+    QList<DataRow> getTopicsByTestType(int testTypeId, int userId);
+    QList<DataRow> getModuleByID(int moduleId, int userId);
+    QList<DataRow> getModulesByTopic(int topicId, int userId);
 
     // ---- answers ----
-    QList<QVariantMap> getAnswersByQuestion(int questionId);
+    QList<DataRow> getAnswersByQuestion(int questionId);
 
     // ---- question selection ----
-    QList<QVariantMap> getQuestionsByModule(int moduleId, int userId);
-    QList<QVariantMap> getTopUpQuestionsByModule(int moduleId, int userId);
-    QList<QVariantMap> getStrugglingQuestionsByModule(int moduleId, int userId);
-    QList<QVariantMap> getUnseenQuestionsByModule(int moduleId, int userId);
-    QList<QVariantMap> getMyQuestionQuestionsByModule(int moduleId, int userId);
-    QList<QVariantMap> getQuestionsByTopic(int topicId, int userId);
-    QList<QVariantMap> getTopUpQuestionsByTopic(int topicId, int userId);
-    QList<QVariantMap> getStrugglingQuestionsByTopic(int topicId, int userId);
-    QList<QVariantMap> getUnseenQuestionsByTopic(int topicId, int userId);
-    QList<QVariantMap> getMyQuestionQuestionsByTopic(int topicId, int userId);
-    QList<QVariantMap> getTopUpQuestions(int userId);
+    QList<DataRow> getQuestionsByModule(int moduleId, int userId);
+    QList<DataRow> getTopUpQuestionsByModule(int moduleId, int userId);
+    QList<DataRow> getStrugglingQuestionsByModule(int moduleId, int userId);
+    QList<DataRow> getUnseenQuestionsByModule(int moduleId, int userId);
+    QList<DataRow> getMyQuestionQuestionsByModule(int moduleId, int userId);
+    QList<DataRow> getQuestionsByTopic(int topicId, int userId);
+    QList<DataRow> getTopUpQuestionsByTopic(int topicId, int userId);
+    QList<DataRow> getStrugglingQuestionsByTopic(int topicId, int userId);
+    QList<DataRow> getUnseenQuestionsByTopic(int topicId, int userId);
+    QList<DataRow> getMyQuestionQuestionsByTopic(int topicId, int userId);
+    QList<DataRow> getTopUpQuestions(int userId);
     // The quick test's pools; with maxRows, only the first rows of the result are read.
-    QList<QVariantMap> getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions(int userId, qsizetype maxRows = -1);
-    QList<QVariantMap> getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions(int userId, qsizetype maxRows = -1);
-    QList<QVariantMap> getStrugglingQuestions(int userId);
-    QList<QVariantMap> getUnseenQuestions(int userId);
-    QList<QVariantMap> getMyQuestionQuestions(int userId);
+    QList<DataRow> getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions(int userId, qsizetype maxRows = -1);
+    QList<DataRow> getTopUpQuestionsWithOnlyCorrectlyAnsweredMyQuestions(int userId, qsizetype maxRows = -1);
+    QList<DataRow> getStrugglingQuestions(int userId);
+    QList<DataRow> getUnseenQuestions(int userId);
+    QList<DataRow> getMyQuestionQuestions(int userId);
     // At most `limit` of the topic's questions, drawn at random; a limit below 0 draws none.
-    QList<QVariantMap> getQuestionsForMockTestByTopic(int topicId, int limit, int userId);
-    QList<QVariantMap> getQuestionsByLessonVideo(int lessonVideoId, int userId);
-    QList<QVariantMap> getQuestionsByCaseStudy(int caseStudyId, int userId);
+    QList<DataRow> getQuestionsForMockTestByTopic(int topicId, int limit, int userId);
+    QList<DataRow> getQuestionsByLessonVideo(int lessonVideoId, int userId);
+    QList<DataRow> getQuestionsByCaseStudy(int caseStudyId, int userId);
     // The learner's least recently seen case study (at most one row); it picks the case study
     // that closes a mock test, so it stands with the selection queries.
-    QList<QVariantMap> getCaseStudyByUserID(int userId);
+    QList<DataRow> getCaseStudyByUserID(int userId);
 
     // ---- progress, mock tests, case studies ----
     void updateQuestion(int userId, int questionId, bool hasBeenSeen, bool lastAnswerWasCorrect,
                         bool lastAttemptWasAssisted, qint64 whenLastAttempted);
     void updateQuestionIsInMyQuestionsList(int userId, int questionId, bool isInMyQuestionsList, qint64 when);
     void addQuestionsHistory(int userId, int questionId);
-    QList<QVariantMap> getMockTestsByUser(int userId, int limit);
+    QList<DataRow> getMockTestsByUser(int userId, int limit);
     void addMockTest(int userId, qint64 dateTaken, int numberOfQuestionsInMockTest, int numberOfQuestionsCorrectlyAnswered,
                      int numberOfQuestionsIncorrectlyAnswered, int numberOfQuestionsNotAnswered, bool isPassed);
     void updateCaseStudyDateLastSeen(int userId, int caseStudyId, qint64 dateLastSeen);
@@ -207,20 +210,20 @@ public:
                                          int numberOfQuestionsNotAnswered, bool isPassed, qint64 serverId);
     void updateMyQuestions(int userId, int questionId, bool isInMyQuestionsList, qint64 dateAdded, qint64 dateRemoved);
     void updateCaseStudiesAfterDownloadFromServer(int userId, int caseStudyId, qint64 dateLastSeen);
-    QList<QVariantMap> getLatestQuestionsHistory(int userId, int questionId);
+    QList<DataRow> getLatestQuestionsHistory(int userId, int questionId);
     // Rebuilds each question's state and counts of the user from the attempt history.
     void refreshQuestionsAfterDownloadFromServer(int userId);
 
 
 
     // ---- lesson videos ----
-    QList<QVariantMap> getLessonTopicsByTestType(int testTypeId, int userId);
+    QList<DataRow> getLessonTopicsByTestType(int testTypeId, int userId);
     // topicId is the topics row's id, as a lesson topic's topicId gives it.
-    QList<QVariantMap> getLessonVideosByTopicID(int topicId, int userId);
+    QList<DataRow> getLessonVideosByTopicID(int topicId, int userId);
 
 private:
     // Runs a selection statement with the learner's id bound next to its scope's parameters.
-    QList<QVariantMap> selectQuestions(const QString &name, int userId, QVariantMap scope = {},
+    QList<DataRow> selectQuestions(const QString &name, int userId, QVariantMap scope = {},
                                        qsizetype maxRows = -1);
     // The cached statement of that name, prepared from its compiled-in text on first use.
     SqlStatement &namedStatement(const QString &name);

@@ -1,14 +1,14 @@
 // Lesson topics and videos with the learner's figures.
 #include "DAL.h"
 
-QList<QVariantMap> DAL::getLessonTopicsByTestType(int testTypeId, int userId)
+QList<DataRow> DAL::getLessonTopicsByTestType(int testTypeId, int userId)
 {
     return executeNamed(QStringLiteral("getLessonTopicsByTestType"),
                         {{QStringLiteral("@testTypeId"), testTypeId}, {QStringLiteral("@userId"), userId}})
         .data;
 }
 
-QList<QVariantMap> DAL::getLessonVideosByTopicID(int topicId, int userId)
+QList<DataRow> DAL::getLessonVideosByTopicID(int topicId, int userId)
 {
     return executeNamed(QStringLiteral("getLessonVideosByTopicID"),
                         {{QStringLiteral("@topicId"), topicId}, {QStringLiteral("@userId"), userId}})

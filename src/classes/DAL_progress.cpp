@@ -28,7 +28,7 @@ void DAL::addQuestionsHistory(int userId, int questionId)
                  {{QStringLiteral("@userId"), userId}, {QStringLiteral("@questionId"), questionId}});
 }
 
-QList<QVariantMap> DAL::getMockTestsByUser(int userId, int limit)
+QList<DataRow> DAL::getMockTestsByUser(int userId, int limit)
 {
     return executeNamed(QStringLiteral("getMockTestsByUser"),
                         {{QStringLiteral("@userId"), userId}, {QStringLiteral("@limit"), qMax(0, limit)}})

@@ -27,7 +27,7 @@ void DAL::updateUserDateLastSynced(int userId, qint64 date)
 
 QList<QVariantMap> DAL::getQuestionsHistoryToUpload(int userId)
 {
-    return executeNamed(QStringLiteral("getQuestionsHistoryToUpload"), {{QStringLiteral("@userId"), userId}}).data;
+    return toMaps(executeNamed(QStringLiteral("getQuestionsHistoryToUpload"), {{QStringLiteral("@userId"), userId}}).data);
 }
 
 void DAL::updateQuestionsHistoryHasBeenUploaded(qint64 id)
@@ -37,7 +37,7 @@ void DAL::updateQuestionsHistoryHasBeenUploaded(qint64 id)
 
 QList<QVariantMap> DAL::getMockTestsToUpload(int userId)
 {
-    return executeNamed(QStringLiteral("getMockTestsToUpload"), {{QStringLiteral("@userId"), userId}}).data;
+    return toMaps(executeNamed(QStringLiteral("getMockTestsToUpload"), {{QStringLiteral("@userId"), userId}}).data);
 }
 
 void DAL::updateMockTestsHasBeenUploaded(qint64 id)
@@ -47,12 +47,12 @@ void DAL::updateMockTestsHasBeenUploaded(qint64 id)
 
 QList<QVariantMap> DAL::getMyQuestionsToUpload(int userId)
 {
-    return executeNamed(QStringLiteral("getMyQuestionsToUpload"), {{QStringLiteral("@userId"), userId}}).data;
+    return toMaps(executeNamed(QStringLiteral("getMyQuestionsToUpload"), {{QStringLiteral("@userId"), userId}}).data);
 }
 
 QList<QVariantMap> DAL::getCaseStudyToUpload(int userId)
 {
-    return executeNamed(QStringLiteral("getCaseStudyToUpload"), {{QStringLiteral("@userId"), userId}}).data;
+    return toMaps(executeNamed(QStringLiteral("getCaseStudyToUpload"), {{QStringLiteral("@userId"), userId}}).data);
 }
 
 // ---- synchronisation rows: download side ----
@@ -107,7 +107,7 @@ void DAL::updateCaseStudiesAfterDownloadFromServer(int userId, int caseStudyId, 
                   {QStringLiteral("@dateLastSeen"), dateLastSeen}});
 }
 
-QList<QVariantMap> DAL::getLatestQuestionsHistory(int userId, int questionId)
+QList<DataRow> DAL::getLatestQuestionsHistory(int userId, int questionId)
 {
     return executeNamed(QStringLiteral("getLatestQuestionsHistory"),
                         {{QStringLiteral("@userId"), userId}, {QStringLiteral("@questionId"), questionId}})

@@ -56,24 +56,24 @@ const QStringList &DAL::addUserStatements()
     return texts;
 }
 
-QList<QVariantMap> DAL::getUsers()
+QList<DataRow> DAL::getUsers()
 {
     return executeNamed(QStringLiteral("getUsers")).data;
 }
 
-QList<QVariantMap> DAL::getUser(int id)
+QList<DataRow> DAL::getUser(int id)
 {
     return executeNamed(QStringLiteral("getUser"), {{QStringLiteral("@id"), id}}).data;
 }
 
-QList<QVariantMap> DAL::getUserByUsernameAndPassword(const QString &username, const QString &password, int testTypeId)
+QList<DataRow> DAL::getUserByUsernameAndPassword(const QString &username, const QString &password, int testTypeId)
 {
-    const QList<QVariantMap> rows = executeNamed(QStringLiteral("getUserByUsernameAndPassword"),
-                                                 {{QStringLiteral("@username"), username},
-                                                  {QStringLiteral("@testTypeId"), testTypeId}})
-                                        .data;
-    QList<QVariantMap> matching;
-    for (const QVariantMap &row : rows) {
+    const QList<DataRow> rows = executeNamed(QStringLiteral("getUserByUsernameAndPassword"),
+                                             {{QStringLiteral("@username"), username},
+                                              {QStringLiteral("@testTypeId"), testTypeId}})
+                                    .data;
+    QList<DataRow> matching;
+    for (const DataRow &row : rows) {
         if (OfflineCredential::matches(row.value(QStringLiteral("password")).toString(), password))
             matching.append(row);
     }

@@ -5,9 +5,9 @@
 
 using namespace RecordRow;
 
-std::shared_ptr<LessonTopic> LessonTopic::readFromDataRow(const QVariantMap &row)
+std::shared_ptr<LessonTopic> LessonTopic::readFromDataRow(DataRow row)
 {
-    return holding<LessonTopic>(row);
+    return holding<LessonTopic>(std::move(row));
 }
 
 QList<std::shared_ptr<LessonTopic>> LessonTopic::getLessonTopicsByTestType(ObjectContext &ctx, int testTypeId,

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
+#include "DataRow.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class LessonTopic : public QObject
 {
     Q_OBJECT
 public:
-    static std::shared_ptr<LessonTopic> readFromDataRow(const QVariantMap &row);
+    static std::shared_ptr<LessonTopic> readFromDataRow(DataRow row);
     // The test type's lesson topics the learner has rows for, by topic name, numbered from 0.
     static QList<std::shared_ptr<LessonTopic>> getLessonTopicsByTestType(ObjectContext &ctx, int testTypeId,
                                                                          int userId);
@@ -40,7 +40,7 @@ public:
 
     QString toString() const;
 
-    QVariantMap data;
+    DataRow data;
 
 signals:
     void propertyChange(const QString &name, const QVariant &oldValue, const QVariant &newValue);

@@ -6,9 +6,9 @@
 
 using namespace RecordRow;
 
-LessonVideoPtr LessonVideo::readFromDataRow(const QVariantMap &row)
+LessonVideoPtr LessonVideo::readFromDataRow(DataRow row)
 {
-    return holding<LessonVideo>(row);
+    return holding<LessonVideo>(std::move(row));
 }
 
 QList<LessonVideoPtr> LessonVideo::getLessonVideosByTopicId(ObjectContext &ctx, int topicId, int userId)

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
+#include "DataRow.h"
 
 #include <memory>
 
@@ -23,7 +23,7 @@ public:
     static inline const QString STATUS_QUEUED = QStringLiteral("Queued");
     static inline const QString STATUS_DOWNLOADING = QStringLiteral("Downloading");
 
-    static LessonVideoPtr readFromDataRow(const QVariantMap &row);
+    static LessonVideoPtr readFromDataRow(DataRow row);
     // The topic's videos the learner has rows for, by sequence number. topicId is the topics
     // row's id (a lesson topic's topicId), not the lesson topic's own id.
     static QList<LessonVideoPtr> getLessonVideosByTopicId(ObjectContext &ctx, int topicId, int userId);
@@ -72,7 +72,7 @@ public:
 
     QString toString() const;
 
-    QVariantMap data;
+    DataRow data;
 
 signals:
     void propertyChange(const QString &name, const QVariant &oldValue, const QVariant &newValue);

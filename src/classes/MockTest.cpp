@@ -5,9 +5,9 @@
 #include "ObjectContext.h"
 #include "RecordRow.h"
 
-MockTestPtr MockTest::readFromDataRow(const QVariantMap &row)
+MockTestPtr MockTest::readFromDataRow(DataRow row)
 {
-    return RecordRow::holding<MockTest>(row);
+    return RecordRow::holding<MockTest>(std::move(row));
 }
 
 QList<MockTestPtr> MockTest::getForUser(ObjectContext &ctx, int userId, int limit)

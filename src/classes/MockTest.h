@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
+#include "DataRow.h"
 
 #include <memory>
 
@@ -14,9 +14,9 @@ using MockTestPtr = std::shared_ptr<MockTest>;
 class MockTest
 {
 public:
-    QVariantMap data;
+    DataRow data;
 
-    static MockTestPtr readFromDataRow(const QVariantMap &row);
+    static MockTestPtr readFromDataRow(DataRow row);
     // The learner's mock tests, newest first, at most `limit` of them.
     static QList<MockTestPtr> getForUser(ObjectContext &ctx, int userId, int limit);
 

@@ -7,9 +7,9 @@ using namespace RecordRow;
 
 const QString Module::ALL_MODULES_NAME = QStringLiteral("All modules");
 
-std::shared_ptr<Module> Module::readFromDataRow(const QVariantMap &row)
+std::shared_ptr<Module> Module::readFromDataRow(DataRow row)
 {
-    return holding<Module>(row);
+    return holding<Module>(std::move(row));
 }
 
 QList<std::shared_ptr<Module>> Module::getByTopic(ObjectContext &ctx, int topicId, int userId)

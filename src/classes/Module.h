@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
+#include "DataRow.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ public:
     // An empty row, so a summary can be filled property by property.
     Module() = default;
 
-    static std::shared_ptr<Module> readFromDataRow(const QVariantMap &row);
+    static std::shared_ptr<Module> readFromDataRow(DataRow row);
     // The topic's modules that have a userModules row for the learner, by sequence number.
     static QList<std::shared_ptr<Module>> getByTopic(ObjectContext &ctx, int topicId, int userId);
     static std::shared_ptr<Module> getByID(ObjectContext &ctx, int moduleId, int userId);
@@ -53,7 +53,7 @@ public:
     void setNumberOfQuestionsInMyQuestionsList(int value);
 
 
-    QVariantMap data;
+    DataRow data;
 
 signals:
     void propertyChange(const QString &name, const QVariant &oldValue, const QVariant &newValue);

@@ -11,9 +11,9 @@
 
 using namespace RecordRow;
 
-std::shared_ptr<Question> Question::readFromDataRow(const QVariantMap &row)
+std::shared_ptr<Question> Question::readFromDataRow(DataRow row)
 {
-    return holding<Question>(row);
+    return holding<Question>(std::move(row));
 }
 
 int Question::id() const { return toInt(data, QStringLiteral("id")); }
@@ -45,7 +45,7 @@ void Question::setAnswers(const AnswerList &value)
     emit propertyChange(QStringLiteral("answers"), QVariant::fromValue(old), QVariant::fromValue(m_answers));
 }
 
-QList<std::shared_ptr<Question>> Question::readArrayListFromSqlResult(const QList<QVariantMap> &rows, int limit)
+QList<std::shared_ptr<Question>> Question::readArrayListFromSqlResult(const QList<DataRow> &rows, int limit)
 {
     QList<std::shared_ptr<Question>> list;
     const qsizetype count = qBound(qsizetype(0), qsizetype(limit), rows.size());
@@ -195,7 +195,7 @@ QList<std::shared_ptr<Question>> Question::randomSortQuestions(const QList<std::
     return sorted;
 }
 
-QList<std::shared_ptr<Question>> Question::shuffled(const QList<QVariantMap> &rows)
+QList<std::shared_ptr<Question>> Question::shuffled(const QList<DataRow> &rows)
 {
     return randomSortQuestions(all<Question>(rows));
 }

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
+#include "DataRow.h"
 
 #include <memory>
 
@@ -20,7 +20,7 @@ class Question : public QObject
 {
     Q_OBJECT
 public:
-    static std::shared_ptr<Question> readFromDataRow(const QVariantMap &row);
+    static std::shared_ptr<Question> readFromDataRow(DataRow row);
 
     // ---- test composition: each call builds new records, shuffled unless said ----
     static QList<std::shared_ptr<Question>> getForModule(ObjectContext &ctx, int moduleId, int userId);
@@ -103,7 +103,7 @@ public:
     // The in-memory My Questions flag, dated now.
     void updateOnlyIsInMyQuestionsList(ObjectContext &ctx, int userId) const;
 
-    QVariantMap data;
+    DataRow data;
 
 signals:
     void propertyChange(const QString &name, const QVariant &oldValue, const QVariant &newValue);
@@ -114,11 +114,11 @@ private:
     // A new list of the same records in a random order.
     static QList<std::shared_ptr<Question>> randomSortQuestions(const QList<std::shared_ptr<Question>> &list);
     // A record for each row, in a random order.
-    static QList<std::shared_ptr<Question>> shuffled(const QList<QVariantMap> &rows);
+    static QList<std::shared_ptr<Question>> shuffled(const QList<DataRow> &rows);
     // 0 to n - 1 in a uniformly random order, drawn afresh on each call.
     static QList<int> generateRandomUniqueInts(int n);
     // Records of the first rows, at most `limit` (none for a limit of 0 or less).
-    static QList<std::shared_ptr<Question>> readArrayListFromSqlResult(const QList<QVariantMap> &rows, int limit);
+    static QList<std::shared_ptr<Question>> readArrayListFromSqlResult(const QList<DataRow> &rows, int limit);
 
     AnswerList m_answers;
     std::shared_ptr<CaseStudy> m_caseStudy;

@@ -4,31 +4,31 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
+#include "DataRow.h"
 
 #include <memory>
 
 // Typed reads of a record's row: integers as 32-bit (absent reads 0), flags as 0/1 -> bool;
 // the changes a record's setters make; and the records of a finder's rows.
 namespace RecordRow {
-inline qint32 toInt(const QVariantMap &data, const QString &name)
+inline qint32 toInt(const DataRow &data, const QString &name)
 {
     return qint32(data.value(name).toLongLong());
 }
-inline qint64 toInt64(const QVariantMap &data, const QString &name)
+inline qint64 toInt64(const DataRow &data, const QString &name)
 {
     return data.value(name).toLongLong();
 }
-inline bool toBool(const QVariantMap &data, const QString &name)
+inline bool toBool(const DataRow &data, const QString &name)
 {
     const QVariant v = data.value(name);
     return v.typeId() == QMetaType::Bool ? v.toBool() : v.toLongLong() != 0;
 }
-inline double toReal(const QVariantMap &data, const QString &name)
+inline double toReal(const DataRow &data, const QString &name)
 {
     return data.value(name).toDouble();
 }
-inline QString toText(const QVariantMap &data, const QString &name)
+inline QString toText(const DataRow &data, const QString &name)
 {
     return data.value(name).toString();
 }
@@ -55,7 +55,7 @@ void store(Record &record, const char *name, const T &oldValue, const T &newValu
 
 // A new record holding the row as it came.
 template<typename T>
-std::shared_ptr<T> holding(QVariantMap row)
+std::shared_ptr<T> holding(DataRow row)
 {
     auto record = std::make_shared<T>();
     record->data = std::move(row);
@@ -64,7 +64,7 @@ std::shared_ptr<T> holding(QVariantMap row)
 
 // The record of a finder's first row; none when the statement found no row.
 template<typename T>
-std::shared_ptr<T> one(const QList<QVariantMap> &rows)
+std::shared_ptr<T> one(const QList<DataRow> &rows)
 {
     return rows.isEmpty() ? nullptr : T::readFromDataRow(rows.first());
 }
@@ -72,11 +72,11 @@ std::shared_ptr<T> one(const QList<QVariantMap> &rows)
 // A record for each row, in the rows' order. The rows are taken over, so each record ends
 // up the only holder of its row and can add to it without copying it.
 template<typename T>
-QList<std::shared_ptr<T>> all(QList<QVariantMap> rows)
+QList<std::shared_ptr<T>> all(QList<DataRow> rows)
 {
     QList<std::shared_ptr<T>> list;
     list.reserve(rows.size());
-    for (QVariantMap &row : rows)
+    for (DataRow &row : rows)
         list.append(T::readFromDataRow(std::move(row)));
     return list;
 }
@@ -84,7 +84,7 @@ QList<std::shared_ptr<T>> all(QList<QVariantMap> rows)
 // As all(), with each record's position written into its row as itemIndex, so a list
 // reading the row by name finds position 0 as well.
 template<typename T>
-QList<std::shared_ptr<T>> numbered(QList<QVariantMap> rows)
+QList<std::shared_ptr<T>> numbered(QList<DataRow> rows)
 {
     QList<std::shared_ptr<T>> list = all<T>(std::move(rows));
     for (qsizetype i = 0; i < list.size(); ++i)

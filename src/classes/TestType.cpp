@@ -5,9 +5,9 @@
 
 using namespace RecordRow;
 
-std::shared_ptr<TestType> TestType::readFromDataRow(const QVariantMap &row)
+std::shared_ptr<TestType> TestType::readFromDataRow(DataRow row)
 {
-    return holding<TestType>(row);
+    return holding<TestType>(std::move(row));
 }
 
 QList<std::shared_ptr<TestType>> TestType::getAll(ObjectContext &ctx)

@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
+#include "DataRow.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ class ObjectContext;
 class TestType
 {
 public:
-    static std::shared_ptr<TestType> readFromDataRow(const QVariantMap &row);
+    static std::shared_ptr<TestType> readFromDataRow(DataRow row);
 
     // Every test type, by name.
     static QList<std::shared_ptr<TestType>> getAll(ObjectContext &ctx);
@@ -30,5 +30,5 @@ public:
 
     QString toString() const;
 
-    QVariantMap data;
+    DataRow data;
 };

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
+#include "DataRow.h"
 
 #include <memory>
 
@@ -26,7 +26,7 @@ public:
                    int numberOfQuestionsIncorrectlyAnsweredOrWasAssisted = 0, int numberOfQuestionsNeverSeen = 0,
                    int numberOfQuestionsInMyQuestionsList = 0, int itemIndex = 0);
 
-    static std::shared_ptr<Topic> readFromDataRow(const QVariantMap &row);
+    static std::shared_ptr<Topic> readFromDataRow(DataRow row);
     // The test type's topics that have a userTopics row for the learner, by name, with
     // itemIndex numbered from 0.
     static QList<std::shared_ptr<Topic>> getTopicsByTestType(ObjectContext &ctx, int testTypeId, int userId);
@@ -67,7 +67,7 @@ public:
 
     QString toString() const;
 
-    QVariantMap data;
+    DataRow data;
 
 signals:
     void propertyChange(const QString &name, const QVariant &oldValue, const QVariant &newValue);

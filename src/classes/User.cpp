@@ -7,10 +7,10 @@
 using RecordRow::toInt;
 using RecordRow::toText;
 
-UserPtr User::readFromDataRow(const QVariantMap &row)
+UserPtr User::readFromDataRow(DataRow row)
 {
     auto user = std::make_shared<User>();
-    user->data = row;
+    user->data = std::move(row);
     // The stored credential serves the offline match only; a record never carries it.
     user->data.remove(QStringLiteral("password"));
     return user;

@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
+#include "DataRow.h"
 
 #include <memory>
 
@@ -15,9 +15,9 @@ using UserPtr = std::shared_ptr<User>;
 class User
 {
 public:
-    QVariantMap data;
+    DataRow data;
 
-    static UserPtr readFromDataRow(const QVariantMap &row);
+    static UserPtr readFromDataRow(DataRow row);
     // The user and every progress row of its test type, in one transaction of its own.
     // Null when the test type is unknown; a failure rolls everything back and is rethrown.
     static UserPtr create(ObjectContext &ctx, int id, const QString &displayName, const QString &username,

@@ -58,7 +58,7 @@ public:
     QString webServiceBaseUrl() const override { return baseUrl; }
 
     DAL &dal() { return *context->dal; }
-    QList<QVariantMap> rows(const QString &sql) { return dal().executeUnnamed(sql, {{"@u", ACCOUNT}}).data; }
+    QList<DataRow> rows(const QString &sql) { return dal().executeUnnamed(sql, {{"@u", ACCOUNT}}).data; }
     qint64 scalar(const QString &sql) { return rows(sql).value(0).value("n").toLongLong(); }
 
     void registerDevice()
@@ -100,17 +100,17 @@ public:
     }
 
     // The state that must agree between devices once both have synchronised.
-    QList<QVariantMap> questionStates()
+    QList<DataRow> questionStates()
     {
         return rows("SELECT questionId, hasBeenSeen, lastAnswerWasCorrect, lastAttemptWasAssisted, whenLastAttempted, "
                     "numTimesAnsweredCorrectly, numTimesAnsweredIncorrectly, isInMyQuestionsList, "
                     "dateAddedToMyQuestionsList FROM userQuestions WHERE userId = @u ORDER BY questionId");
     }
-    QList<QVariantMap> totals()
+    QList<DataRow> totals()
     {
-        QList<QVariantMap> all = rows("SELECT * FROM userModules WHERE userId = @u ORDER BY moduleId");
+        QList<DataRow> all = rows("SELECT * FROM userModules WHERE userId = @u ORDER BY moduleId");
         all += rows("SELECT * FROM userTopics WHERE userId = @u ORDER BY topicId");
-        for (QVariantMap &row : all)
+        for (DataRow &row : all)
             row.remove("id");
         QVariantMap u = rows("SELECT * FROM users WHERE id = @u").value(0);
         for (const char *own : {"password", "deviceId", "highestSeenServerQuestionHistoryId", "highestSeenServerMockTestId",
@@ -119,7 +119,7 @@ public:
         all.append(u);
         return all;
     }
-    QList<QVariantMap> caseStudies()
+    QList<DataRow> caseStudies()
     {
         return rows("SELECT caseStudyId, dateLastSeen FROM userCaseStudies WHERE userId = @u ORDER BY caseStudyId");
     }

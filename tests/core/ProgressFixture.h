@@ -99,7 +99,7 @@ inline void verify(DAL &dal, int userId, int testTypeId, const QHash<int, Questi
         "LEFT JOIN modules m ON m.topicId = t.id LEFT JOIN questions q ON q.moduleId = m.id "
         "WHERE t.testTypeId = @t",
         {{"@t", testTypeId}});
-    for (const QVariantMap &row : structure.data) {
+    for (const DataRow &row : structure.data) {
         const int topicId = row.value("topicId").toInt();
         topics[topicId];
         if (row.value("moduleId").isNull())
@@ -135,7 +135,7 @@ inline void verify(DAL &dal, int userId, int testTypeId, const QHash<int, Questi
 
     const auto storedModules = dal.executeUnnamed("SELECT * FROM userModules WHERE userId = @u", {{"@u", userId}}).data;
     QCOMPARE(storedModules.size(), modules.size());
-    for (const QVariantMap &row : storedModules) {
+    for (const DataRow &row : storedModules) {
         const int moduleId = row.value("moduleId").toInt();
         QVERIFY2(modules.contains(moduleId), qPrintable(QString("module %1").arg(moduleId)));
         QCOMPARE(row.value("numberOfQuestionsInModule").toInt(), modules.value(moduleId).questions);
@@ -148,7 +148,7 @@ inline void verify(DAL &dal, int userId, int testTypeId, const QHash<int, Questi
     int passed = 0;
     const auto storedTopics = dal.executeUnnamed("SELECT * FROM userTopics WHERE userId = @u", {{"@u", userId}}).data;
     QCOMPARE(storedTopics.size(), topics.size());
-    for (const QVariantMap &row : storedTopics) {
+    for (const DataRow &row : storedTopics) {
         const int topicId = row.value("topicId").toInt();
         QVERIFY2(topics.contains(topicId), qPrintable(QString("topic %1").arg(topicId)));
         const Counts c = topics.value(topicId);

@@ -49,7 +49,7 @@ static QList<int> idsOf(const QList<std::shared_ptr<Question>> &list)
     return ids;
 }
 
-static QList<int> sortedIdsOf(const QList<QVariantMap> &rows)
+static QList<int> sortedIdsOf(const QList<DataRow> &rows)
 {
     QList<int> ids;
     for (const auto &row : rows)
@@ -108,7 +108,7 @@ void TestComposition::plainFindersShuffleWhatTheQueryGives()
     ObjectContext &c = *ctx;
     DAL &dal = *c.dal;
     using Finder = std::function<QList<std::shared_ptr<Question>>()>;
-    using Query = std::function<QList<QVariantMap>()>;
+    using Query = std::function<QList<DataRow>()>;
     const QList<std::tuple<const char *, Finder, Query>> cases = {
         {"module", [&] { return Question::getForModule(c, 10, 1); }, [&] { return dal.getQuestionsByModule(10, 1); }},
         {"module unseen", [&] { return Question::getForModuleUnseen(c, 10, 1); },

@@ -32,6 +32,7 @@ private slots:
     void misuseIsReported();
     void cachedStatementFollowsASchemaChange();
     void readingStopsAfterTheFirstRows();
+    void rowsOfOneResultChangeApart();
 };
 
 static qint64 count(DAL &dal, const QString &table)
@@ -308,7 +309,7 @@ void TestDAL::readingStopsAfterTheFirstRows()
     // A repeated name keeps the last column of that name, as every row did before.
     auto st = dal.prepareSqlStatement("SELECT a, b, a * 10 AS a FROM t WHERE a >= @min", "probe");
     st->parameters["@min"] = 0;
-    const QList<QVariantMap> all = dal.executeSqlStatement(*st).data;
+    const QList<DataRow> all = dal.executeSqlStatement(*st).data;
     QCOMPARE(all.size(), 3);
     QCOMPARE(all.first(), QVariantMap({{"a", qint64(30)}, {"b", "x"}}));
     for (const qsizetype maxRows : {0, 1, 2, 3, 5}) {
@@ -316,6 +317,26 @@ void TestDAL::readingStopsAfterTheFirstRows()
         // The statement is let go of: the next run starts from the first row again.
         QCOMPARE(dal.executeSqlStatement(*st).data, all);
     }
+}
+
+// Rows share their column names, yet each reads and changes as a map of its own.
+void TestDAL::rowsOfOneResultChangeApart()
+{
+    TestStorage storage;
+    DAL dal;
+    QList<DataRow> rows = dal.executeUnnamed("SELECT 1 AS b, 'x' AS a, NULL AS c UNION ALL SELECT 2, 'y', 3").data;
+    QCOMPARE(rows.size(), 2);
+    const QList<DataRow> copies = rows;
+    rows[0].insert("a", "changed");
+    rows[0].insert("added", true);
+    QCOMPARE(rows[1].remove("b"), 1);
+    QCOMPARE(rows[0].toMap(), QVariantMap({{"a", "changed"}, {"added", true}, {"b", 1}, {"c", QVariant()}}));
+    QCOMPARE(rows[1].toMap(), QVariantMap({{"a", "y"}, {"c", 3}}));
+    QCOMPARE(copies[0].toMap(), QVariantMap({{"a", "x"}, {"b", 1}, {"c", QVariant()}}));
+    QCOMPARE(copies[1].keys(), QStringList({"a", "b", "c"}));
+    QVERIFY(copies[0].contains("c"));
+    QVERIFY(!copies[0].contains("added"));
+    QCOMPARE(copies[0].value("missing", 5), QVariant(5));
 }
 
 QTEST_GUILESS_MAIN(TestDAL)

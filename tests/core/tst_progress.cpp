@@ -47,10 +47,10 @@ QuestionPtr loadQuestion(ObjectContext &ctx, const QVariantMap &row)
     return question;
 }
 
-QList<QuestionPtr> loadQuestions(ObjectContext &ctx, const QList<QVariantMap> &rows)
+QList<QuestionPtr> loadQuestions(ObjectContext &ctx, const QList<DataRow> &rows)
 {
     QList<QuestionPtr> questions;
-    for (const QVariantMap &row : rows)
+    for (const DataRow &row : rows)
         questions << loadQuestion(ctx, row);
     return questions;
 }
@@ -235,7 +235,7 @@ void verifyQuestionRows(DAL &dal, int userId, const Model &model)
 {
     const auto rows = dal.executeUnnamed("SELECT * FROM userQuestions WHERE userId = @u", {{"@u", userId}}).data;
     const QHash<int, QuestionState> states = model.states();
-    for (const QVariantMap &row : rows) {
+    for (const DataRow &row : rows) {
         const int id = row.value("questionId").toInt();
         const QuestionState s = states.value(id);
         const QString q = QString::number(id);
@@ -272,9 +272,9 @@ bool bankHasQuestions(DAL &dal)
 }
 
 // Every progress row of every learner, for "nothing changed" checks.
-QList<QVariantMap> progressSnapshot(DAL &dal)
+QList<DataRow> progressSnapshot(DAL &dal)
 {
-    QList<QVariantMap> rows;
+    QList<DataRow> rows;
     for (const char *sql : {"SELECT * FROM users ORDER BY id", "SELECT * FROM userQuestions ORDER BY id",
                             "SELECT * FROM userQuestionsHistory ORDER BY id", "SELECT * FROM userMockTests ORDER BY id",
                             "SELECT * FROM userModules ORDER BY userId, moduleId", "SELECT * FROM userTopics ORDER BY id",
@@ -297,7 +297,7 @@ QList<QuestionPtr> composeMockTest(ObjectContext &ctx, int userId)
     }
     QList<QuestionPtr> questions;
     for (const auto &topic : Topic::getTopicsByTestType(ctx, 22, userId))
-        for (const QVariantMap &row : ctx.dal->getQuestionsForMockTestByTopic(topic->id(), topic->mockTestQuestionCount(), userId))
+        for (const DataRow &row : ctx.dal->getQuestionsForMockTestByTopic(topic->id(), topic->mockTestQuestionCount(), userId))
             if (!inCaseStudy.contains(row.value("id").toInt()))
                 questions << loadQuestion(ctx, row);
     return questions + caseStudyQuestions;
@@ -347,7 +347,7 @@ void TestProgress::questionWrites()
     QCOMPARE(row.value("numTimesAnsweredCorrectly").toInt(), correct ? 4 : 3);
     QCOMPARE(row.value("numTimesAnsweredIncorrectly").toInt(), correct ? 4 : 5);
 
-    const QList<QVariantMap> history = dal.executeUnnamed("SELECT * FROM userQuestionsHistory").data;
+    const QList<DataRow> history = dal.executeUnnamed("SELECT * FROM userQuestionsHistory").data;
     QCOMPARE(history.size(), 1);
     QCOMPARE(history.first().value("userId").toInt(), 7);
     QCOMPARE(history.first().value("questionId").toInt(), 1105);
@@ -398,7 +398,7 @@ void TestProgress::writesWithoutARowChangeNothing()
     ObjectContext ctx;
     DAL &dal = *ctx.dal;
     QVERIFY(User::create(ctx, 7, "Amy", "amy", "a", 22));
-    const QList<QVariantMap> before = progressSnapshot(dal);
+    const QList<DataRow> before = progressSnapshot(dal);
 
     // A question of another test type, and an unknown case study.
     const QuestionPtr foreign = Question::readFromDataRow({{"id", 9101}, {"isInMyQuestionsList", 1}});
@@ -436,7 +436,7 @@ void TestProgress::mockTestRow()
     const qint64 before = DateUtils::nowTime();
     saveFinishedTest(ctx, *user, questions, true, passMark);
 
-    const QList<QVariantMap> rows = dal.executeUnnamed("SELECT * FROM userMockTests").data;
+    const QList<DataRow> rows = dal.executeUnnamed("SELECT * FROM userMockTests").data;
     QCOMPARE(rows.size(), 1);
     const QVariantMap row = rows.first();
     QCOMPARE(row.value("userId").toInt(), 7);
@@ -535,8 +535,8 @@ void TestProgress::journey()
     QVERIFY(!topics.isEmpty());
     QList<QuestionPtr> moduleTest;
     for (const auto &topic : topics) {
-        const QList<QVariantMap> modules = dal.getModulesByTopic(topic->id(), 7);
-        for (const QVariantMap &module : modules) {
+        const QList<DataRow> modules = dal.getModulesByTopic(topic->id(), 7);
+        for (const DataRow &module : modules) {
             moduleTest = loadQuestions(ctx, dal.getQuestionsByModule(module.value("id").toInt(), 7));
             if (!moduleTest.isEmpty())
                 break;
@@ -584,7 +584,7 @@ void TestProgress::journey()
     const int firstAnswered = *std::min_element(answered.begin(), answered.end());
     const int lastAnswered = *std::max_element(answered.begin(), answered.end());
     int unseen = 0;
-    for (const QVariantMap &row : dal.executeUnnamed("SELECT questionId FROM userQuestions WHERE userId = 7 ORDER BY questionId").data)
+    for (const DataRow &row : dal.executeUnnamed("SELECT questionId FROM userQuestions WHERE userId = 7 ORDER BY questionId").data)
         if (!model.attempts.contains(row.value("questionId").toInt())) {
             unseen = row.value("questionId").toInt();
             break;
@@ -660,7 +660,7 @@ void TestProgress::failedSaveLeavesNothing()
     Model model;
     takeTest(mockTest, model, DateUtils::nowTime(), 0);
     dal.executeUnnamed(trigger);
-    const QList<QVariantMap> before = progressSnapshot(dal);
+    const QList<DataRow> before = progressSnapshot(dal);
 
     QVERIFY_THROWS_EXCEPTION(DatabaseError, saveFinishedTest(ctx, *user, mockTest, true, 1));
     QVERIFY(!dal.inTransaction());

@@ -54,7 +54,7 @@ QString fixture()
     return sql;
 }
 
-QSet<int> ids(const QList<QVariantMap> &rows)
+QSet<int> ids(const QList<DataRow> &rows)
 {
     QSet<int> set;
     for (const auto &row : rows)
@@ -121,7 +121,7 @@ void TestSelection::classesInEveryScope()
     QFETCH(QString, scope);
     DAL &dal = *ctx->dal;
 
-    using Query = std::function<QList<QVariantMap>(int, int)>;
+    using Query = std::function<QList<DataRow>(int, int)>;
     const QHash<QString, QHash<QString, Query>> queries = {
         {"module",
          {{"all", [&](int id, int u) { return dal.getQuestionsByModule(id, u); }},

@@ -43,7 +43,7 @@ QVariantMap questionRow(DAL &dal, int userId, int questionId)
 QMap<int, qint64> caseStudyDates(DAL &dal, int userId)
 {
     QMap<int, qint64> dates;
-    for (const QVariantMap &row :
+    for (const DataRow &row :
          dal.executeUnnamed("SELECT caseStudyId, dateLastSeen FROM userCaseStudies WHERE userId = @u", {{"@u", userId}}).data)
         dates.insert(row.value("caseStudyId").toInt(), row.value("dateLastSeen").toLongLong());
     return dates;
@@ -178,7 +178,7 @@ void TestSyncRows::receivedMyQuestions()
     QFETCH(qint64, expectedRemoved);
     dal->executeUnnamed("UPDATE userQuestions SET isInMyQuestionsList = 1, dateAddedToMyQuestionsList = 100, "
                         "dateRemovedFromMyQuestionsList = 50 WHERE questionId = 1101");
-    const QList<QVariantMap> before = dal->executeUnnamed("SELECT * FROM userQuestions ORDER BY id").data;
+    const QList<DataRow> before = dal->executeUnnamed("SELECT * FROM userQuestions ORDER BY id").data;
     dal->updateMyQuestions(7, questionId, flag, 1000, 2000);
     if (expectedFlag < 0) {
         QCOMPARE(dal->executeUnnamed("SELECT * FROM userQuestions ORDER BY id").data, before);

@@ -36,15 +36,15 @@ void setState(DAL &dal, int userId, int questionId, const QuestionState &s)
 QList<int> questionIds(DAL &dal, int userId)
 {
     QList<int> ids;
-    for (const QVariantMap &row :
+    for (const DataRow &row :
          dal.executeUnnamed("SELECT questionId FROM userQuestions WHERE userId = @u ORDER BY questionId", {{"@u", userId}}).data)
         ids << row.value("questionId").toInt();
     return ids;
 }
 
-QList<QVariantMap> allTotals(DAL &dal)
+QList<DataRow> allTotals(DAL &dal)
 {
-    QList<QVariantMap> rows = dal.executeUnnamed("SELECT * FROM userModules ORDER BY userId, moduleId").data;
+    QList<DataRow> rows = dal.executeUnnamed("SELECT * FROM userModules ORDER BY userId, moduleId").data;
     rows += dal.executeUnnamed("SELECT * FROM userTopics ORDER BY id").data;
     rows += dal.executeUnnamed("SELECT * FROM users ORDER BY id").data;
     return rows;
@@ -58,7 +58,7 @@ void TestTotals::freshUser()
     ProgressFixture::install(storage);
     ObjectContext ctx;
     const UserPtr user = User::create(ctx, 7, "Amy", "amy", "a", 22);
-    const QList<QVariantMap> created = allTotals(*ctx.dal);
+    const QList<DataRow> created = allTotals(*ctx.dal);
     user->refreshScoreAggregates(ctx);
     ExpectedTotals::verify(*ctx.dal, 7, 22, {}, 0, 0);
     // Creation already wrote what a refresh computes.
@@ -91,7 +91,7 @@ void TestTotals::refreshEqualsAnIndependentRecount()
     // Another learner's progress must not leak in.
     for (int questionId : questionIds(dal, 8))
         setState(dal, 8, questionId, QuestionState{true, true, false, true});
-    const QList<QVariantMap> benBefore =
+    const QList<DataRow> benBefore =
         dal.executeUnnamed("SELECT * FROM userModules WHERE userId = 8 ORDER BY moduleId").data;
 
     amy->refreshScoreAggregates(ctx);
@@ -99,7 +99,7 @@ void TestTotals::refreshEqualsAnIndependentRecount()
     QCOMPARE(dal.executeUnnamed("SELECT * FROM userModules WHERE userId = 8 ORDER BY moduleId").data, benBefore);
 
     // Stateless: a second run changes nothing.
-    const QList<QVariantMap> once = allTotals(dal);
+    const QList<DataRow> once = allTotals(dal);
     amy->refreshScoreAggregates(ctx);
     QCOMPARE(allTotals(dal), once);
 
@@ -207,7 +207,7 @@ void TestTotals::failingStatementLeavesTheRollbackToTheCaller()
     DAL &dal = *ctx.dal;
     const UserPtr user = User::create(ctx, 7, "Amy", "amy", "a", 22);
     setState(dal, 7, 1101, {true, true, false, false});
-    const QList<QVariantMap> before = allTotals(dal);
+    const QList<DataRow> before = allTotals(dal);
     // The user's figures come last, after every module and topic has been written.
     dal.executeUnnamed("CREATE TRIGGER failUsers BEFORE UPDATE OF numberOfMockTestsPassed ON users "
                        "BEGIN SELECT RAISE(ABORT, 'injected'); END");

@@ -294,7 +294,7 @@ QByteArray contentDigest(DAL &dal)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const char *table : {"testTypes", "topics", "modules", "questions", "answers", "caseStudies", "caseStudyQuestions", "versionNumber"}) {
-        for (const auto &row : dal.executeUnnamed(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table))).data) {
+        for (const QVariantMap row : dal.executeUnnamed(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table))).data) {
             for (auto it = row.constBegin(); it != row.constEnd(); ++it)
                 hash.addData((it.key() + QLatin1Char('=') + it.value().toString() + QLatin1Char('|')).toUtf8());
             hash.addData("\n");

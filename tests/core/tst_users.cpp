@@ -167,7 +167,7 @@ void TestUsers::createMakesEveryProgressRowOfItsTestType()
                          "OR lastAnswerWasCorrect <> 0 OR isInMyQuestionsList <> 0 OR whenLastAttempted <> 0)"),
              0);
 
-    const QList<QVariantMap> topics =
+    const QList<DataRow> topics =
         dal.executeUnnamed("SELECT topicId, numberOfQuestionsInTopic AS n, numberOfQuestionsNeverSeen AS unseen, "
                            "numberOfQuestionsCorrectlyAnsweredPercentage AS pct FROM userTopics WHERE userId = 7 "
                            "ORDER BY topicId")
@@ -180,7 +180,7 @@ void TestUsers::createMakesEveryProgressRowOfItsTestType()
         QCOMPARE(topics.at(i).value("unseen").toInt(), topicCounts.at(i));
         QCOMPARE(topics.at(i).value("pct").toDouble(), 0.0);
     }
-    const QList<QVariantMap> modules =
+    const QList<DataRow> modules =
         dal.executeUnnamed("SELECT moduleId, numberOfQuestionsInModule AS n, numberOfQuestionsNeverSeen AS unseen "
                            "FROM userModules WHERE userId = 7 ORDER BY moduleId")
             .data;
@@ -207,7 +207,7 @@ void TestUsers::secondAccountLeavesTheFirstAlone()
 
     QVERIFY(User::create(ctx, 7, "Amy", "amy", "a", 22));
     dal.executeUnnamed("UPDATE userQuestions SET hasBeenSeen = 1 WHERE userId = 7 AND questionId = 1101");
-    const QList<QVariantMap> before = dal.executeUnnamed("SELECT * FROM userQuestions WHERE userId = 7 ORDER BY id").data;
+    const QList<DataRow> before = dal.executeUnnamed("SELECT * FROM userQuestions WHERE userId = 7 ORDER BY id").data;
 
     const UserPtr bus = User::create(ctx, 8, "Ben", "ben", "b", 30);
     QVERIFY(bus);
@@ -380,9 +380,9 @@ void TestUsers::noStoredValueHoldsThePassword()
 
         // Every text value of every table.
         DAL &dal = *ctx.dal;
-        for (const QVariantMap &table : dal.executeUnnamed("SELECT name FROM sqlite_master WHERE type = 'table'").data) {
+        for (const DataRow &table : dal.executeUnnamed("SELECT name FROM sqlite_master WHERE type = 'table'").data) {
             const QString name = table.value("name").toString();
-            for (const QVariantMap &row : dal.executeUnnamed("SELECT * FROM \"" + name + "\"").data) {
+            for (const QVariantMap row : dal.executeUnnamed("SELECT * FROM \"" + name + "\"").data) {
                 for (auto it = row.constBegin(); it != row.constEnd(); ++it)
                     QVERIFY2(!it.value().toString().contains(password), qPrintable(name + "." + it.key()));
             }
