@@ -88,6 +88,8 @@ class TestStudyScreenType : public QObject
 private slots:
     void bodyTextIsTheBodySize_data();
     void bodyTextIsTheBodySize();
+    void buttonTextIsTheBodySize_data();
+    void buttonTextIsTheBodySize();
 };
 
 void TestStudyScreenType::bodyTextIsTheBodySize_data()
@@ -125,6 +127,34 @@ void TestStudyScreenType::bodyTextIsTheBodySize()
         QVERIFY2(label->isVisible(), qPrintable(text));
         const int size = QFontInfo(label->font()).pixelSize();
         QVERIFY2(size == body, qPrintable(QString("%1: %2 px").arg(text).arg(size)));
+    }
+}
+
+void TestStudyScreenType::buttonTextIsTheBodySize_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("practice console") << "practice console" << QStringList{"btnToggleFlagged", "btnToggleMyQuestions"};
+    QTest::newRow("summary") << "summary" << QStringList{"btnReviewAll", "btnEndTest"};
+    QTest::newRow("mock tests") << "mock tests" << QStringList{"btnTest"};
+}
+
+// A style sheet on a screen stops the window's font reaching its buttons, which then fall
+// back to the platform's smaller default.
+void TestStudyScreenType::buttonTextIsTheBodySize()
+{
+    QFETCH(QString, screen);
+    QFETCH(QStringList, buttons);
+    SignedInApp signedIn;
+    View *view = open(signedIn, screen);
+    QVERIFY(view);
+    QTRY_VERIFY(view->isVisible());
+    const int body = LayoutMetrics::pixels(LayoutMetrics::TEXT_BODY);
+    for (const QString &name : buttons) {
+        auto *button = view->findChild<QPushButton *>(name);
+        QVERIFY2(button, qPrintable(name));
+        const int size = QFontInfo(button->font()).pixelSize();
+        QVERIFY2(size == body, qPrintable(QString("%1: %2 px").arg(name).arg(size)));
     }
 }
 

@@ -38,7 +38,7 @@ SAMockTestsHomeRow::SAMockTestsHomeRow(const MockTestPtr &data, QWidget *parent)
     setObjectName(QStringLiteral("SAMockTestsHomeRow"));
     setAttribute(Qt::WA_StyledBackground);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#SAMockTestsHomeRow { background: #FFFFFF; }"));
+    PublicZoneControls::setBackground(this, Qt::white);
     separator->setFixedHeight(qMax(1, pixels(1)));
     separator->setStyleSheet(QStringLiteral("background: #DDDDDD;"));
 

@@ -17,6 +17,7 @@
 #include "views/private_zone/common/TestConsoleView.h"
 #include "views/public_zone/PublicZoneControls.h"
 
+#include <QPalette>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -45,7 +46,7 @@ SAMockTestsHomeView::SAMockTestsHomeView(QWidget *parent)
 {
     setTitle(QStringLiteral("Mock Tests"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("SAMockTestsHomeView { background: white; }"));
+    PublicZoneControls::setBackground(this, Qt::white);
     setRightContent({btnHelp});
 
     btnTest->setObjectName(QStringLiteral("btnTest"));
@@ -58,8 +59,9 @@ SAMockTestsHomeView::SAMockTestsHomeView(QWidget *parent)
     lstMockTests->setFrameShape(QFrame::NoFrame);
     lstMockTests->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstMockTests->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lstMockTests->setStyleSheet(QStringLiteral("QListWidget { background: white; }"
-                                               "QListWidget::item { border: none; background: white; }"));
+    QPalette listPalette = lstMockTests->palette();
+    listPalette.setColor(QPalette::Base, Qt::white);
+    lstMockTests->setPalette(listPalette);
     QScroller::grabGesture(lstMockTests->viewport(), QScroller::LeftMouseButtonGesture);
     new InitialFadeScrollerSkin(lstMockTests);
     lstMockTests->viewport()->installEventFilter(this);

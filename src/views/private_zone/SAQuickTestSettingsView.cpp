@@ -38,7 +38,7 @@ SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
 {
     setTitle(QStringLiteral("Quick Test Settings"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("SAQuickTestSettingsView { background: white; }"));
+    PublicZoneControls::setBackground(this, Qt::white);
     // The chevron alone leaves the long title room in the bar.
     btnBack->setText(QString());
     btnBack->setAccessibleName(QStringLiteral("Back"));

@@ -73,7 +73,7 @@ TestConsoleSummaryView::TestConsoleSummaryView(QWidget *parent)
 {
     setTitle(QStringLiteral("Summary"));
     setTabBarVisible(false);
-    setStyleSheet(QStringLiteral("TestConsoleSummaryView { background: %1; }").arg(FlatPalette::screenBackground().name()));
+    PublicZoneControls::setBackground(this, FlatPalette::screenBackground());
 
     btnTimeRemaining->setAccessibleDescription(QStringLiteral("Time remaining; tap to pause the test"));
     btnTimeRemaining->setMinimumHeight(0);

@@ -16,6 +16,7 @@
 #include "skins/FlatButtonSkins.h"
 #include "skins/InitialFadeScrollerSkin.h"
 #include "views/private_zone/StudyScreenControls.h"
+#include "views/public_zone/PublicZoneControls.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -104,7 +105,7 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     // The scrolling content: the question, then what the learner can do with it.
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("consoleContent"));
-    content->setStyleSheet(QStringLiteral("#consoleContent { background: white; }"));
+    PublicZoneControls::setBackground(content, Qt::white);
     using namespace LayoutMetrics;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(pixels(MARGIN), pixels(MARGIN), pixels(MARGIN), pixels(MARGIN));
@@ -136,7 +137,7 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     // Moving through the test stays at the foot of the screen.
     auto *footer = new QWidget;
     footer->setObjectName(QStringLiteral("consoleFooter"));
-    footer->setStyleSheet(QStringLiteral("#consoleFooter { background: #E4E8EC; }"));
+    PublicZoneControls::setBackground(footer, QColor(0xE4E8EC));
     auto *moves = new QHBoxLayout(footer);
     moves->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
     moves->setSpacing(pixels(GAP));
