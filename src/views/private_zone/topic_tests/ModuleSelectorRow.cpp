@@ -25,23 +25,7 @@ ModuleSelectorRow::ModuleSelectorRow(const DensityImage &iconRightArrow, QWidget
     bcModuleScore->setFixedSize(pixels(14), pixels(44));
     lblAllModulesIncludesStatement->setText(ALL_MODULES_INCLUDES_STATEMENT);
 
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(pixels(2));
-    texts->addWidget(lblName);
-    texts->addWidget(lblQuestionCount);
-    texts->addWidget(lblAllModulesIncludesStatement);
-    auto *group = new QWidget;
-    QHBoxLayout *row = makeRowLayout(group);
-    row->addWidget(bcModuleScore, 0, Qt::AlignVCenter);
-    row->addLayout(texts, 1);
-    row->addWidget(imgItemRight, 0, Qt::AlignVCenter);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(group);
-    layout->addWidget(makeRule(QStringLiteral("lnBottom")));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    layOutListRow(this, bcModuleScore, {lblName, lblQuestionCount, lblAllModulesIncludesStatement}, imgItemRight);
 }
 
 void ModuleSelectorRow::setData(const std::shared_ptr<Module> &value)

@@ -32,22 +32,7 @@ ModuleTestTypeSelectorRow::ModuleTestTypeSelectorRow(const DensityImage &iconRig
     for (VerticalStackedBarChart *chart : {bcIncludesUnseen, bcIncludesUsedHelp, bcIncludesIncorrect, bcIncludesCorrect})
         includes->addWidget(chart);
 
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(pixels(2));
-    texts->addWidget(lblText);
-    texts->addWidget(lblNumberOfQuestions);
-    auto *group = new QWidget;
-    QHBoxLayout *row = makeRowLayout(group);
-    row->addWidget(grpIncludes, 0, Qt::AlignVCenter);
-    row->addLayout(texts, 1);
-    row->addWidget(imgItemRight, 0, Qt::AlignVCenter);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(group);
-    layout->addWidget(makeRule(QStringLiteral("lnBottom")));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    layOutListRow(this, grpIncludes, {lblText, lblNumberOfQuestions}, imgItemRight);
 }
 
 VerticalStackedBarChart *ModuleTestTypeSelectorRow::makeIncludesChart(const QString &objectName)

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 using PublicZoneControls::pixels;
 
@@ -61,6 +62,28 @@ QHBoxLayout *makeRowLayout(QWidget *group)
     row->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
     row->setSpacing(pixels(SPACING));
     return row;
+}
+
+void layOutListRow(QWidget *row, QWidget *graphic, const QList<QWidget *> &texts, QWidget *arrow, QWidget *topRule)
+{
+    auto *column = new QVBoxLayout;
+    column->setSpacing(PublicZoneControls::pixels(2));
+    for (QWidget *text : texts)
+        column->addWidget(text);
+    auto *group = new QWidget;
+    QHBoxLayout *content = makeRowLayout(group);
+    content->addWidget(graphic, 0, Qt::AlignVCenter);
+    content->addLayout(column, 1);
+    content->addWidget(arrow, 0, Qt::AlignVCenter);
+
+    auto *layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (topRule)
+        layout->addWidget(topRule);
+    layout->addWidget(group);
+    layout->addWidget(makeRule(QStringLiteral("lnBottom")));
+    row->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QPushButton *makeIconBackButton()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class DensityImage;
@@ -20,6 +21,11 @@ QLabel *makeArrow(const DensityImage &icon);
 QWidget *makeRule(const QString &objectName);
 // The row's content layout, with the row's margins and spacing.
 QHBoxLayout *makeRowLayout(QWidget *group);
+// Lays out a list row that only shows its record: its graphic at the left, its texts stacked
+// beside it and the arrow at the right, between an optional top rule and the bottom rule. The
+// list draws the selection and takes the taps, so the row lets them through.
+void layOutListRow(QWidget *row, QWidget *graphic, const QList<QWidget *> &texts, QWidget *arrow,
+                   QWidget *topRule = nullptr);
 // The action bar's back button as a chevron alone: the long titles of the module and
 // test-type lists need the room a "Back" label would take.
 QPushButton *makeIconBackButton();

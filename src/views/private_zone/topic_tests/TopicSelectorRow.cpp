@@ -25,25 +25,7 @@ TopicSelectorRow::TopicSelectorRow(const DensityImage &iconRightArrow, QWidget *
     bcTopicScore->setObjectName(QStringLiteral("bcTopicScore"));
     bcTopicScore->setFixedSize(pixels(14), pixels(44));
 
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(pixels(2));
-    texts->addWidget(lblName);
-    texts->addWidget(lblQuestionCount);
-    texts->addWidget(lblCovers);
-    auto *group = new QWidget;
-    QHBoxLayout *row = makeRowLayout(group);
-    row->addWidget(bcTopicScore, 0, Qt::AlignVCenter);
-    row->addLayout(texts, 1);
-    row->addWidget(imgItemRight, 0, Qt::AlignVCenter);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(lnTop);
-    layout->addWidget(group);
-    layout->addWidget(makeRule(QStringLiteral("lnBottom")));
-    // The list draws the selection and takes the taps.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    layOutListRow(this, bcTopicScore, {lblName, lblQuestionCount, lblCovers}, imgItemRight, lnTop);
 }
 
 void TopicSelectorRow::setData(const std::shared_ptr<Topic> &value)

@@ -24,24 +24,7 @@ LessonTopicSelectorRow::LessonTopicSelectorRow(const DensityImage &iconRightArro
     bcTopicScore->setObjectName(QStringLiteral("bcTopicScore"));
     bcTopicScore->setFixedSize(pixels(14), pixels(44));
 
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(pixels(2));
-    texts->addWidget(lblName);
-    texts->addWidget(lblQuestionCount);
-    auto *group = new QWidget;
-    QHBoxLayout *row = makeRowLayout(group);
-    row->addWidget(bcTopicScore, 0, Qt::AlignVCenter);
-    row->addLayout(texts, 1);
-    row->addWidget(imgItemRight, 0, Qt::AlignVCenter);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(lnTop);
-    layout->addWidget(group);
-    layout->addWidget(makeRule(QStringLiteral("lnBottom")));
-    // The list draws the selection and takes the taps.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    layOutListRow(this, bcTopicScore, {lblName, lblQuestionCount}, imgItemRight, lnTop);
 }
 
 void LessonTopicSelectorRow::setData(const std::shared_ptr<LessonTopic> &value)
