@@ -7,12 +7,8 @@ using namespace RecordRow;
 
 std::shared_ptr<Answer> Answer::readFromDataRow(DataRow row)
 {
-    auto record = std::make_shared<Answer>();
-    // Taken over, so the two marks below go into the row without copying it.
-    record->data = std::move(row);
-    record->setIsSelected(false);
-    record->setIsEnabled(true);
-    return record;
+    // A new record starts unselected and enabled.
+    return holding<Answer>(std::move(row));
 }
 
 QList<std::shared_ptr<Answer>> Answer::getByQuestionID(ObjectContext &ctx, int questionId)
@@ -26,7 +22,7 @@ QString Answer::text() const { return toText(data, QStringLiteral("text")); }
 QString Answer::image() const { return toText(data, QStringLiteral("image")); }
 bool Answer::isCorrect() const { return toBool(data, QStringLiteral("isCorrect")); }
 
-bool Answer::isSelected() const { return toBool(data, QStringLiteral("isSelected")); }
-void Answer::setIsSelected(bool value) { data.insert(QStringLiteral("isSelected"), value); }
-bool Answer::isEnabled() const { return toBool(data, QStringLiteral("isEnabled")); }
-void Answer::setIsEnabled(bool value) { data.insert(QStringLiteral("isEnabled"), value); }
+bool Answer::isSelected() const { return m_isSelected; }
+void Answer::setIsSelected(bool value) { m_isSelected = value; }
+bool Answer::isEnabled() const { return m_isEnabled; }
+void Answer::setIsEnabled(bool value) { m_isEnabled = value; }

@@ -8,8 +8,8 @@
 
 class ObjectContext;
 
-// One row of answers. isSelected and isEnabled belong to the test in progress: they live in
-// the row in memory and are never written back.
+// One row of answers. isSelected and isEnabled belong to the test in progress: they are kept
+// beside the row, in memory only, and never written back.
 class Answer
 {
 public:
@@ -29,6 +29,10 @@ public:
     void setIsEnabled(bool value);
 
     DataRow data;
+
+private:
+    bool m_isSelected = false;
+    bool m_isEnabled = true;
 };
 
 using AnswerList = QList<std::shared_ptr<Answer>>;

@@ -360,8 +360,11 @@ SqlResult DAL::executeSqlStatement(SqlStatement &statement, qsizetype maxRows)
             statement.m_names = std::make_shared<const QStringList>(std::move(names));
             statement.m_columnsPrepared = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
         }
-        if (first)
-            result.data.reserve(maxRows >= 0 ? std::min<qsizetype>(maxRows, 16) : 16); // most results are short
+        if (first) {
+            // A statement mostly returns about as many rows as last time.
+            const qsizetype expected = std::max<qsizetype>(statement.m_lastRowCount, 1);
+            result.data.reserve(maxRows >= 0 ? std::min(maxRows, expected) : expected);
+        }
         first = false;
         QList<QVariant> values;
         values.reserve(statement.m_columns.size());
@@ -370,6 +373,7 @@ SqlResult DAL::executeSqlStatement(SqlStatement &statement, qsizetype maxRows)
         result.data.append(DataRow(statement.m_names, std::move(values)));
         return maxRows < 0 || result.data.size() < maxRows;
     });
+    statement.m_lastRowCount = result.data.size();
     result.lastInsertRowId = sqlite3_last_insert_rowid(conn);
     return result;
 }

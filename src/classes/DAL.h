@@ -61,6 +61,8 @@ private:
     QList<int> m_columns;
     DataRow::Names m_names;
     int m_columnsPrepared = -1;
+    // Rows the last run returned: room for as many is made up front in the next one.
+    qsizetype m_lastRowCount = 0;
     // Each parameter name as given, with its index in the statement.
     QList<std::pair<QString, int>> m_parameterIndexes;
 };

@@ -27,7 +27,7 @@ Topic::Topic(int id, const QString &name, const QString &covers, int questionCou
 
 std::shared_ptr<Topic> Topic::readFromDataRow(DataRow row)
 {
-    return holding<Topic>(std::move(row));
+    return std::make_shared<Topic>(std::move(row));
 }
 
 QList<std::shared_ptr<Topic>> Topic::getTopicsByTestType(ObjectContext &ctx, int testTypeId, int userId)

@@ -25,6 +25,8 @@ public:
                    int numberOfQuestionsIncorrectlyAnswered = 0,
                    int numberOfQuestionsIncorrectlyAnsweredOrWasAssisted = 0, int numberOfQuestionsNeverSeen = 0,
                    int numberOfQuestionsInMyQuestionsList = 0, int itemIndex = 0);
+    // Around a row as it was read.
+    explicit Topic(DataRow row) : data(std::move(row)) {}
 
     static std::shared_ptr<Topic> readFromDataRow(DataRow row);
     // The test type's topics that have a userTopics row for the learner, by name, with
