@@ -2,7 +2,8 @@
 // SQLite C API in the same run: user creation, one totals refresh, storing a 100-question mock
 // test, and the rebuild after merging 10,000 received history rows; on the shipped bank and
 // on one scaled to 5,000 questions. Both sides run with synchronous = OFF, so the figures are
-// the work of the code and the engine, not of the disk.
+// the work of the code and the engine, not of the disk. Each time is the fastest of five
+// interleaved repetitions unless --benchmark_repetitions is given.
 #include "Answer.h"
 #include "DAL.h"
 #include "DateUtils.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include "FastestTimes.h"
 #include <sqlite3.h>
 
 #include <array>
@@ -470,34 +472,6 @@ void BM_credentialCheck(benchmark::State &state)
         benchmark::DoNotOptimize(OfflineCredential::matches(stored, QStringLiteral("Secret-1")));
 }
 
-// Keeps every run's time so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions the median stands for the operation.
-        for (const Run &run : runs) {
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                times[name] = run.GetAdjustedRealTime();
-        }
-    }
-    double time(const std::string &name) const
-    {
-        const auto median = medians.find(name);
-        if (median != medians.end())
-            return median->second;
-        const auto found = times.find(name);
-        return found == times.end() ? -1 : found->second;
-    }
-    std::map<std::string, double> times;
-    std::map<std::string, double> medians;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -526,13 +500,16 @@ int main(int argc, char **argv)
                 const std::string name = op.first + "/" + bank.first + "/" + (dal ? "DAL" : "bare");
                 const Fn fn = dal ? op.second.first : op.second.second;
                 const QString file = bank.second;
-                benchmark::RegisterBenchmark(name.c_str(), [fn, file](benchmark::State &state) { fn(state, file); })
+                FastestTimes::withFastest(benchmark::RegisterBenchmark(
+                                              name.c_str(), [fn, file](benchmark::State &state) { fn(state, file); }))
                     ->Unit(benchmark::kMillisecond);
             }
-    benchmark::RegisterBenchmark("credentialCheck", BM_credentialCheck)->Unit(benchmark::kMillisecond);
+    FastestTimes::withFastest(benchmark::RegisterBenchmark("credentialCheck", BM_credentialCheck))->Unit(benchmark::kMillisecond);
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    std::vector<char *> args = FastestTimes::withRepetitions(argc, argv, 5);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    FastestTimes::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

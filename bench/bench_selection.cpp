@@ -1,7 +1,8 @@
 // Composing a mock test and a quick test through the records, and the question console's work
 // on each question of a mock test (its answers in a random order, its case study), against the
 // same SQL run through the bare SQLite C API, on the shipped bank and on a generated bank of
-// 5,000 questions. Prints both times and their ratio at the end.
+// 5,000 questions. Prints both times and their ratio at the end, each time the fastest of nine
+// interleaved repetitions unless --benchmark_repetitions is given.
 #include "Answer.h"
 #include "CaseStudy.h"
 #include "DAL.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include "FastestTimes.h"
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -448,52 +450,21 @@ void consoleBare(benchmark::State &state, const Bank &bank)
     state.counters["questions"] = double(test.size());
 }
 
-// Keeps every run's time per iteration, to print the ratios after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter
+void printRatios(const FastestTimes::Reporter &reporter)
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        // With --benchmark_repetitions the median stands for the composition.
-        for (const Run &run : runs) {
-            if (run.error_occurred)
+    std::printf("\n%-30s %14s %14s %8s\n", "composition/bank", "records (us)", "bare C (us)", "ratio");
+    for (const char *composition : {"mockTest", "quickTest", "console"}) {
+        for (const Bank &bank : banks) {
+            const std::string key = std::string(composition) + "/" + bank.name;
+            const double records = reporter.time(key + "/records");
+            const double bare = reporter.time(key + "/bare");
+            if (records < 0 || bare <= 0)
                 continue;
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                times[name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const
-    {
-        std::printf("\n%-30s %14s %14s %8s\n", "composition/bank", "records (us)", "bare C (us)", "ratio");
-        for (const char *composition : {"mockTest", "quickTest", "console"}) {
-            for (const Bank &bank : banks) {
-                const std::string key = std::string(composition) + "/" + bank.name;
-                const double records = time(key + "/records");
-                const double bare = time(key + "/bare");
-                if (records < 0 || bare <= 0)
-                    continue;
-                std::printf("%-30s %14.1f %14.1f %8.2f\n", (key + " (" + std::to_string(bank.questions) + " q)").c_str(),
-                            records, bare, records / bare);
-            }
+            std::printf("%-30s %14.1f %14.1f %8.2f\n", (key + " (" + std::to_string(bank.questions) + " q)").c_str(),
+                        records, bare, records / bare);
         }
     }
-
-private:
-    double time(const std::string &name) const
-    {
-        const auto median = medians.find(name);
-        if (median != medians.end())
-            return median->second;
-        const auto found = times.find(name);
-        return found == times.end() ? -1 : found->second;
-    }
-    std::map<std::string, double> times;
-    std::map<std::string, double> medians;
-};
+}
 
 } // namespace
 
@@ -508,24 +479,25 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
+    using Fn = void (*)(benchmark::State &, const Bank &);
+    const std::vector<std::pair<std::string, Fn>> runs{
+        {"mockTest/%s/records", mockTestRecords}, {"mockTest/%s/bare", mockTestBare},
+        {"quickTest/%s/records", quickTestRecords}, {"quickTest/%s/bare", quickTestBare},
+        {"console/%s/records", consoleRecords}, {"console/%s/bare", consoleBare},
+    };
     for (const Bank &bank : banks) {
-        benchmark::RegisterBenchmark(("mockTest/" + bank.name + "/records").c_str(), mockTestRecords, bank)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("mockTest/" + bank.name + "/bare").c_str(), mockTestBare, bank)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("quickTest/" + bank.name + "/records").c_str(), quickTestRecords, bank)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("quickTest/" + bank.name + "/bare").c_str(), quickTestBare, bank)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("console/" + bank.name + "/records").c_str(), consoleRecords, bank)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("console/" + bank.name + "/bare").c_str(), consoleBare, bank)
-            ->Unit(benchmark::kMicrosecond);
+        for (const auto &[pattern, fn] : runs) {
+            std::string name = pattern;
+            name.replace(name.find("%s"), 2, bank.name);
+            FastestTimes::withFastest(benchmark::RegisterBenchmark(name.c_str(), fn, bank))->Unit(benchmark::kMicrosecond);
+        }
     }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    std::vector<char *> args = FastestTimes::withRepetitions(argc, argv, 9);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    FastestTimes::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    printRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 // The upgrade chain 21 -> 39 plus the post-upgrade script on the shipped bank with five
 // learners, through SchemaUpgrades and through the bare SQLite C API (one transaction per
-// script, the same statements), to show what the chain's own work costs.
+// script, the same statements), to show what the chain's own work costs; each time the fastest
+// of five interleaved repetitions.
 #include "DAL.h"
 #include "SchemaUpgrades.h"
 #include "Paths.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include "FastestTimes.h"
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -74,7 +76,7 @@ void BM_SchemaUpgrades(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_SchemaUpgrades)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SchemaUpgrades)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", FastestTimes::fastest);
 
 bool runBare(sqlite3 *db, const QStringList &statements)
 {
@@ -122,39 +124,7 @@ void BM_BareSqlite(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// Prints as usual and keeps each benchmark's time for the ratio: the median of the
-// repetitions (the machine is shared, so single runs are noisy).
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                singles[name] = run.GetAdjustedRealTime();
-        }
-    }
-    double time(const std::string &name) const
-    {
-        const auto median = medians.find(name);
-        if (median != medians.end())
-            return median->second;
-        const auto single = singles.find(name);
-        return single != singles.end() ? single->second : 0;
-    }
-
-private:
-    std::map<std::string, double> medians;
-    std::map<std::string, double> singles;
-};
+BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", FastestTimes::fastest);
 
 } // namespace
 
@@ -178,8 +148,10 @@ int main(int argc, char **argv)
     }
     Paths::setStorageFolder(g_runFolder);
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    std::vector<char *> args = FastestTimes::withRepetitions(argc, argv, 5);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    FastestTimes::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
