@@ -213,5 +213,7 @@ void SchemaUpgrades::runHandler(const Handler &handler)
         copy();
     } catch (const std::exception &e) {
         qWarning() << "Schema upgrade: a callback raised:" << e.what();
+    } catch (...) {
+        qWarning() << "Schema upgrade: a callback raised something other than an exception";
     }
 }

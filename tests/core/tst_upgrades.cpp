@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
 namespace {
 
 // The older bank: two topics of the LGV test type with their modules, questions, answers and
@@ -333,6 +337,7 @@ private slots:
     void badScriptsEndTheChain();
     void secondStartDoesNothing();
     void callbacksAreOptional();
+    void raisingCallbacksStayInside();
     void shippedScriptsAreTheEditionsSet();
 
 private:
@@ -844,6 +849,31 @@ void TestUpgrades::callbacksAreOptional()
     SchemaUpgrades upgrades;
     upgrades.startUpgrades({}, [] { QFAIL("the chain should succeed"); });
     QTRY_COMPARE(markers(), (QStringList{"38", "39", "post"}));
+}
+
+// The chain's callbacks run from the event loop, which no exception may cross.
+void TestUpgrades::raisingCallbacksStayInside()
+{
+    const std::vector<std::function<void()>> raisers{
+        [] { throw std::runtime_error("from the callback"); },
+        [] { throw 42; },
+    };
+    for (const auto &raise : raisers) {
+        TestStorage storage;
+        TestSupport::buildDatabase(storage.workingDatabase(), oldBankAt(38));
+        ScriptFolder scripts;
+        scripts.write("39.txt", "UPDATE versionNumber SET versionNumber = 39");
+        scripts.write("post-upgrade.txt", "INSERT INTO markers VALUES ('post')");
+        SchemaUpgrades upgrades;
+        bool called = false;
+        upgrades.startUpgrades([&] {
+            called = true;
+            raise();
+        });
+        QTRY_VERIFY(called);
+        QTest::qWait(20);
+        QCOMPARE(storedVersion(), 39);
+    }
 }
 
 void TestUpgrades::shippedScriptsAreTheEditionsSet()
