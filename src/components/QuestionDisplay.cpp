@@ -29,7 +29,7 @@ QLabel *makeText(const QString &objectName, double size, bool bold)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LayoutMetrics::setTextSize(label, size, bold);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
+    FlatPalette::setTextColor(label, FlatPalette::bodyText());
     return label;
 }
 } // namespace
@@ -45,7 +45,7 @@ QuestionDisplay::QuestionDisplay(QWidget *parent)
 {
     imgQuestion->setObjectName(QStringLiteral("imgQuestion"));
     imgQuestion->setAlignment(Qt::AlignCenter);
-    lblAnswerSelectCount->setStyleSheet(QStringLiteral("color: #555555; font-style: italic;"));
+    FlatPalette::setTextColor(lblAnswerSelectCount, QColor(0x555555), QStringLiteral(" font-style: italic;"));
     rbgAnswers->setExclusive(true);
 
     auto *layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "platform/LayoutMetrics.h"
 #include "platform/RuntimeDPI.h"
 #include "skins/FlatButtonSkins.h"
+#include "skins/FlatPalette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -115,7 +116,7 @@ BusyIndicatorPopup::BusyIndicatorPopup(PopupHost &host)
     m_busyPlacement = true;
     auto *column = static_cast<QBoxLayout *>(content()->layout());
     column->insertWidget(0, indicator, 0, Qt::AlignHCenter);
-    lblMessage->setStyleSheet(QStringLiteral("color: white;"));
+    FlatPalette::setTextColor(lblMessage, Qt::white);
     column->addWidget(btnOk);
     connect(btnOk, &QPushButton::clicked, this, [this] { closePopup(false); });
     // Only while its button shows: without one there is nothing to do but wait.

@@ -16,6 +16,7 @@
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
+#include "skins/FlatPalette.h"
 #include "views/private_zone/common/TestConsoleView.h"
 #include "views/public_zone/PublicZoneControls.h"
 
@@ -85,7 +86,7 @@ SAHomeView::SAHomeView(QWidget *parent)
     lblTopicTests->setText(QStringLiteral("Topic tests waiting for you on the Practice tab: ") + TOPIC_TESTS_PLACEHOLDER
                            + QStringLiteral(". Start with any topic you like."));
     lblQuickTests->setText(QStringLiteral("A quick test asks you a few of the questions you have not yet mastered."));
-    lblDateLastSynced->setStyleSheet(QStringLiteral("color: #5F6B77;"));
+    FlatPalette::setTextColor(lblDateLastSynced, FlatPalette::secondaryText());
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("progressContent"));

@@ -40,7 +40,7 @@ SAMockTestsHomeRow::SAMockTestsHomeRow(const MockTestPtr &data, QWidget *parent)
     setAutoFillBackground(true);
     PublicZoneControls::setBackground(this, Qt::white);
     separator->setFixedHeight(qMax(1, pixels(1)));
-    separator->setStyleSheet(QStringLiteral("background: #DDDDDD;"));
+    separator->setStyleSheet(QStringLiteral("background: %1;").arg(FlatPalette::rule().name()));
 
     // The icon pictures are white on a coloured ground: it takes the row's pass or fail colour.
     const bool passed = data->isPassed();
@@ -49,13 +49,14 @@ SAMockTestsHomeRow::SAMockTestsHomeRow(const MockTestPtr &data, QWidget *parent)
     imgIcon->setPixmap((passed ? tick() : cross()).pixmap());
     imgIcon->setAlignment(Qt::AlignCenter);
     imgIcon->setFixedSize(pixels(24), pixels(24));
-    imgIcon->setStyleSheet(passed ? QStringLiteral("background: #507C00; border-radius: %1px;").arg(pixels(4))
-                                  : QStringLiteral("background: #DE2939; border-radius: %1px;").arg(pixels(4)));
+    imgIcon->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
+                               .arg((passed ? FlatPalette::green() : FlatPalette::red()).up.name())
+                               .arg(pixels(4)));
 
     lblDateTaken->setObjectName(QStringLiteral("lblDateTaken"));
     lblDateTaken->setTextFormat(Qt::PlainText);
     LayoutMetrics::setTextSize(lblDateTaken, LayoutMetrics::TEXT_BODY);
-    lblDateTaken->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
+    FlatPalette::setTextColor(lblDateTaken, FlatPalette::bodyText());
 
     auto *row = new QHBoxLayout;
     using namespace LayoutMetrics;

@@ -56,7 +56,7 @@ QLabel *makeLabel(const QString &objectName, double size, bool bold)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     LayoutMetrics::setTextSize(label, size, bold);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
+    FlatPalette::setTextColor(label, FlatPalette::bodyText());
     return label;
 }
 

@@ -28,7 +28,7 @@ QLabel *fieldLabel(const QString &text)
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_SMALL, true);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::standard().up.name()));
+    FlatPalette::setTextColor(label, FlatPalette::captionText());
     return label;
 }
 
@@ -37,12 +37,13 @@ void styleInput(QLineEdit *input)
     LayoutMetrics::setTextSize(input, LayoutMetrics::TEXT_BODY);
     input->setMinimumHeight(pixels(38));
     input->setStyleSheet(QStringLiteral("QLineEdit { border: %1px solid %4; border-radius: %2px; padding: 0 %3px;"
-                                        " background: white; color: #222222; }"
+                                        " background: white; color: %6; }"
                                         "QLineEdit:focus { border-color: %5; }")
                              .arg(qMax(1, pixels(1)))
                              .arg(pixels(4))
                              .arg(pixels(8))
-                             .arg(FlatPalette::standard().disabled.name(), FlatPalette::blue().up.name()));
+                             .arg(FlatPalette::standard().disabled.name(), FlatPalette::blue().up.name(),
+                                  FlatPalette::bodyText().name()));
 }
 
 } // namespace

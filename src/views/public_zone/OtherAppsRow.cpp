@@ -22,7 +22,7 @@ OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWi
     , m_data(data)
 {
     separator->setFixedHeight(qMax(1, pixels(1)));
-    separator->setStyleSheet(QStringLiteral("background: #DDDDDD;"));
+    separator->setStyleSheet(QStringLiteral("background: %1;").arg(FlatPalette::rule().name()));
 
     imgIcon->setObjectName(QStringLiteral("imgIcon"));
     imgIcon->setPixmap(data.icon().pixmap());
@@ -34,12 +34,12 @@ OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWi
     lblName->setTextFormat(Qt::PlainText);
     lblName->setWordWrap(true);
     LayoutMetrics::setTextSize(lblName, LayoutMetrics::TEXT_BODY, true);
-    lblName->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
+    FlatPalette::setTextColor(lblName, FlatPalette::bodyText());
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setTextFormat(Qt::PlainText);
     lblDescription->setWordWrap(true);
     LayoutMetrics::setTextSize(lblDescription, LayoutMetrics::TEXT_SMALL);
-    lblDescription->setStyleSheet(QStringLiteral("color: #5F6B77;"));
+    FlatPalette::setTextColor(lblDescription, FlatPalette::secondaryText());
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(pixels(2));

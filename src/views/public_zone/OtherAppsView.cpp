@@ -8,6 +8,7 @@
 #include "SystemBrowser.h"
 #include "platform/DeviceInfo.h"
 #include "platform/RuntimeDPI.h"
+#include "skins/FlatPalette.h"
 #include "skins/InitialFadeScrollerSkin.h"
 
 #include <QListWidget>
@@ -49,7 +50,8 @@ OtherAppsView::OtherAppsView(QWidget *parent)
     lstOtherApps->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     lstOtherApps->setStyleSheet(QStringLiteral("QListWidget { background: white; }"
                                                "QListWidget::item { border: none; }"
-                                               "QListWidget::item:selected { background: #DCE8F5; }"));
+                                               "QListWidget::item:selected { background: %1; }")
+                                    .arg(FlatPalette::listSelection().name()));
     QScroller::grabGesture(lstOtherApps->viewport(), QScroller::LeftMouseButtonGesture);
     new InitialFadeScrollerSkin(lstOtherApps);
 

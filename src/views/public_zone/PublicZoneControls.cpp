@@ -53,7 +53,7 @@ QLabel *makeParagraph(const QString &text, const QString &objectName)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_BODY);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
+    FlatPalette::setTextColor(label, FlatPalette::bodyText());
     return label;
 }
 

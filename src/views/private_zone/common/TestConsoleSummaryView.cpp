@@ -24,7 +24,7 @@ QLabel *makeCaption(const QString &text)
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_BODY);
-    label->setStyleSheet(QStringLiteral("color: #4A5866;"));
+    FlatPalette::setTextColor(label, FlatPalette::captionText());
     return label;
 }
 
@@ -35,7 +35,7 @@ QLabel *makeCount(const QString &objectName)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_TITLE, true);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
+    FlatPalette::setTextColor(label, FlatPalette::bodyText());
     return label;
 }
 

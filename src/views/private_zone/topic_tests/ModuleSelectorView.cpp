@@ -34,7 +34,8 @@ ModuleSelectorView::ModuleSelectorView(QWidget *parent)
     setTitle(QStringLiteral("Select a module"));
     using namespace LayoutMetrics;
     lblTopicName->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
-    lblTopicName->setStyleSheet(QStringLiteral("color: %1; background: white; border-bottom: 1px solid #DDDDDD;").arg(FlatPalette::bodyText().name()));
+    FlatPalette::setTextColor(lblTopicName, FlatPalette::bodyText(),
+                             QStringLiteral(" background: white; border-bottom: 1px solid %1;").arg(FlatPalette::rule().name()));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

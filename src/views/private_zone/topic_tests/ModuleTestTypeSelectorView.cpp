@@ -14,6 +14,7 @@
 #include "components/VerticalStackedBarChart.h"
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
+#include "skins/FlatPalette.h"
 #include "views/private_zone/common/TestConsoleView.h"
 #include "views/public_zone/PublicZoneControls.h"
 
@@ -85,7 +86,7 @@ ModuleTestTypeSelectorView::ModuleTestTypeSelectorView(QWidget *parent)
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("grpHeader"));
     header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("#grpHeader { background: white; border-bottom: 1px solid #DDDDDD; }"));
+    header->setStyleSheet(QStringLiteral("#grpHeader { background: white; border-bottom: 1px solid %1; }").arg(FlatPalette::rule().name()));
     auto *column = new QVBoxLayout(header);
     using namespace LayoutMetrics;
     column->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));

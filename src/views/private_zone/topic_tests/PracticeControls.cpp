@@ -15,26 +15,26 @@ using PublicZoneControls::pixels;
 namespace PracticeControls {
 
 namespace {
-QLabel *makeText(const QString &objectName, double size, bool bold, const char *color)
+QLabel *makeText(const QString &objectName, double size, bool bold, const QColor &colour)
 {
     auto *label = new QLabel;
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText); // names and covers texts come from the database
     label->setWordWrap(true);
     LayoutMetrics::setTextSize(label, size, bold);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(color)));
+    FlatPalette::setTextColor(label, colour);
     return label;
 }
 } // namespace
 
 QLabel *makeNameLabel(const QString &objectName)
 {
-    return makeText(objectName, LayoutMetrics::TEXT_BODY, true, FlatPalette::bodyText().name().toLatin1().constData());
+    return makeText(objectName, LayoutMetrics::TEXT_BODY, true, FlatPalette::bodyText());
 }
 
 QLabel *makeDetailLabel(const QString &objectName)
 {
-    return makeText(objectName, LayoutMetrics::TEXT_SMALL, false, "#5F6B77");
+    return makeText(objectName, LayoutMetrics::TEXT_SMALL, false, FlatPalette::secondaryText());
 }
 
 QLabel *makeArrow(const DensityImage &icon)
@@ -51,7 +51,7 @@ QWidget *makeRule(const QString &objectName)
     rule->setObjectName(objectName);
     rule->setFixedHeight(qMax(1, pixels(1)));
     rule->setAttribute(Qt::WA_StyledBackground);
-    rule->setStyleSheet(QStringLiteral("background: #DDDDDD;"));
+    rule->setStyleSheet(QStringLiteral("background: %1;").arg(FlatPalette::rule().name()));
     return rule;
 }
 

@@ -1,5 +1,6 @@
 #include "PracticeList.h"
 
+#include "skins/FlatPalette.h"
 #include "skins/InitialFadeScrollerSkin.h"
 #include "views/public_zone/PublicZoneControls.h"
 
@@ -17,7 +18,8 @@ PracticeList::PracticeList(const QString &objectName, QWidget *parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setStyleSheet(QStringLiteral("QListWidget { background: white; }"
                                  "QListWidget::item { border: none; background: white; }"
-                                 "QListWidget::item:selected { background: #DCE8F5; }"));
+                                 "QListWidget::item:selected { background: %1; }")
+                      .arg(FlatPalette::listSelection().name()));
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     new InitialFadeScrollerSkin(this);
 }

@@ -35,7 +35,7 @@ QLabel *makeCaption(const QString &objectName, bool bold)
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_SMALL, bold);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(FlatPalette::bodyText().name()));
+    FlatPalette::setTextColor(label, FlatPalette::bodyText());
     return label;
 }
 
@@ -71,7 +71,7 @@ TopicSelectorView::TopicSelectorView(QWidget *parent)
     auto *progress = new QWidget;
     progress->setObjectName(QStringLiteral("grpProgress"));
     progress->setAttribute(Qt::WA_StyledBackground);
-    progress->setStyleSheet(QStringLiteral("#grpProgress { background: white; border-bottom: 1px solid #DDDDDD; }"));
+    progress->setStyleSheet(QStringLiteral("#grpProgress { background: white; border-bottom: 1px solid %1; }").arg(FlatPalette::rule().name()));
     auto *column = new QVBoxLayout(progress);
     using namespace LayoutMetrics;
     column->setContentsMargins(pixels(SPACING), pixels(SPACING), pixels(SPACING), pixels(SPACING));

@@ -13,6 +13,7 @@
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
+#include "skins/FlatPalette.h"
 #include "views/private_zone/StudyScreenControls.h"
 #include "views/private_zone/topic_tests/PracticeList.h"
 #include "views/public_zone/PublicZoneControls.h"
@@ -66,7 +67,7 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
     auto *progress = new QWidget;
     progress->setObjectName(QStringLiteral("grpProgress"));
     progress->setAttribute(Qt::WA_StyledBackground);
-    progress->setStyleSheet(QStringLiteral("#grpProgress { background: white; border-bottom: 1px solid #DDDDDD; }"));
+    progress->setStyleSheet(QStringLiteral("#grpProgress { background: white; border-bottom: 1px solid %1; }").arg(FlatPalette::rule().name()));
     auto *column = new QVBoxLayout(progress);
     column->setContentsMargins(pixels(10), pixels(10), pixels(10), pixels(10));
     column->setSpacing(pixels(6));

@@ -6,6 +6,7 @@
 #include "components/VerticalStackedBarChart.h"
 #include "platform/DensityImage.h"
 #include "skins/FlatButtonSkins.h"
+#include "skins/FlatPalette.h"
 #include "views/private_zone/topic_tests/PracticeControls.h"
 #include "views/private_zone/topic_tests/PracticeList.h"
 #include "views/public_zone/PublicZoneControls.h"
@@ -46,7 +47,7 @@ LessonTopicVideoSelectorRow::LessonTopicVideoSelectorRow(LessonTopicVideoSelecto
     lblDuration->setWordWrap(false);
     hgDownloaded->setWordWrap(false);
     hgDownloaded->setText(QStringLiteral("On this device"));
-    hgDownloaded->setStyleSheet(QStringLiteral("color: #2E8B2E;"));
+    FlatPalette::setTextColor(hgDownloaded, QColor(0x2E8B2E));
     hgDownloaded->setVisible(false);
 
     auto *texts = new QVBoxLayout;
