@@ -1,6 +1,6 @@
 #include "FlatCheckBoxSkin.h"
 
-#include "EmbeddedImages.h"
+#include "ButtonIcons.h"
 #include "RuntimeDPI.h"
 
 #include <QCheckBox>
@@ -18,10 +18,8 @@ qreal radius() { return RuntimeDPI::toPixels(5); }
 
 FlatCheckBoxSkin::FlatCheckBoxSkin(QCheckBox *host)
     : Skin(host, QStringLiteral("up")),
-      buttonIcon_Cross(EmbeddedImages::BUTTON_ICON_CROSS_160DPI, EmbeddedImages::BUTTON_ICON_CROSS_240DPI,
-                       EmbeddedImages::BUTTON_ICON_CROSS_320DPI, EmbeddedImages::BUTTON_ICON_CROSS_480DPI),
-      buttonIcon_Tick(EmbeddedImages::BUTTON_ICON_TICK_160DPI, EmbeddedImages::BUTTON_ICON_TICK_240DPI,
-                      EmbeddedImages::BUTTON_ICON_TICK_320DPI, EmbeddedImages::BUTTON_ICON_TICK_480DPI)
+      buttonIcon_Cross(ButtonIcons::cross()),
+      buttonIcon_Tick(ButtonIcons::tick())
 {
     m_bgRect = new SolidRect(QColor(UNSELECTED_FILL), radius(), this);
     m_iconDisplay = new IconDisplay(this);

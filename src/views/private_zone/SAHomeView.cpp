@@ -1,7 +1,7 @@
 #include "SAHomeView.h"
 
+#include "ButtonIcons.h"
 #include "DateUtils.h"
-#include "EmbeddedImages.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "Question.h"
 #include "SAHomeHelpView.h"
@@ -63,10 +63,8 @@ SAHomeView::SAHomeView(QWidget *parent)
     , btnGoToTopicTests(new QPushButton(QStringLiteral("Go to Practice")))
     , lblQuickTests(makeLabel(QStringLiteral("lblQuickTests")))
     , btnQuickTest(new QPushButton(QStringLiteral("Start a Quick Test")))
-    , btnQuickTestSettings(makeIconButton(
-          DensityImage(EmbeddedImages::BUTTON_ICON_SETTINGS_160DPI, EmbeddedImages::BUTTON_ICON_SETTINGS_240DPI,
-                       EmbeddedImages::BUTTON_ICON_SETTINGS_320DPI, EmbeddedImages::BUTTON_ICON_SETTINGS_480DPI),
-          QStringLiteral("Settings"), QStringLiteral("btnQuickTestSettings")))
+    , btnQuickTestSettings(
+          makeIconButton(ButtonIcons::settings(), QStringLiteral("Settings"), QStringLiteral("btnQuickTestSettings")))
     , grpSync(makeGroup(QStringLiteral("grpSync")))
     , btnSyncWithServer(new QPushButton(QStringLiteral("Synchronise Progress")))
     , app(PLVRMultipleChoiceQuestions::app())

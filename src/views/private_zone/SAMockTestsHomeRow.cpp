@@ -1,6 +1,6 @@
 #include "SAMockTestsHomeRow.h"
 
-#include "EmbeddedImages.h"
+#include "ButtonIcons.h"
 #include "platform/DensityImage.h"
 #include "platform/LayoutMetrics.h"
 #include "views/public_zone/PublicZoneControls.h"
@@ -15,15 +15,13 @@ using PublicZoneControls::pixels;
 namespace {
 const DensityImage &tick()
 {
-    static const DensityImage picture(EmbeddedImages::BUTTON_ICON_TICK_160DPI, EmbeddedImages::BUTTON_ICON_TICK_240DPI,
-                                      EmbeddedImages::BUTTON_ICON_TICK_320DPI, EmbeddedImages::BUTTON_ICON_TICK_480DPI);
+    static const DensityImage picture = ButtonIcons::tick();
     return picture;
 }
 
 const DensityImage &cross()
 {
-    static const DensityImage picture(EmbeddedImages::BUTTON_ICON_CROSS_160DPI, EmbeddedImages::BUTTON_ICON_CROSS_240DPI,
-                                      EmbeddedImages::BUTTON_ICON_CROSS_320DPI, EmbeddedImages::BUTTON_ICON_CROSS_480DPI);
+    static const DensityImage picture = ButtonIcons::cross();
     return picture;
 }
 } // namespace

@@ -1,6 +1,6 @@
 #include "SAQuickTestSettingsView.h"
 
-#include "EmbeddedImages.h"
+#include "ButtonIcons.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "SAQuickTestSettingsHelpView.h"
 #include "StudyScreenControls.h"
@@ -25,14 +25,10 @@ SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
     , btnBack(PublicZoneControls::makeBackButton())
     , btnHelp(PublicZoneControls::makeHelpButton())
     , txtQuickTestNumberOfQuestions(makeLabel(QStringLiteral("txtQuickTestNumberOfQuestions"), LayoutMetrics::TEXT_TITLE, true))
-    , btnQuickTestFewerQuestions1(makeIconButton(
-          DensityImage(EmbeddedImages::BUTTON_ICON_MINUS_160DPI, EmbeddedImages::BUTTON_ICON_MINUS_240DPI,
-                       EmbeddedImages::BUTTON_ICON_MINUS_320DPI, EmbeddedImages::BUTTON_ICON_MINUS_480DPI),
-          QStringLiteral("Fewer questions"), QStringLiteral("btnQuickTestFewerQuestions1")))
-    , btnQuickTestMoreQuestions1(makeIconButton(
-          DensityImage(EmbeddedImages::BUTTON_ICON_PLUS_160DPI, EmbeddedImages::BUTTON_ICON_PLUS_240DPI,
-                       EmbeddedImages::BUTTON_ICON_PLUS_320DPI, EmbeddedImages::BUTTON_ICON_PLUS_480DPI),
-          QStringLiteral("More questions"), QStringLiteral("btnQuickTestMoreQuestions1")))
+    , btnQuickTestFewerQuestions1(makeIconButton(ButtonIcons::minus(), QStringLiteral("Fewer questions"),
+                                                 QStringLiteral("btnQuickTestFewerQuestions1")))
+    , btnQuickTestMoreQuestions1(makeIconButton(ButtonIcons::plus(), QStringLiteral("More questions"),
+                                                QStringLiteral("btnQuickTestMoreQuestions1")))
     , chkQuickTestIncludeMyQuestions(new QCheckBox(QStringLiteral("Include some of My Questions")))
     , app(PLVRMultipleChoiceQuestions::app())
 {

@@ -1,5 +1,6 @@
 #include "LandingView.h"
 
+#include "ButtonIcons.h"
 #include "EmbeddedImages.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "platform/DensityImage.h"
@@ -25,10 +26,7 @@ LandingView::LandingView(QWidget *parent)
     imgHome->setAlignment(Qt::AlignCenter);
     btnGetStarted->setObjectName(QStringLiteral("btnGetStarted"));
     btnGetStarted->setText(QStringLiteral("Get started"));
-    const DensityImage buttonIcon_RightChevron(EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_160DPI,
-                                               EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_240DPI,
-                                               EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_320DPI,
-                                               EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_480DPI);
+    const DensityImage buttonIcon_RightChevron = ButtonIcons::rightChevron();
     btnGetStarted->setIcon(QIcon(buttonIcon_RightChevron.pixmap()));
     setSkin<FlatButtonWithRightIconSkin>(btnGetStarted);
     auto *layout = new QVBoxLayout(this);

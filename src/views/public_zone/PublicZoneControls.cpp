@@ -1,6 +1,6 @@
 #include "PublicZoneControls.h"
 
-#include "EmbeddedImages.h"
+#include "ButtonIcons.h"
 #include "platform/DensityImage.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
@@ -17,8 +17,7 @@ namespace PublicZoneControls {
 
 QPushButton *makeHelpButton(const QString &objectName)
 {
-    const DensityImage buttonIcon_Help(EmbeddedImages::BUTTON_ICON_HELP_160DPI, EmbeddedImages::BUTTON_ICON_HELP_240DPI,
-                                       EmbeddedImages::BUTTON_ICON_HELP_320DPI, EmbeddedImages::BUTTON_ICON_HELP_480DPI);
+    const DensityImage buttonIcon_Help = ButtonIcons::help();
     auto *button = new QPushButton;
     button->setObjectName(objectName);
     button->setAccessibleName(QStringLiteral("Help"));
@@ -32,9 +31,7 @@ QPushButton *makeHelpButton(const QString &objectName)
 
 QPushButton *makeBackButton(const QString &objectName)
 {
-    const DensityImage buttonIcon_LeftChevron(
-        EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_160DPI, EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_240DPI,
-        EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_320DPI, EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_480DPI);
+    const DensityImage buttonIcon_LeftChevron = ButtonIcons::leftChevron();
     auto *button = new QPushButton(QStringLiteral("Back"));
     button->setObjectName(objectName);
     const QPixmap icon = buttonIcon_LeftChevron.pixmap();

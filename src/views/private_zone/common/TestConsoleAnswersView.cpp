@@ -1,6 +1,6 @@
 #include "TestConsoleAnswersView.h"
 
-#include "EmbeddedImages.h"
+#include "ButtonIcons.h"
 #include "Question.h"
 #include "TestConsoleAnswersHelpView.h"
 #include "TestParameters.h"
@@ -36,14 +36,8 @@ TestConsoleAnswersView::TestConsoleAnswersView(QWidget *parent)
     , btnHelp(PublicZoneControls::makeHelpButton())
     , vgMain(new QScrollArea)
     , questionDisplay(new QuestionDisplay)
-    , buttonIcon_LeftChevron(EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_160DPI,
-                             EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_240DPI,
-                             EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_320DPI,
-                             EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_480DPI)
-    , buttonIcon_RightChevron(EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_160DPI,
-                              EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_240DPI,
-                              EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_320DPI,
-                              EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_480DPI)
+    , buttonIcon_LeftChevron(ButtonIcons::leftChevron())
+    , buttonIcon_RightChevron(ButtonIcons::rightChevron())
     , app(PLVRMultipleChoiceQuestions::app())
     , tp(app->currentTestParameters())
 {

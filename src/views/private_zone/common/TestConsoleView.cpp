@@ -1,7 +1,7 @@
 #include "TestConsoleView.h"
 
 #include "Answer.h"
-#include "EmbeddedImages.h"
+#include "ButtonIcons.h"
 #include "MockTestCountdown.h"
 #include "Question.h"
 #include "RandomPermutation.h"
@@ -68,16 +68,9 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     , grpAssistanceFeatures(new QWidget)
     , vgMain(new QScrollArea)
     , questionDisplay(new QuestionDisplay)
-    , buttonIcon_Help(EmbeddedImages::BUTTON_ICON_HELP_160DPI, EmbeddedImages::BUTTON_ICON_HELP_240DPI,
-                      EmbeddedImages::BUTTON_ICON_HELP_320DPI, EmbeddedImages::BUTTON_ICON_HELP_480DPI)
-    , buttonIcon_LeftChevron(EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_160DPI,
-                             EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_240DPI,
-                             EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_320DPI,
-                             EmbeddedImages::BUTTON_ICON_LEFT_CHEVRON_480DPI)
-    , buttonIcon_RightChevron(EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_160DPI,
-                              EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_240DPI,
-                              EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_320DPI,
-                              EmbeddedImages::BUTTON_ICON_RIGHT_CHEVRON_480DPI)
+    , buttonIcon_Help(ButtonIcons::help())
+    , buttonIcon_LeftChevron(ButtonIcons::leftChevron())
+    , buttonIcon_RightChevron(ButtonIcons::rightChevron())
     , app(PLVRMultipleChoiceQuestions::app())
     , tp(app->currentTestParameters())
 {

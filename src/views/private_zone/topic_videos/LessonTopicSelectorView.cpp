@@ -1,5 +1,6 @@
 #include "LessonTopicSelectorView.h"
 
+#include "ButtonIcons.h"
 #include "EmbeddedImages.h"
 #include "LessonTopic.h"
 #include "LessonTopicSelectorHelpView.h"
@@ -53,10 +54,7 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
           QStringLiteral("Only downloaded videos are shown")))
     , grpTopics_None(makeLabel(QStringLiteral("grpTopics_None")))
     , lstTopics(new PracticeList(QStringLiteral("lstTopics")))
-    , btnSettings(makeIconButton(
-          DensityImage(EmbeddedImages::BUTTON_ICON_SETTINGS_160DPI, EmbeddedImages::BUTTON_ICON_SETTINGS_240DPI,
-                       EmbeddedImages::BUTTON_ICON_SETTINGS_320DPI, EmbeddedImages::BUTTON_ICON_SETTINGS_480DPI),
-          QStringLiteral("Settings"), QStringLiteral("btnSettings")))
+    , btnSettings(makeIconButton(ButtonIcons::settings(), QStringLiteral("Settings"), QStringLiteral("btnSettings")))
     , btnHelp(PublicZoneControls::makeHelpButton())
     , app(App::app())
 {
@@ -76,11 +74,7 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
     column->addLayout(makeLegendRow(bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText));
 
     grpTopics_FilterWarning->setObjectName(QStringLiteral("grpTopics_FilterWarning"));
-    const QPixmap warning = DensityImage(EmbeddedImages::BUTTON_ICON_WARNING_SMALL_160DPI,
-                                         EmbeddedImages::BUTTON_ICON_WARNING_SMALL_240DPI,
-                                         EmbeddedImages::BUTTON_ICON_WARNING_SMALL_320DPI,
-                                         EmbeddedImages::BUTTON_ICON_WARNING_SMALL_480DPI)
-                                .pixmap();
+    const QPixmap warning = ButtonIcons::warningSmall().pixmap();
     grpTopics_FilterWarning->setIcon(QIcon(warning));
     grpTopics_FilterWarning->setIconSize(warning.size() / warning.devicePixelRatio());
     grpTopics_FilterWarning->setCursor(Qt::PointingHandCursor);

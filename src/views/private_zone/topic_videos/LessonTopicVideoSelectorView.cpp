@@ -1,7 +1,7 @@
 #include "LessonTopicVideoSelectorView.h"
 
 #include "AppUtils.h"
-#include "EmbeddedImages.h"
+#include "ButtonIcons.h"
 #include "LessonTopicVideoModeSelectorView.h"
 #include "LessonTopicVideoSelectorHelpView.h"
 #include "LessonTopicVideoSelectorRow.h"
@@ -22,38 +22,18 @@
 using App = PLVRMultipleChoiceQuestions;
 using StudyScreenControls::makeIconButton;
 
-namespace {
-DensityImage picture(const QString &at160, const QString &at240, const QString &at320, const QString &at480)
-{
-    return DensityImage(at160, at240, at320, at480);
-}
-} // namespace
-
 LessonTopicVideoSelectorView::LessonTopicVideoSelectorView(QWidget *parent)
     : View(parent)
-    , buttonIcon_Download(picture(EmbeddedImages::BUTTON_ICON_DOWNLOAD_160DPI, EmbeddedImages::BUTTON_ICON_DOWNLOAD_240DPI,
-                                  EmbeddedImages::BUTTON_ICON_DOWNLOAD_320DPI, EmbeddedImages::BUTTON_ICON_DOWNLOAD_480DPI))
-    , buttonIcon_DownloadCancel(picture(EmbeddedImages::BUTTON_ICON_DOWNLOAD_CANCEL_160DPI,
-                                        EmbeddedImages::BUTTON_ICON_DOWNLOAD_CANCEL_240DPI,
-                                        EmbeddedImages::BUTTON_ICON_DOWNLOAD_CANCEL_320DPI,
-                                        EmbeddedImages::BUTTON_ICON_DOWNLOAD_CANCEL_480DPI))
-    , buttonIcon_DownloadDelete(picture(EmbeddedImages::BUTTON_ICON_DOWNLOAD_DELETE_160DPI,
-                                        EmbeddedImages::BUTTON_ICON_DOWNLOAD_DELETE_240DPI,
-                                        EmbeddedImages::BUTTON_ICON_DOWNLOAD_DELETE_320DPI,
-                                        EmbeddedImages::BUTTON_ICON_DOWNLOAD_DELETE_480DPI))
+    , buttonIcon_Download(ButtonIcons::download())
+    , buttonIcon_DownloadCancel(ButtonIcons::downloadCancel())
+    , buttonIcon_DownloadDelete(ButtonIcons::downloadDelete())
     , app(App::app())
     , lstVideos(new PracticeList(QStringLiteral("lstVideos")))
     , btnBack(PublicZoneControls::makeBackButton())
-    , btnDownloadAll(makeIconButton(picture(EmbeddedImages::BUTTON_ICON_DOWNLOAD_ALL_160DPI,
-                                            EmbeddedImages::BUTTON_ICON_DOWNLOAD_ALL_240DPI,
-                                            EmbeddedImages::BUTTON_ICON_DOWNLOAD_ALL_320DPI,
-                                            EmbeddedImages::BUTTON_ICON_DOWNLOAD_ALL_480DPI),
-                                    QStringLiteral("Download all"), QStringLiteral("btnDownloadAll")))
-    , btnDeleteAll(makeIconButton(picture(EmbeddedImages::BUTTON_ICON_DOWNLOAD_DELETE_ALL_160DPI,
-                                          EmbeddedImages::BUTTON_ICON_DOWNLOAD_DELETE_ALL_240DPI,
-                                          EmbeddedImages::BUTTON_ICON_DOWNLOAD_DELETE_ALL_320DPI,
-                                          EmbeddedImages::BUTTON_ICON_DOWNLOAD_DELETE_ALL_480DPI),
-                                  QStringLiteral("Delete all"), QStringLiteral("btnDeleteAll")))
+    , btnDownloadAll(
+          makeIconButton(ButtonIcons::downloadAll(), QStringLiteral("Download all"), QStringLiteral("btnDownloadAll")))
+    , btnDeleteAll(
+          makeIconButton(ButtonIcons::downloadDeleteAll(), QStringLiteral("Delete all"), QStringLiteral("btnDeleteAll")))
     , btnHelp(PublicZoneControls::makeHelpButton())
 {
     setTitle(QStringLiteral("Videos"));
