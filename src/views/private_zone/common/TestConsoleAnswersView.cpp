@@ -1,22 +1,20 @@
 #include "TestConsoleAnswersView.h"
 
 #include "ButtonIcons.h"
+#include "ConsoleControls.h"
 #include "Question.h"
 #include "TestConsoleAnswersHelpView.h"
 #include "TestParameters.h"
 #include "components/QuestionDisplay.h"
 #include "platform/Guard.h"
 #include "skins/FlatButtonSkins.h"
-#include "skins/InitialFadeScrollerSkin.h"
 #include "views/public_zone/PublicZoneControls.h"
 #include "views/private_zone/StudyScreenControls.h"
 
-#include <QColor>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScroller>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -24,7 +22,6 @@
 using PublicZoneControls::pixels;
 
 using StudyScreenControls::makeButton;
-using StudyScreenControls::setIcon;
 
 TestConsoleAnswersView::TestConsoleAnswersView(QWidget *parent)
     : View(parent)
@@ -47,10 +44,7 @@ TestConsoleAnswersView::TestConsoleAnswersView(QWidget *parent)
         throw std::logic_error("the answer review needs a run with questions to review");
     questionDisplay->setReadOnly(true);
 
-    setIcon(btnPrev, buttonIcon_LeftChevron);
-    setIcon(btnNext, buttonIcon_RightChevron);
-    setSkin<FlatButtonWithLeftIconSkin>(btnPrev);
-    setSkin<FlatButtonWithRightIconSkin>(btnNext);
+    ConsoleControls::setUpPrevNext(btnPrev, btnNext, buttonIcon_LeftChevron, buttonIcon_RightChevron);
     setSkin<FlatButtonSkin>(btnNarrative);
     // No wider than its label: the title shares the bar with it.
     btnQuit->setFixedSize(setSkin<FlatButtonNoIconSkin>(btnQuit)->sizeHint());
@@ -66,33 +60,14 @@ TestConsoleAnswersView::TestConsoleAnswersView(QWidget *parent)
     column->addWidget(questionDisplay);
     column->addStretch(1);
 
-    vgMain->setObjectName(QStringLiteral("vgMain"));
-    vgMain->setWidget(content);
-    vgMain->setWidgetResizable(true);
-    vgMain->setFrameShape(QFrame::NoFrame);
-    vgMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QScroller::grabGesture(vgMain->viewport(), QScroller::LeftMouseButtonGesture);
-    new InitialFadeScrollerSkin(vgMain);
-
-    auto *footer = new QWidget;
-    footer->setObjectName(QStringLiteral("answersFooter"));
-    PublicZoneControls::setBackground(footer, QColor(0xE4E8EC));
-    auto *moves = new QHBoxLayout(footer);
+    QHBoxLayout *moves = ConsoleControls::layOutScreen(this, vgMain, content, QStringLiteral("answersFooter"));
     moves->setContentsMargins(pixels(8), pixels(6), pixels(8), pixels(6));
     moves->setSpacing(pixels(8));
     moves->addWidget(btnPrev);
     moves->addWidget(btnNarrative, 1);
     moves->addWidget(btnNext);
 
-    auto *screen = new QVBoxLayout(this);
-    screen->setContentsMargins(0, 0, 0, 0);
-    screen->setSpacing(0);
-    screen->addWidget(vgMain, 1);
-    screen->addWidget(footer);
-
-    auto connectClick = [this](QPushButton *button, const char *where, void (TestConsoleAnswersView::*handler)()) {
-        connect(button, &QPushButton::clicked, this, guarded(where, [this, handler] { (this->*handler)(); }));
-    };
+    const auto connectClick = ConsoleControls::clickConnector(this);
     connectClick(btnPrev, "TestConsoleAnswersView::btnPrev", &TestConsoleAnswersView::btnPrev_clickHandler);
     connectClick(btnNext, "TestConsoleAnswersView::btnNext", &TestConsoleAnswersView::btnNext_clickHandler);
     connectClick(btnNarrative, "TestConsoleAnswersView::btnNarrative",

@@ -1,6 +1,7 @@
 #include "TestConsoleResultsView.h"
 
 #include "CaseStudy.h"
+#include "ConsoleControls.h"
 #include "DAL.h"
 #include "Question.h"
 #include "TestConsoleAnswersView.h"
@@ -153,9 +154,7 @@ TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
     screen->addWidget(body, 1);
     screen->addWidget(footer);
 
-    auto connectClick = [this](QPushButton *button, const char *where, void (TestConsoleResultsView::*handler)()) {
-        connect(button, &QPushButton::clicked, this, guarded(where, [this, handler] { (this->*handler)(); }));
-    };
+    const auto connectClick = ConsoleControls::clickConnector(this);
     connectClick(btnAddToMyQuestions, "TestConsoleResultsView::btnAddToMyQuestions",
                  &TestConsoleResultsView::btnAddToMyQuestions_clickHandler);
     connectClick(btnRemoveFromMyQuestions, "TestConsoleResultsView::btnRemoveFromMyQuestions",

@@ -2,6 +2,7 @@
 
 #include "Answer.h"
 #include "ButtonIcons.h"
+#include "ConsoleControls.h"
 #include "MockTestCountdown.h"
 #include "Question.h"
 #include "RandomPermutation.h"
@@ -14,7 +15,6 @@
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
-#include "skins/InitialFadeScrollerSkin.h"
 #include "views/private_zone/StudyScreenControls.h"
 #include "views/public_zone/PublicZoneControls.h"
 
@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScroller>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -79,11 +78,8 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     if (!tp || tp->questions.isEmpty())
         throw std::logic_error("the question console needs a run with questions");
 
-    setIcon(btnPrev, buttonIcon_LeftChevron);
-    setIcon(btnNext, buttonIcon_RightChevron);
+    ConsoleControls::setUpPrevNext(btnPrev, btnNext, buttonIcon_LeftChevron, buttonIcon_RightChevron);
     setIcon(btnHelp, buttonIcon_Help);
-    setSkin<FlatButtonWithLeftIconSkin>(btnPrev);
-    setSkin<FlatButtonWithRightIconSkin>(btnNext);
     setSkin<FlatButtonSkin>(btnReview);
     setSkin<FlatButtonSkinBlue>(btnToggleFlagged);
     setSkin<FlatButtonSkinGreen>(btnToggleMyQuestions);
@@ -119,30 +115,13 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     column->addWidget(grpAssistanceFeatures);
     column->addStretch(1);
 
-    vgMain->setObjectName(QStringLiteral("vgMain"));
-    vgMain->setWidget(content);
-    vgMain->setWidgetResizable(true);
-    vgMain->setFrameShape(QFrame::NoFrame);
-    vgMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QScroller::grabGesture(vgMain->viewport(), QScroller::LeftMouseButtonGesture);
-    new InitialFadeScrollerSkin(vgMain);
-
     // Moving through the test stays at the foot of the screen.
-    auto *footer = new QWidget;
-    footer->setObjectName(QStringLiteral("consoleFooter"));
-    PublicZoneControls::setBackground(footer, QColor(0xE4E8EC));
-    auto *moves = new QHBoxLayout(footer);
+    QHBoxLayout *moves = ConsoleControls::layOutScreen(this, vgMain, content, QStringLiteral("consoleFooter"));
     moves->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
     moves->setSpacing(pixels(GAP));
     moves->addWidget(btnPrev);
     moves->addWidget(btnReview, 1);
     moves->addWidget(btnNext);
-
-    auto *screen = new QVBoxLayout(this);
-    screen->setContentsMargins(0, 0, 0, 0);
-    screen->setSpacing(0);
-    screen->addWidget(vgMain, 1);
-    screen->addWidget(footer);
 
     // The run's kind decides what the action bar holds (it shows every control it is given):
     // the remaining time takes the help button's place in a mock test, which has no aids.
@@ -157,9 +136,7 @@ TestConsoleView::TestConsoleView(QWidget *parent)
         countdown = new MockTestCountdown(btnTimeRemaining, tp, app->dialogs(), TIME_UP_MESSAGE,
                                           [this] { showResults(); }, this);
 
-    auto connectClick = [this](QPushButton *button, const char *where, void (TestConsoleView::*handler)()) {
-        connect(button, &QPushButton::clicked, this, guarded(where, [this, handler] { (this->*handler)(); }));
-    };
+    const auto connectClick = ConsoleControls::clickConnector(this);
     connectClick(btnPrev, "TestConsoleView::btnPrev", &TestConsoleView::btnPrev_clickHandler);
     connectClick(btnNext, "TestConsoleView::btnNext", &TestConsoleView::btnNext_clickHandler);
     connectClick(btnReview, "TestConsoleView::btnReview", &TestConsoleView::btnReview_clickHandler);
