@@ -5,7 +5,7 @@
 #include "ModuleSelectorView.h"
 #include "ModuleTestTypeSelectorView.h"
 #include "PLVRMultipleChoiceQuestions.h"
-#include "PracticeList.h"
+#include "PracticeListControls.h"
 #include "Question.h"
 #include "TestParameters.h"
 #include "TopicSelectorHelpView.h"
@@ -95,11 +95,9 @@ TopicSelectorView::TopicSelectorView(QWidget *parent)
     layout->addWidget(lstTopics, 1);
 
     setRightContent({btnHelp});
-    // A tap (or Enter on the current row) chooses; a mere change of the current row does not.
-    const auto chosen = guarded("TopicSelectorView::lstTopics_changeHandler",
-                                [this](QListWidgetItem *item) { lstTopics_changeHandler(item); });
-    connect(lstTopics, &QListWidget::itemClicked, this, chosen);
-    connect(lstTopics, &QListWidget::itemActivated, this, chosen);
+    PracticeListControls::connectTaps(this, lstTopics,
+                                      guarded("TopicSelectorView::lstTopics_changeHandler",
+                                              [this](QListWidgetItem *item) { lstTopics_changeHandler(item); }));
     connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_clickHandler(); });
 }
 
@@ -164,28 +162,19 @@ void TopicSelectorView::loadData()
                                                m, m > 0 ? 0 : 1, 0, 0, 0, m, n + 1));
     }
     topics = records;
-    lstTopics->clear();
-    for (const auto &topic : std::as_const(topics)) {
-        auto *row = new TopicSelectorRow(iconRightArrow);
-        row->setData(topic);
-        lstTopics->addRow(row);
-    }
+    PracticeListControls::fill<TopicSelectorRow>(lstTopics, topics, iconRightArrow);
 }
 
 void TopicSelectorView::deselectItem()
 {
-    lstTopics->clearSelection();
-    lstTopics->setCurrentRow(-1);
+    PracticeListControls::deselect(lstTopics);
 }
 
 void TopicSelectorView::lstTopics_changeHandler(QListWidgetItem *item)
 {
-    // Taps reaching a screen that is already leaving (the second click of a double click) are ignored.
-    if (!item || !isActive() || !navigator())
-        return;
-    const int index = lstTopics->row(item);
+    const int index = PracticeListControls::tappedIndex(*this, lstTopics, item, topics.size());
     const auto user = app->currentUser();
-    if (index < 0 || index >= topics.size() || !user)
+    if (index < 0 || !user)
         return;
     lstTopics->setCurrentItem(item);
     const std::shared_ptr<Topic> topic = topics.at(index);

@@ -16,7 +16,7 @@
 #include "skins/FlatButtonSkins.h"
 #include "skins/FlatPalette.h"
 #include "views/private_zone/StudyScreenControls.h"
-#include "views/private_zone/topic_tests/PracticeList.h"
+#include "views/private_zone/topic_tests/PracticeListControls.h"
 #include "views/public_zone/PublicZoneControls.h"
 
 #include <QLabel>
@@ -100,11 +100,9 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
     PublicZoneControls::setBackground(this, Qt::white);
 
     setRightContent({btnSettings, btnHelp});
-    // A tap (or Enter on the current row) chooses; a mere change of the current row does not.
-    const auto chosen = guarded("LessonTopicSelectorView::lstTopics_changeHandler",
-                                [this](QListWidgetItem *item) { lstTopics_changeHandler(item); });
-    connect(lstTopics, &QListWidget::itemClicked, this, chosen);
-    connect(lstTopics, &QListWidget::itemActivated, this, chosen);
+    PracticeListControls::connectTaps(this, lstTopics,
+                                      guarded("LessonTopicSelectorView::lstTopics_changeHandler",
+                                              [this](QListWidgetItem *item) { lstTopics_changeHandler(item); }));
     connect(btnSettings, &QPushButton::clicked, this,
             guarded("LessonTopicSelectorView::btnSettings", [this] { btnSettings_clickHandler(); }));
     connect(grpTopics_FilterWarning, &QPushButton::clicked, this,
@@ -181,29 +179,20 @@ void LessonTopicSelectorView::loadData()
     grpTopics_FilterWarning->setVisible(app->onlyShowOfflineLessonVideos);
 
     topics = records;
-    lstTopics->clear();
-    for (const auto &topic : std::as_const(topics)) {
-        auto *row = new LessonTopicSelectorRow(iconRightArrow);
-        row->setData(topic);
-        lstTopics->addRow(row);
-    }
+    PracticeListControls::fill<LessonTopicSelectorRow>(lstTopics, topics, iconRightArrow);
     grpTopics_None->setVisible(topics.isEmpty());
     lstTopics->setVisible(!topics.isEmpty());
 }
 
 void LessonTopicSelectorView::deselectItem()
 {
-    lstTopics->clearSelection();
-    lstTopics->setCurrentRow(-1);
+    PracticeListControls::deselect(lstTopics);
 }
 
 void LessonTopicSelectorView::lstTopics_changeHandler(QListWidgetItem *item)
 {
-    // Taps reaching a screen that is already leaving (the second click of a double click) are ignored.
-    if (!item || !isActive() || !navigator())
-        return;
-    const int index = lstTopics->row(item);
-    if (index < 0 || index >= topics.size())
+    const int index = PracticeListControls::tappedIndex(*this, lstTopics, item, topics.size());
+    if (index < 0)
         return;
     const std::shared_ptr<LessonTopic> topic = topics.at(index);
     app->setCurrentLessonTopic(topic);
