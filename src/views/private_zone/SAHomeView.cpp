@@ -2,6 +2,7 @@
 
 #include "ButtonIcons.h"
 #include "DateUtils.h"
+#include "LegendRow.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "Question.h"
 #include "SAHomeHelpView.h"
@@ -155,20 +156,12 @@ void SAHomeView::loadData()
     const int notSeen = user->numberOfQuestionsNeverSeen();
     using App = PLVRMultipleChoiceQuestions;
 
-    showSegments(bcQuestions, {BarChartElement(correct, QStringLiteral("Correct"), App::BAR_CHART_COLOR_GREEN),
-                               BarChartElement(incorrect, QStringLiteral("Incorrect"), App::BAR_CHART_COLOR_RED),
-                               BarChartElement(notSeen, QStringLiteral("Not seen"), App::BAR_CHART_COLOR_NEUTRAL)});
-
-    lblQuestionsCorrect->setText(QString::number(correct));
-    lblQuestionsCorrectText->setText(QStringLiteral("correctly answered question") + plural(correct));
-    showSegments(bcQuestionsCorrect, {BarChartElement(1, QStringLiteral("Correct"), App::BAR_CHART_COLOR_GREEN)});
-    lblQuestionsIncorrect->setText(QString::number(incorrect));
-    lblQuestionsIncorrectText->setText(QStringLiteral("incorrectly answered question") + plural(incorrect));
-    showSegments(bcQuestionsIncorrect, {BarChartElement(1, QStringLiteral("Incorrect"), App::BAR_CHART_COLOR_RED)});
-    lblQuestionsNotYetSeen->setText(QString::number(notSeen));
-    lblQuestionsNotYetSeenText->setText(QStringLiteral("question") + plural(notSeen) + QStringLiteral(" not yet seen"));
-    showSegments(bcQuestionsNotYetSeen,
-                 {BarChartElement(1, QStringLiteral("Not seen"), App::BAR_CHART_COLOR_NEUTRAL)});
+    LegendRow::showAnswerTally(bcQuestions, {bcQuestionsCorrect, lblQuestionsCorrect, lblQuestionsCorrectText},
+                               {bcQuestionsIncorrect, lblQuestionsIncorrect, lblQuestionsIncorrectText}, correct,
+                               incorrect, notSeen);
+    LegendRow::show({bcQuestionsNotYetSeen, lblQuestionsNotYetSeen, lblQuestionsNotYetSeenText}, notSeen,
+                    QStringLiteral("question") + plural(notSeen) + QStringLiteral(" not yet seen"),
+                    QStringLiteral("Not seen"), App::BAR_CHART_COLOR_NEUTRAL);
 
     const qint32 synced = user->dateLastSynced();
     lblDateLastSynced->setText(

@@ -12,6 +12,7 @@
 #include "components/HorizontalStackedBarChart.h"
 #include "platform/Guard.h"
 #include "skins/FlatButtonSkins.h"
+#include "views/private_zone/LegendRow.h"
 #include "views/private_zone/ScreenSync.h"
 #include "views/private_zone/StudyScreenControls.h"
 #include "views/public_zone/PublicZoneControls.h"
@@ -279,21 +280,12 @@ void TestConsoleResultsView::display()
     const int notFullyAnswered = s.numberOfQuestionsNotFullyAnswered;
     const int incorrect = s.numberOfQuestions - correct - notFullyAnswered;
 
-    showSegments(bcResults, {BarChartElement(correct, QStringLiteral("Correct"), App::BAR_CHART_COLOR_GREEN),
-                             BarChartElement(incorrect, QStringLiteral("Incorrect"), App::BAR_CHART_COLOR_RED),
-                             BarChartElement(notFullyAnswered, QStringLiteral("Not seen"), App::BAR_CHART_COLOR_NEUTRAL)});
-
-    lblQuestionsCorrect->setText(QString::number(correct));
-    lblQuestionsCorrectText->setText(QStringLiteral("correctly answered question") + plural(correct));
-    showSegments(bcQuestionsCorrect, {BarChartElement(1, QStringLiteral("Correct"), App::BAR_CHART_COLOR_GREEN)});
-    lblQuestionsIncorrect->setText(QString::number(incorrect));
-    lblQuestionsIncorrectText->setText(QStringLiteral("incorrectly answered question") + plural(incorrect));
-    showSegments(bcQuestionsIncorrect, {BarChartElement(1, QStringLiteral("Incorrect"), App::BAR_CHART_COLOR_RED)});
-    lblQuestionsIncomplete->setText(QString::number(notFullyAnswered));
-    lblQuestionsIncompleteText->setText(QStringLiteral("question") + plural(notFullyAnswered)
-                                        + QStringLiteral(" not fully answered"));
-    showSegments(bcQuestionsIncomplete,
-                 {BarChartElement(1, QStringLiteral("Not fully answered"), App::BAR_CHART_COLOR_NEUTRAL)});
+    LegendRow::showAnswerTally(bcResults, {bcQuestionsCorrect, lblQuestionsCorrect, lblQuestionsCorrectText},
+                               {bcQuestionsIncorrect, lblQuestionsIncorrect, lblQuestionsIncorrectText}, correct,
+                               incorrect, notFullyAnswered);
+    LegendRow::show({bcQuestionsIncomplete, lblQuestionsIncomplete, lblQuestionsIncompleteText}, notFullyAnswered,
+                    QStringLiteral("question") + plural(notFullyAnswered) + QStringLiteral(" not fully answered"),
+                    QStringLiteral("Not fully answered"), App::BAR_CHART_COLOR_NEUTRAL);
 
     lblYourScore->setText(QString::number(roundedPercent(correct, s.numberOfQuestions)) + QStringLiteral("%"));
 
