@@ -25,8 +25,9 @@ inline benchmark::internal::Benchmark *withFastest(benchmark::internal::Benchmar
     return b->ComputeStatistics("min", fastest);
 }
 
-// The command line with repetitions, interleaving and a table of aggregates added, unless the
-// caller chose the repetitions. The strings live as long as the program.
+// The command line with repetitions, interleaving and a table of aggregates put first, unless the
+// caller chose the repetitions; the caller's own flags come after, so they win. The strings live
+// as long as the program.
 inline std::vector<char *> withRepetitions(int argc, char **argv, int repetitions)
 {
     static std::vector<std::string> added;
@@ -37,8 +38,10 @@ inline std::vector<char *> withRepetitions(int argc, char **argv, int repetition
     }
     added = {"--benchmark_repetitions=" + std::to_string(repetitions), "--benchmark_enable_random_interleaving=true",
              "--benchmark_display_aggregates_only=true"};
+    args.resize(1);
     for (std::string &arg : added)
         args.push_back(arg.data());
+    args.insert(args.end(), argv + 1, argv + argc);
     return args;
 }
 

@@ -11,6 +11,7 @@
 #include "OfflineCredential.h"
 #include "Question.h"
 #include "User.h"
+#include "FastestTimes.h"
 #include "Paths.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include "FastestTimes.h"
 #include <sqlite3.h>
 
 #include <array>

@@ -9,6 +9,7 @@
 #include "ObjectContext.h"
 #include "Question.h"
 #include "RandomPermutation.h"
+#include "FastestTimes.h"
 #include "Paths.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include "FastestTimes.h"
 #include <sqlite3.h>
 
 #include <algorithm>

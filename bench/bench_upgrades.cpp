@@ -4,6 +4,7 @@
 // of five interleaved repetitions.
 #include "DAL.h"
 #include "SchemaUpgrades.h"
+#include "FastestTimes.h"
 #include "Paths.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include "FastestTimes.h"
 #include <sqlite3.h>
 
 #include <cstdio>

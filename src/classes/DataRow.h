@@ -104,17 +104,14 @@ public:
 private:
     const QVariant *find(const QString &name) const
     {
-        // Lengths first: most names differ in length, and that test is inline.
-        const qsizetype length = name.size();
         if (m_names) {
             for (qsizetype i = 0; i < m_values.size(); ++i) {
-                const QString &key = m_names->at(i);
-                if (key.size() == length && key == name)
+                if (m_names->at(i) == name)
                     return &m_values.at(i);
             }
         }
         for (const auto &[key, value] : m_extra) {
-            if (key.size() == length && key == name)
+            if (key == name)
                 return &value;
         }
         return nullptr;
