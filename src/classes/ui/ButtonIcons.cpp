@@ -90,4 +90,10 @@ DensityImage downloadDeleteAll()
             EmbeddedImages::BUTTON_ICON_DOWNLOAD_DELETE_ALL_480DPI};
 }
 
+DensityImage listItemRightArrow()
+{
+    return {EmbeddedImages::LIST_ITEM_RIGHT_ARROW_160DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_240DPI,
+            EmbeddedImages::LIST_ITEM_RIGHT_ARROW_320DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_480DPI};
+}
+
 } // namespace ButtonIcons

@@ -19,4 +19,6 @@ DensityImage downloadAll();
 DensityImage downloadCancel();
 DensityImage downloadDelete();
 DensityImage downloadDeleteAll();
+// The arrow at the end of a list row.
+DensityImage listItemRightArrow();
 } // namespace ButtonIcons

@@ -1,5 +1,6 @@
 #include "OtherAppsView.h"
 
+#include "ButtonIcons.h"
 #include "EmbeddedImages.h"
 #include "OtherAppsHelpView.h"
 #include "OtherAppsRow.h"
@@ -21,8 +22,7 @@ using namespace PublicZoneControls;
 OtherAppsView::OtherAppsView(QWidget *parent)
     : View(parent)
     , lstOtherApps(new QListWidget)
-    , iconRightArrow(EmbeddedImages::LIST_ITEM_RIGHT_ARROW_160DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_240DPI,
-                     EmbeddedImages::LIST_ITEM_RIGHT_ARROW_320DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_480DPI)
+    , iconRightArrow(ButtonIcons::listItemRightArrow())
     , iconHazardPerception(EmbeddedImages::OTHER_APPS_HAZARD_PERCEPTION_160DPI,
                            EmbeddedImages::OTHER_APPS_HAZARD_PERCEPTION_240DPI,
                            EmbeddedImages::OTHER_APPS_HAZARD_PERCEPTION_320DPI)

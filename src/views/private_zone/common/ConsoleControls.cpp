@@ -1,6 +1,7 @@
 #include "ConsoleControls.h"
 
 #include "platform/DensityImage.h"
+#include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/InitialFadeScrollerSkin.h"
 #include "views/private_zone/StudyScreenControls.h"
@@ -23,6 +24,28 @@ void setUpPrevNext(QPushButton *btnPrev, QPushButton *btnNext, const DensityImag
     setSkin<FlatButtonWithRightIconSkin>(btnNext);
 }
 
+QVBoxLayout *makeContentColumn(QWidget *content, const QString &objectName)
+{
+    using namespace LayoutMetrics;
+    content->setObjectName(objectName);
+    PublicZoneControls::setBackground(content, Qt::white);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(pixels(MARGIN), pixels(MARGIN), pixels(MARGIN), pixels(MARGIN));
+    column->setSpacing(pixels(SPACING));
+    return column;
+}
+
+QHBoxLayout *makeFooter(QWidget *footer, const QString &objectName)
+{
+    using namespace LayoutMetrics;
+    footer->setObjectName(objectName);
+    PublicZoneControls::setBackground(footer, QColor(0xE4E8EC));
+    auto *row = new QHBoxLayout(footer);
+    row->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
+    row->setSpacing(pixels(GAP));
+    return row;
+}
+
 QHBoxLayout *layOutScreen(QWidget *screen, QScrollArea *vgMain, QWidget *content, const QString &footerName)
 {
     vgMain->setObjectName(QStringLiteral("vgMain"));
@@ -34,9 +57,7 @@ QHBoxLayout *layOutScreen(QWidget *screen, QScrollArea *vgMain, QWidget *content
     new InitialFadeScrollerSkin(vgMain);
 
     auto *footer = new QWidget;
-    footer->setObjectName(footerName);
-    PublicZoneControls::setBackground(footer, QColor(0xE4E8EC));
-    auto *moves = new QHBoxLayout(footer);
+    QHBoxLayout *moves = makeFooter(footer, footerName);
 
     auto *column = new QVBoxLayout(screen);
     column->setContentsMargins(0, 0, 0, 0);

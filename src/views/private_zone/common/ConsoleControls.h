@@ -8,6 +8,7 @@
 class DensityImage;
 class QHBoxLayout;
 class QScrollArea;
+class QVBoxLayout;
 class QWidget;
 
 // What the question console and the answer review share: the way through the questions, the
@@ -16,8 +17,13 @@ namespace ConsoleControls {
 // Prev wears its chevron on the left, Next on the right.
 void setUpPrevNext(QPushButton *btnPrev, QPushButton *btnNext, const DensityImage &leftChevron,
                    const DensityImage &rightChevron);
+// The white column the question is shown in, with the screen's margins.
+QVBoxLayout *makeContentColumn(QWidget *content, const QString &objectName);
+// The grey bar at the foot of a test screen. Returns its row, with the bar's margins and
+// spacing, for the screen's buttons.
+QHBoxLayout *makeFooter(QWidget *footer, const QString &objectName);
 // The question scrolls in vgMain above a footer that stays at the foot of the screen. Returns
-// the footer's row, for the screen's own margins and buttons.
+// the footer's row, for the screen's buttons.
 QHBoxLayout *layOutScreen(QWidget *screen, QScrollArea *vgMain, QWidget *content, const QString &footerName);
 
 // Connects a button's clicks to one of the screen's handlers, each run through the guard.

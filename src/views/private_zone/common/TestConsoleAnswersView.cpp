@@ -52,17 +52,11 @@ TestConsoleAnswersView::TestConsoleAnswersView(QWidget *parent)
     setRightContent({btnHelp});
 
     auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("answersContent"));
-    PublicZoneControls::setBackground(content, Qt::white);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(pixels(12), pixels(12), pixels(12), pixels(12));
-    column->setSpacing(pixels(12));
+    QVBoxLayout *column = ConsoleControls::makeContentColumn(content, QStringLiteral("answersContent"));
     column->addWidget(questionDisplay);
     column->addStretch(1);
 
     QHBoxLayout *moves = ConsoleControls::layOutScreen(this, vgMain, content, QStringLiteral("answersFooter"));
-    moves->setContentsMargins(pixels(8), pixels(6), pixels(8), pixels(6));
-    moves->setSpacing(pixels(8));
     moves->addWidget(btnPrev);
     moves->addWidget(btnNarrative, 1);
     moves->addWidget(btnNext);

@@ -17,7 +17,6 @@
 #include "views/private_zone/StudyScreenControls.h"
 #include "views/public_zone/PublicZoneControls.h"
 
-#include <QColor>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,9 +38,9 @@ QWidget *makeOffer(const QString &objectName, const QString &explanation, QPushB
     auto *group = new QWidget;
     group->setObjectName(objectName);
     auto *layout = new QVBoxLayout(group);
-    layout->setContentsMargins(0, pixels(4), 0, pixels(4));
-    layout->setSpacing(pixels(6));
-    QLabel *text = makeLabel(objectName + QStringLiteral("Text"), 14);
+    layout->setContentsMargins(0, pixels(LayoutMetrics::GAP), 0, pixels(LayoutMetrics::GAP));
+    layout->setSpacing(pixels(LayoutMetrics::GAP));
+    QLabel *text = makeLabel(objectName + QStringLiteral("Text"), LayoutMetrics::TEXT_SMALL);
     text->setText(explanation);
     layout->addWidget(text);
     layout->addWidget(button);
@@ -52,17 +51,17 @@ QWidget *makeOffer(const QString &objectName, const QString &explanation, QPushB
 TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
     : View(parent)
     , bcResults(makeMainBar(QStringLiteral("bcResults")))
-    , lblQuestionsCorrect(makeLabel(QStringLiteral("lblQuestionsCorrect"), 15, true))
+    , lblQuestionsCorrect(makeLabel(QStringLiteral("lblQuestionsCorrect"), LayoutMetrics::TEXT_BODY, true))
     , lblQuestionsCorrectText(makeLabel(QStringLiteral("lblQuestionsCorrectText")))
     , bcQuestionsCorrect(makeSwatch(QStringLiteral("bcQuestionsCorrect")))
-    , lblQuestionsIncorrect(makeLabel(QStringLiteral("lblQuestionsIncorrect"), 15, true))
+    , lblQuestionsIncorrect(makeLabel(QStringLiteral("lblQuestionsIncorrect"), LayoutMetrics::TEXT_BODY, true))
     , lblQuestionsIncorrectText(makeLabel(QStringLiteral("lblQuestionsIncorrectText")))
     , bcQuestionsIncorrect(makeSwatch(QStringLiteral("bcQuestionsIncorrect")))
-    , lblQuestionsIncomplete(makeLabel(QStringLiteral("lblQuestionsIncomplete"), 15, true))
+    , lblQuestionsIncomplete(makeLabel(QStringLiteral("lblQuestionsIncomplete"), LayoutMetrics::TEXT_BODY, true))
     , lblQuestionsIncompleteText(makeLabel(QStringLiteral("lblQuestionsIncompleteText")))
     , bcQuestionsIncomplete(makeSwatch(QStringLiteral("bcQuestionsIncomplete")))
     , lblYourScore(makeLabel(QStringLiteral("lblYourScore"), 40, true))
-    , lblScoreFeedback(makeLabel(QStringLiteral("lblScoreFeedback"), 15))
+    , lblScoreFeedback(makeLabel(QStringLiteral("lblScoreFeedback")))
     , btnAddToMyQuestions(makeButton(QStringLiteral("btnAddToMyQuestions"), QStringLiteral("Add to My Questions")))
     , btnRemoveFromMyQuestions(
           makeButton(QStringLiteral("btnRemoveFromMyQuestions"), QStringLiteral("Remove from My Questions")))
@@ -113,7 +112,7 @@ TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
 
     lblYourScore->setAlignment(Qt::AlignCenter);
     lblYourScore->setWordWrap(false);
-    QLabel *lblYourScoreCaption = makeLabel(QStringLiteral("lblYourScoreCaption"), 15);
+    QLabel *lblYourScoreCaption = makeLabel(QStringLiteral("lblYourScoreCaption"));
     lblYourScoreCaption->setText(QStringLiteral("Your score"));
     lblYourScoreCaption->setAlignment(Qt::AlignCenter);
     lblScoreFeedback->setAlignment(Qt::AlignCenter);
@@ -122,19 +121,20 @@ TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
     content->setObjectName(QStringLiteral("resultsContent"));
     PublicZoneControls::setBackground(content, Qt::white);
     auto *layout = new QVBoxLayout(content);
-    const int margin = pixels(LayoutMetrics::MARGIN);
-    layout->setContentsMargins(margin, pixels(12), margin, margin);
-    layout->setSpacing(pixels(8));
+    using namespace LayoutMetrics;
+    const int margin = pixels(MARGIN);
+    layout->setContentsMargins(margin, pixels(SPACING), margin, margin);
+    layout->setSpacing(pixels(GAP));
     layout->addWidget(lblYourScoreCaption);
     layout->addWidget(lblYourScore);
     layout->addWidget(lblScoreFeedback);
-    layout->addSpacing(pixels(4));
+    layout->addSpacing(pixels(GAP));
     layout->addWidget(bcResults);
-    layout->addSpacing(pixels(4));
+    layout->addSpacing(pixels(GAP));
     layout->addLayout(makeLegendRow(bcQuestionsCorrect, lblQuestionsCorrect, lblQuestionsCorrectText));
     layout->addLayout(makeLegendRow(bcQuestionsIncorrect, lblQuestionsIncorrect, lblQuestionsIncorrectText));
     layout->addLayout(makeLegendRow(bcQuestionsIncomplete, lblQuestionsIncomplete, lblQuestionsIncompleteText));
-    layout->addSpacing(pixels(8));
+    layout->addSpacing(pixels(GAP));
     for (QWidget *offer : {grpAddToMyQuestions, grpRemoveFromMyQuestions, grpSyncMyQuestions,
                            grpShowIncorrectlyAnsweredQuestions, grpSyncWithServer})
         layout->addWidget(offer);
@@ -144,11 +144,7 @@ TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
     auto *body = new QWidget;
     PublicZoneControls::fillWithScroller(body, new QScrollArea, content);
     auto *footer = new QWidget;
-    footer->setObjectName(QStringLiteral("resultsFooter"));
-    PublicZoneControls::setBackground(footer, QColor(0xE4E8EC));
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(pixels(8), pixels(6), pixels(8), pixels(6));
-    footerLayout->addWidget(btnBackToModules);
+    ConsoleControls::makeFooter(footer, QStringLiteral("resultsFooter"))->addWidget(btnBackToModules);
     auto *screen = new QVBoxLayout(this);
     screen->setContentsMargins(0, 0, 0, 0);
     screen->setSpacing(0);

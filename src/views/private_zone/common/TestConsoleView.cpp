@@ -93,12 +93,8 @@ TestConsoleView::TestConsoleView(QWidget *parent)
 
     // The scrolling content: the question, then what the learner can do with it.
     auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("consoleContent"));
-    PublicZoneControls::setBackground(content, Qt::white);
+    QVBoxLayout *column = ConsoleControls::makeContentColumn(content, QStringLiteral("consoleContent"));
     using namespace LayoutMetrics;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(pixels(MARGIN), pixels(MARGIN), pixels(MARGIN), pixels(MARGIN));
-    column->setSpacing(pixels(SPACING));
     column->addWidget(questionDisplay);
     auto *marks = new QHBoxLayout;
     marks->setSpacing(pixels(GAP));
@@ -117,8 +113,6 @@ TestConsoleView::TestConsoleView(QWidget *parent)
 
     // Moving through the test stays at the foot of the screen.
     QHBoxLayout *moves = ConsoleControls::layOutScreen(this, vgMain, content, QStringLiteral("consoleFooter"));
-    moves->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
-    moves->setSpacing(pixels(GAP));
     moves->addWidget(btnPrev);
     moves->addWidget(btnReview, 1);
     moves->addWidget(btnNext);

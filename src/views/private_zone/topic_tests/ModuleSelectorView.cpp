@@ -1,5 +1,6 @@
 #include "ModuleSelectorView.h"
 
+#include "ButtonIcons.h"
 #include "EmbeddedImages.h"
 #include "Module.h"
 #include "ModuleSelectorHelpView.h"
@@ -23,8 +24,7 @@ using namespace PublicZoneControls;
 
 ModuleSelectorView::ModuleSelectorView(QWidget *parent)
     : View(parent)
-    , iconRightArrow(EmbeddedImages::LIST_ITEM_RIGHT_ARROW_160DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_240DPI,
-                     EmbeddedImages::LIST_ITEM_RIGHT_ARROW_320DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_480DPI)
+    , iconRightArrow(ButtonIcons::listItemRightArrow())
     , btnBack(PracticeControls::makeIconBackButton())
     , btnHelp(makeHelpButton())
     , lblTopicName(PracticeControls::makeNameLabel(QStringLiteral("lblTopicName")))

@@ -1,5 +1,6 @@
 #include "ModuleTestTypeSelectorView.h"
 
+#include "ButtonIcons.h"
 #include "EmbeddedImages.h"
 #include "Module.h"
 #include "ModuleTestType.h"
@@ -73,8 +74,7 @@ const ModuleTestTypeSelectorView::Fetch *ModuleTestTypeSelectorView::fetchFor(co
 
 ModuleTestTypeSelectorView::ModuleTestTypeSelectorView(QWidget *parent)
     : View(parent)
-    , iconRightArrow(EmbeddedImages::LIST_ITEM_RIGHT_ARROW_160DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_240DPI,
-                     EmbeddedImages::LIST_ITEM_RIGHT_ARROW_320DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_480DPI)
+    , iconRightArrow(ButtonIcons::listItemRightArrow())
     , btnBack(PracticeControls::makeIconBackButton())
     , btnHelp(makeHelpButton())
     , lblHeading(PracticeControls::makeNameLabel(QStringLiteral("lblHeading")))

@@ -1,5 +1,6 @@
 #include "PracticeControls.h"
 
+#include "components/HorizontalStackedBarChart.h"
 #include "platform/DensityImage.h"
 #include "platform/LayoutMetrics.h"
 #include "views/public_zone/PublicZoneControls.h"
@@ -43,6 +44,49 @@ QLabel *makeArrow(const DensityImage &icon)
     label->setObjectName(QStringLiteral("imgItemRight"));
     label->setPixmap(icon.pixmap());
     return label;
+}
+
+QLabel *makeProgressCaption(const QString &objectName, bool bold)
+{
+    auto *label = new QLabel;
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_SMALL, bold);
+    FlatPalette::setTextColor(label, FlatPalette::bodyText());
+    return label;
+}
+
+HorizontalStackedBarChart *makeProgressSwatch(const QString &objectName)
+{
+    auto *chart = new HorizontalStackedBarChart;
+    chart->setObjectName(objectName);
+    chart->setShowBorder(false);
+    chart->setFixedSize(pixels(12), pixels(12));
+    return chart;
+}
+
+QWidget *makeProgressPanel(HorizontalStackedBarChart *bar, const QList<LegendLine> &lines)
+{
+    using namespace LayoutMetrics;
+    bar->setFixedHeight(pixels(20));
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("grpProgress"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(
+        QStringLiteral("#grpProgress { background: white; border-bottom: 1px solid %1; }").arg(FlatPalette::rule().name()));
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(pixels(SPACING), pixels(SPACING), pixels(SPACING), pixels(SPACING));
+    column->setSpacing(pixels(GAP));
+    column->addWidget(bar);
+    for (const LegendLine &line : lines) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(pixels(GAP));
+        row->addWidget(line.swatch, 0, Qt::AlignVCenter);
+        row->addWidget(line.count, 0, Qt::AlignVCenter);
+        row->addWidget(line.text, 1, Qt::AlignVCenter);
+        column->addLayout(row);
+    }
+    return panel;
 }
 
 QWidget *makeRule(const QString &objectName)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class DensityImage;
+class HorizontalStackedBarChart;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -26,6 +27,17 @@ QHBoxLayout *makeRowLayout(QWidget *group);
 // list draws the selection and takes the taps, so the row lets them through.
 void layOutListRow(QWidget *row, QWidget *graphic, const QList<QWidget *> &texts, QWidget *arrow,
                    QWidget *topRule = nullptr);
+// The topic lists' progress panel: a caption of the legend (a count in bold, or its words), a
+// swatch, and the white panel holding the bar over its legend rows (swatch, count, words).
+QLabel *makeProgressCaption(const QString &objectName, bool bold);
+HorizontalStackedBarChart *makeProgressSwatch(const QString &objectName);
+struct LegendLine
+{
+    HorizontalStackedBarChart *swatch;
+    QLabel *count;
+    QLabel *text;
+};
+QWidget *makeProgressPanel(HorizontalStackedBarChart *bar, const QList<LegendLine> &lines);
 // The action bar's back button as a chevron alone: the long titles of the module and
 // test-type lists need the room a "Back" label would take.
 QPushButton *makeIconBackButton();

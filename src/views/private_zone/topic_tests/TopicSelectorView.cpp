@@ -1,10 +1,12 @@
 #include "TopicSelectorView.h"
 
+#include "ButtonIcons.h"
 #include "EmbeddedImages.h"
 #include "Module.h"
 #include "ModuleSelectorView.h"
 #include "ModuleTestTypeSelectorView.h"
 #include "PLVRMultipleChoiceQuestions.h"
+#include "PracticeControls.h"
 #include "PracticeListControls.h"
 #include "Question.h"
 #include "TestParameters.h"
@@ -19,74 +21,34 @@
 #include "views/public_zone/PublicZoneControls.h"
 #include "skins/FlatPalette.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace PublicZoneControls;
+using namespace PracticeControls;
 using App = PLVRMultipleChoiceQuestions;
-
-namespace {
-QLabel *makeCaption(const QString &objectName, bool bold)
-{
-    auto *label = new QLabel;
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_SMALL, bold);
-    FlatPalette::setTextColor(label, FlatPalette::bodyText());
-    return label;
-}
-
-HorizontalStackedBarChart *makeSwatch(const QString &objectName)
-{
-    auto *chart = new HorizontalStackedBarChart;
-    chart->setObjectName(objectName);
-    chart->setShowBorder(false);
-    chart->setFixedSize(pixels(12), pixels(12));
-    return chart;
-}
-} // namespace
 
 TopicSelectorView::TopicSelectorView(QWidget *parent)
     : View(parent)
-    , iconRightArrow(EmbeddedImages::LIST_ITEM_RIGHT_ARROW_160DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_240DPI,
-                     EmbeddedImages::LIST_ITEM_RIGHT_ARROW_320DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_480DPI)
+    , iconRightArrow(ButtonIcons::listItemRightArrow())
     , bcTopicTests(new HorizontalStackedBarChart)
-    , lblTopicsPassed(makeCaption(QStringLiteral("lblTopicsPassed"), true))
-    , lblTopicsPassedText(makeCaption(QStringLiteral("lblTopicsPassedText"), false))
-    , bcTopicTestsPassed(makeSwatch(QStringLiteral("bcTopicTestsPassed")))
-    , lblTopicsNotPassed(makeCaption(QStringLiteral("lblTopicsNotPassed"), true))
-    , lblTopicsNotPassedText(makeCaption(QStringLiteral("lblTopicsNotPassedText"), false))
-    , bcTopicTestsNotPassed(makeSwatch(QStringLiteral("bcTopicTestsNotPassed")))
+    , lblTopicsPassed(makeProgressCaption(QStringLiteral("lblTopicsPassed"), true))
+    , lblTopicsPassedText(makeProgressCaption(QStringLiteral("lblTopicsPassedText"), false))
+    , bcTopicTestsPassed(makeProgressSwatch(QStringLiteral("bcTopicTestsPassed")))
+    , lblTopicsNotPassed(makeProgressCaption(QStringLiteral("lblTopicsNotPassed"), true))
+    , lblTopicsNotPassedText(makeProgressCaption(QStringLiteral("lblTopicsNotPassedText"), false))
+    , bcTopicTestsNotPassed(makeProgressSwatch(QStringLiteral("bcTopicTestsNotPassed")))
     , lstTopics(new PracticeList(QStringLiteral("lstTopics")))
     , btnHelp(makeHelpButton())
     , app(App::app())
 {
     setTitle(QStringLiteral("Practice"));
     bcTopicTests->setObjectName(QStringLiteral("bcTopicTests"));
-    bcTopicTests->setFixedHeight(pixels(20));
 
-    auto *progress = new QWidget;
-    progress->setObjectName(QStringLiteral("grpProgress"));
-    progress->setAttribute(Qt::WA_StyledBackground);
-    progress->setStyleSheet(QStringLiteral("#grpProgress { background: white; border-bottom: 1px solid %1; }").arg(FlatPalette::rule().name()));
-    auto *column = new QVBoxLayout(progress);
-    using namespace LayoutMetrics;
-    column->setContentsMargins(pixels(SPACING), pixels(SPACING), pixels(SPACING), pixels(SPACING));
-    column->setSpacing(pixels(GAP));
-    column->addWidget(bcTopicTests);
-    auto addCaption = [&](HorizontalStackedBarChart *swatch, QLabel *count, QLabel *text) {
-        auto *line = new QHBoxLayout;
-        line->setSpacing(pixels(GAP));
-        line->addWidget(swatch, 0, Qt::AlignVCenter);
-        line->addWidget(count, 0, Qt::AlignVCenter);
-        line->addWidget(text, 1, Qt::AlignVCenter);
-        column->addLayout(line);
-    };
-    addCaption(bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText);
-    addCaption(bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText);
+    QWidget *progress = makeProgressPanel(bcTopicTests, {{bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText},
+                                                         {bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText}});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

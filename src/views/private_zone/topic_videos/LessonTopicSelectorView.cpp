@@ -16,6 +16,7 @@
 #include "skins/FlatButtonSkins.h"
 #include "skins/FlatPalette.h"
 #include "views/private_zone/StudyScreenControls.h"
+#include "views/private_zone/topic_tests/PracticeControls.h"
 #include "views/private_zone/topic_tests/PracticeListControls.h"
 #include "views/public_zone/PublicZoneControls.h"
 
@@ -27,29 +28,17 @@ using namespace StudyScreenControls;
 using PublicZoneControls::pixels;
 using App = PLVRMultipleChoiceQuestions;
 
-namespace {
-QLabel *makeCount(const QString &objectName)
-{
-    return makeLabel(objectName, 13, true);
-}
-
-QLabel *makeCountText(const QString &objectName)
-{
-    return makeLabel(objectName, 13, false);
-}
-} // namespace
 
 LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
     : View(parent)
-    , iconRightArrow(EmbeddedImages::LIST_ITEM_RIGHT_ARROW_160DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_240DPI,
-                     EmbeddedImages::LIST_ITEM_RIGHT_ARROW_320DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_480DPI)
+    , iconRightArrow(ButtonIcons::listItemRightArrow())
     , bcTopicTests(new HorizontalStackedBarChart)
-    , lblTopicsPassed(makeCount(QStringLiteral("lblTopicsPassed")))
-    , lblTopicsPassedText(makeCountText(QStringLiteral("lblTopicsPassedText")))
-    , bcTopicTestsPassed(makeSwatch(QStringLiteral("bcTopicTestsPassed")))
-    , lblTopicsNotPassed(makeCount(QStringLiteral("lblTopicsNotPassed")))
-    , lblTopicsNotPassedText(makeCountText(QStringLiteral("lblTopicsNotPassedText")))
-    , bcTopicTestsNotPassed(makeSwatch(QStringLiteral("bcTopicTestsNotPassed")))
+    , lblTopicsPassed(PracticeControls::makeProgressCaption(QStringLiteral("lblTopicsPassed"), true))
+    , lblTopicsPassedText(PracticeControls::makeProgressCaption(QStringLiteral("lblTopicsPassedText"), false))
+    , bcTopicTestsPassed(PracticeControls::makeProgressSwatch(QStringLiteral("bcTopicTestsPassed")))
+    , lblTopicsNotPassed(PracticeControls::makeProgressCaption(QStringLiteral("lblTopicsNotPassed"), true))
+    , lblTopicsNotPassedText(PracticeControls::makeProgressCaption(QStringLiteral("lblTopicsNotPassedText"), false))
+    , bcTopicTestsNotPassed(PracticeControls::makeProgressSwatch(QStringLiteral("bcTopicTestsNotPassed")))
     , grpTopics_FilterWarning(new QPushButton(
           QStringLiteral("Only downloaded videos are shown")))
     , grpTopics_None(makeLabel(QStringLiteral("grpTopics_None")))
@@ -60,18 +49,10 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
 {
     setTitle(QStringLiteral("Learn"));
     bcTopicTests->setObjectName(QStringLiteral("bcTopicTests"));
-    bcTopicTests->setFixedHeight(pixels(20));
 
-    auto *progress = new QWidget;
-    progress->setObjectName(QStringLiteral("grpProgress"));
-    progress->setAttribute(Qt::WA_StyledBackground);
-    progress->setStyleSheet(QStringLiteral("#grpProgress { background: white; border-bottom: 1px solid %1; }").arg(FlatPalette::rule().name()));
-    auto *column = new QVBoxLayout(progress);
-    column->setContentsMargins(pixels(10), pixels(10), pixels(10), pixels(10));
-    column->setSpacing(pixels(6));
-    column->addWidget(bcTopicTests);
-    column->addLayout(makeLegendRow(bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText));
-    column->addLayout(makeLegendRow(bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText));
+    QWidget *progress = PracticeControls::makeProgressPanel(
+        bcTopicTests, {{bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText},
+                       {bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText}});
 
     grpTopics_FilterWarning->setObjectName(QStringLiteral("grpTopics_FilterWarning"));
     const QPixmap warning = ButtonIcons::warningSmall().pixmap();
@@ -83,10 +64,11 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
 
     grpTopics_None->setText(QStringLiteral("There are no lesson videos to show."));
     grpTopics_None->setAlignment(Qt::AlignCenter);
-    grpTopics_None->setContentsMargins(pixels(16), pixels(24), pixels(16), pixels(24));
+    grpTopics_None->setContentsMargins(pixels(LayoutMetrics::MARGIN), pixels(LayoutMetrics::MARGIN),
+                                       pixels(LayoutMetrics::MARGIN), pixels(LayoutMetrics::MARGIN));
 
     auto *notices = new QVBoxLayout;
-    notices->setContentsMargins(pixels(10), pixels(8), pixels(10), 0);
+    notices->setContentsMargins(pixels(LayoutMetrics::SPACING), pixels(LayoutMetrics::GAP), pixels(LayoutMetrics::SPACING), 0);
     notices->addWidget(grpTopics_FilterWarning);
 
     auto *layout = new QVBoxLayout(this);

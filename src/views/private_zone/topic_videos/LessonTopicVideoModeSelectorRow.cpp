@@ -40,7 +40,9 @@ void LessonTopicVideoModeSelectorRow::setData(const std::shared_ptr<LessonVideoM
 
 LessonTopicVideoModeSelectorRow::Areas LessonTopicVideoModeSelectorRow::areasFor(int width) const
 {
-    const int margin = pixels(10), vertical = pixels(8), spacing = pixels(10);
+    // The margins of the other list rows.
+    const int margin = pixels(LayoutMetrics::SPACING), vertical = pixels(LayoutMetrics::GAP),
+              spacing = pixels(LayoutMetrics::SPACING);
     const int textWidth = qMax(1, width - 2 * margin - spacing - m_iconRightArrow.width());
     const QString title = m_data ? m_data->title : QString();
     const QString description = m_data ? m_data->description : QString();

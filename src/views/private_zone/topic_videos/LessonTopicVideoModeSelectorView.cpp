@@ -1,6 +1,7 @@
 #include "LessonTopicVideoModeSelectorView.h"
 
 #include "AppUtils.h"
+#include "ButtonIcons.h"
 #include "EmbeddedImages.h"
 #include "LessonTopicSelectorHelpView.h"
 #include "LessonTopicVideoModeSelectorRow.h"
@@ -10,6 +11,7 @@
 #include "TestParameters.h"
 #include "User.h"
 #include "platform/Guard.h"
+#include "platform/LayoutMetrics.h"
 #include "Paths.h"
 #include "views/private_zone/common/TestConsoleView.h"
 #include "views/private_zone/topic_tests/PracticeControls.h"
@@ -27,8 +29,7 @@ using App = PLVRMultipleChoiceQuestions;
 
 LessonTopicVideoModeSelectorView::LessonTopicVideoModeSelectorView(QWidget *parent)
     : View(parent)
-    , iconRightArrow(EmbeddedImages::LIST_ITEM_RIGHT_ARROW_160DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_240DPI,
-                     EmbeddedImages::LIST_ITEM_RIGHT_ARROW_320DPI, EmbeddedImages::LIST_ITEM_RIGHT_ARROW_480DPI)
+    , iconRightArrow(ButtonIcons::listItemRightArrow())
     , btnBack(PracticeControls::makeIconBackButton())
     , btnHelp(makeHelpButton())
     , imgThumbnailLarge(new QLabel)
@@ -46,7 +47,8 @@ LessonTopicVideoModeSelectorView::LessonTopicVideoModeSelectorView(QWidget *pare
 
     auto *titleBox = new QWidget;
     auto *titleLayout = new QVBoxLayout(titleBox);
-    titleLayout->setContentsMargins(pixels(10), pixels(10), pixels(10), pixels(10));
+    const int margin = pixels(LayoutMetrics::SPACING);
+    titleLayout->setContentsMargins(margin, margin, margin, margin);
     titleLayout->addWidget(lblTitle);
 
     auto *layout = new QVBoxLayout(this);
