@@ -77,7 +77,6 @@ public:
     }
 
     qsizetype size() const { return m_values.size() + m_extra.size(); }
-    qsizetype count() const { return size(); }
     bool isEmpty() const { return size() == 0; }
     // In key order, as a map gives them.
     QStringList keys() const { return toMap().keys(); }

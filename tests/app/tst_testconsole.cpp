@@ -504,9 +504,11 @@ void TestTestConsole::noticeOncePerRunAndNeverInAMockTest()
     QTest::mouseClick(app.dialogs().alertPopup()->btnOk, Qt::LeftButton);
     QTRY_VERIFY(!alertOpen(app));
 
-    // The help screen and back: the same question, no notice.
+    // The help screen and back: the same question with the answer chosen before, no notice.
     QCOMPARE(practice(signedIn)->actionBar()->rightContent(), QList<QWidget *>{console->btnHelp});
     QTest::mouseClick(console->btnNext, Qt::LeftButton);
+    const Question &second = *questions.at(1);
+    tapAnswers(console, second, 1, 0);
     QTest::mouseClick(console->btnHelp, Qt::LeftButton);
     auto *help = qobject_cast<TestConsoleHelpView *>(practice(signedIn)->activeView());
     QVERIFY(help);
@@ -517,6 +519,9 @@ void TestTestConsole::noticeOncePerRunAndNeverInAMockTest()
     console = activeConsole(signedIn);
     QVERIFY(console);
     QCOMPARE(console->title(), QString("Question 2 of 2"));
+    QCOMPARE(keptSelected(second), 1);
+    for (int k = 0; k < second.answers().size(); ++k)
+        QCOMPARE(console->questionDisplay->rowInUse(k)->selected(), second.answers().at(k)->isCorrect());
     QTest::qWait(10);
     QVERIFY(!alertOpen(app));
 

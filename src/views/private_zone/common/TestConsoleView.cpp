@@ -465,6 +465,8 @@ void TestConsoleView::quit()
 
 void TestConsoleView::btnHelp_clickHandler()
 {
+    // The help screen replaces this one on the stack: an answer left on screen would be lost.
+    keepAnswerIfComplete();
     if (navigator())
         navigator()->pushView([] { return new TestConsoleHelpView; });
 }
