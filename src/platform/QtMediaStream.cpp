@@ -2,6 +2,7 @@
 
 #include "SoftwareVideo.h"
 #include "VideoOutput.h"
+#include "WebRequest.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -58,7 +59,8 @@ void QtMediaStream::fetch(const QUrl &url)
         m_network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     }
     QNetworkRequest request(url);
-    request.setSslConfiguration(VideoOutput::tlsConfiguration());
+    // Trusted as the app's other requests are, so an edition's own certificate reaches streams too.
+    request.setSslConfiguration(WebRequest::tlsConfiguration());
     request.setTransferTimeout(FETCH_TIMEOUT_MS);
     m_fetched.clear();
     m_reply = m_network->get(request);

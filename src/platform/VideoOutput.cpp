@@ -3,20 +3,7 @@
 #include "QtMediaStream.h"
 #include "VideoSurface.h"
 
-#include <QSslSocket>
 #include <QTimer>
-
-namespace {
-QSslConfiguration &sharedTls()
-{
-    static QSslConfiguration configuration = [] {
-        QSslConfiguration c = QSslConfiguration::defaultConfiguration();
-        c.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        return c;
-    }();
-    return configuration;
-}
-} // namespace
 
 VideoOutput &VideoOutput::instance()
 {
@@ -72,13 +59,3 @@ void VideoOutput::setStreamFactory(StreamFactory factory)
     m_factory = std::move(factory);
 }
 
-void VideoOutput::addTrustedCertificates(const QList<QSslCertificate> &certificates)
-{
-    QSslConfiguration &c = sharedTls();
-    c.setCaCertificates(c.caCertificates() + certificates);
-}
-
-QSslConfiguration VideoOutput::tlsConfiguration()
-{
-    return sharedTls();
-}

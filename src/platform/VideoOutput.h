@@ -3,8 +3,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 
 #include <functional>
 
@@ -35,11 +33,6 @@ public:
     using StreamFactory = std::function<MediaStream *(QObject *parent)>;
     // An empty factory restores the Qt Multimedia stream.
     void setStreamFactory(StreamFactory factory);
-
-    // Certificates trusted beyond the system's for HTTPS addresses (a local service's); TLS is
-    // always verified.
-    static void addTrustedCertificates(const QList<QSslCertificate> &certificates);
-    static QSslConfiguration tlsConfiguration();
 
 signals:
     void availability(bool hardwareSurfaceAvailable);

@@ -66,6 +66,11 @@ void WebRequest::addTrustedCertificates(const QList<QSslCertificate> &certificat
     c.setCaCertificates(c.caCertificates() + certificates);
 }
 
+QSslConfiguration WebRequest::tlsConfiguration()
+{
+    return sharedConfiguration();
+}
+
 void WebRequest::useOwnManager(const QSslConfiguration &configuration)
 {
     if (!m_ownManager) {

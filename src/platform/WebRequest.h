@@ -54,6 +54,8 @@ public:
     // Certificates trusted beyond the system's, for every request of the shared manager. Set
     // before the first request: a pooled connection keeps the TLS settings it was opened with.
     static void addTrustedCertificates(const QList<QSslCertificate> &certificates);
+    // What every HTTPS request of the app is verified with, lesson video streams included.
+    static QSslConfiguration tlsConfiguration();
     // A request that uses its own manager and TLS settings (a test of refusal, for one).
     void useOwnManager(const QSslConfiguration &configuration);
 

@@ -14,6 +14,7 @@
 #include "platform/SoftwareVideo.h"
 #include "platform/VideoOutput.h"
 #include "platform/VideoSurface.h"
+#include "platform/WebRequest.h"
 #include "popups/Popups.h"
 
 #include <QLabel>
@@ -736,7 +737,7 @@ void TestVideoPlayers::streamsFromTheServiceOverVerifiedTls()
     auto video = LessonVideo::readFromDataRow({{"id", 201}, {"videoUrl", "lesson-2-1.mp4"}, {"duration", 4}});
     TestCertificates trusted;
     TestCertificates untrusted;
-    VideoOutput::addTrustedCertificates({QSslCertificate(trusted.certificatePem())});
+    WebRequest::addTrustedCertificates({QSslCertificate(trusted.certificatePem())});
     auto serve = [&](const TestCertificates &certificates) {
         auto service = std::make_unique<StandInService>();
         service->addVideoFile(201, clip());
