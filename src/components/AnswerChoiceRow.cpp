@@ -86,6 +86,9 @@ bool AnswerChoiceRow::selected() const
 
 void AnswerChoiceRow::setImageSource(const QString &source)
 {
+    // The aids show the question again: the same picture needs no second read and scale.
+    if (source == m_imageSource && (source.isEmpty() || !m_img->isHidden()))
+        return;
     m_imageSource = source;
     QPixmap picture;
     if (!source.isEmpty()) {

@@ -86,8 +86,6 @@ void LessonVideoPlayer::initialiseVideoPlayer(QWidget *window, const LessonVideo
     connect(m_player, &SurfaceVideoPlayer::videoFinished, this, &LessonVideoPlayer::videoFinished);
     connect(m_player, &SurfaceVideoPlayer::downloadError, this,
             guarded("LessonVideoPlayer::downloadError", [this] { videoPlayer_downloadErrorHandler(); }));
-    // Its start by the user is not acted on here.
-    connect(m_player, &SurfaceVideoPlayer::propertyChange, this, [](const QString &, const QVariant &, const QVariant &) {});
 }
 
 void LessonVideoPlayer::pauseVideo()

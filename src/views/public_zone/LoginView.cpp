@@ -86,7 +86,7 @@ LoginView::LoginView(QWidget *parent)
     using namespace LayoutMetrics;
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("loginContent"));
-    setBackground(content, QColor(0xF2, 0xF4, 0xF6));
+    setBackground(content, FlatPalette::screenBackground());
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(pixels(MARGIN), pixels(MARGIN), pixels(MARGIN), pixels(MARGIN));
     layout->setSpacing(pixels(GAP));

@@ -6,6 +6,7 @@
 #include "SystemBrowser.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
+#include "skins/FlatPalette.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +36,7 @@ SignUpView::SignUpView(QWidget *parent)
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("signUpContent"));
-    setBackground(content, QColor(0xF2, 0xF4, 0xF6));
+    setBackground(content, FlatPalette::screenBackground());
     layout1 = new QVBoxLayout(content);
     const int margin = pixels(LayoutMetrics::MARGIN);
     layout1->setContentsMargins(margin, margin, margin, margin);

@@ -8,6 +8,7 @@
 #include "ModuleTestTypeSelectorView.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "PracticeList.h"
+#include "PracticeListControls.h"
 #include "PracticeControls.h"
 #include "Topic.h"
 #include "User.h"
@@ -45,10 +46,9 @@ ModuleSelectorView::ModuleSelectorView(QWidget *parent)
 
     setLeftContent({btnBack});
     setRightContent({btnHelp});
-    const auto chosen = guarded("ModuleSelectorView::lstModules_changeHandler",
-                                [this](QListWidgetItem *item) { lstModules_changeHandler(item); });
-    connect(lstModules, &QListWidget::itemClicked, this, chosen);
-    connect(lstModules, &QListWidget::itemActivated, this, chosen);
+    PracticeListControls::connectTaps(this, lstModules,
+                                      guarded("ModuleSelectorView::lstModules_changeHandler",
+                                              [this](QListWidgetItem *item) { lstModules_changeHandler(item); }));
     connect(btnBack, &QPushButton::clicked, this, [this] { btnBack_clickHandler(); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_clickHandler(); });
 
@@ -69,25 +69,18 @@ void ModuleSelectorView::loadData()
     if (modules.isEmpty())
         summary->setTopicId(topic->id());
     modules.prepend(summary);
-    for (const auto &module : std::as_const(modules)) {
-        auto *row = new ModuleSelectorRow(iconRightArrow);
-        row->setData(module);
-        lstModules->addRow(row);
-    }
+    PracticeListControls::fill<ModuleSelectorRow>(lstModules, modules, iconRightArrow);
 }
 
 void ModuleSelectorView::deselectItem()
 {
-    lstModules->clearSelection();
-    lstModules->setCurrentRow(-1);
+    PracticeListControls::deselect(lstModules);
 }
 
 void ModuleSelectorView::lstModules_changeHandler(QListWidgetItem *item)
 {
-    if (!item || !isActive() || !navigator())
-        return;
-    const int index = lstModules->row(item);
-    if (index < 0 || index >= modules.size())
+    const int index = PracticeListControls::tappedIndex(*this, lstModules, item, modules.size());
+    if (index < 0)
         return;
     app->setCurrentModule(modules.at(index));
     deselectItem();

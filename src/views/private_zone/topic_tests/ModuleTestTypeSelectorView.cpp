@@ -8,6 +8,7 @@
 #include "ModuleTestTypeSelectorRow.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "PracticeList.h"
+#include "PracticeListControls.h"
 #include "PracticeControls.h"
 #include "Question.h"
 #include "Topic.h"
@@ -127,10 +128,9 @@ ModuleTestTypeSelectorView::ModuleTestTypeSelectorView(QWidget *parent)
 
     setLeftContent({btnBack});
     setRightContent({btnHelp});
-    const auto chosen = guarded("ModuleTestTypeSelectorView::lstTestTypes_changeHandler",
-                                [this](QListWidgetItem *item) { lstTestTypes_changeHandler(item); });
-    connect(lstTestTypes, &QListWidget::itemClicked, this, chosen);
-    connect(lstTestTypes, &QListWidget::itemActivated, this, chosen);
+    PracticeListControls::connectTaps(this, lstTestTypes,
+                                      guarded("ModuleTestTypeSelectorView::lstTestTypes_changeHandler",
+                                              [this](QListWidgetItem *item) { lstTestTypes_changeHandler(item); }));
     connect(btnBack, &QPushButton::clicked, this, [this] { btnBack_clickHandler(); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_clickHandler(); });
 
@@ -171,27 +171,20 @@ void ModuleTestTypeSelectorView::buildItems()
     add(TestMode::TOPIC_MY_QUESTIONS_TEST, TestMode::MODULE_MY_QUESTIONS_TEST, "My Questions Test",
         c.numberOfQuestionsInMyQuestionsList(), false, true, true, true);
 
-    for (const auto &type : std::as_const(items)) {
-        auto *row = new ModuleTestTypeSelectorRow(iconRightArrow);
-        row->setData(type);
-        lstTestTypes->addRow(row);
-    }
+    PracticeListControls::fill<ModuleTestTypeSelectorRow>(lstTestTypes, items, iconRightArrow);
 }
 
 void ModuleTestTypeSelectorView::deselectItem()
 {
-    lstTestTypes->clearSelection();
-    lstTestTypes->setCurrentRow(-1);
+    PracticeListControls::deselect(lstTestTypes);
 }
 
 void ModuleTestTypeSelectorView::lstTestTypes_changeHandler(QListWidgetItem *item)
 {
-    if (!item || !isActive() || !navigator())
-        return;
-    const int index = lstTestTypes->row(item);
+    const int index = PracticeListControls::tappedIndex(*this, lstTestTypes, item, items.size());
     const auto user = app->currentUser();
     const auto module = app->currentModule();
-    if (index < 0 || index >= items.size() || !user || !module)
+    if (index < 0 || !user || !module)
         return;
     const Fetch *fetch = fetchFor(items.at(index)->testMode());
     if (!fetch)

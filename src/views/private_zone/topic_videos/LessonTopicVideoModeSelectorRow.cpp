@@ -1,6 +1,7 @@
 #include "LessonTopicVideoModeSelectorRow.h"
 
 #include "platform/LayoutMetrics.h"
+#include "skins/FlatPalette.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,17 +9,14 @@
 using LayoutMetrics::pixels;
 
 namespace {
-const QColor TITLE_COLOUR(0x22, 0x22, 0x22);
-const QColor DESCRIPTION_COLOUR(0x5F, 0x6B, 0x77);
-const QColor SEPARATOR_COLOUR(0xDD, 0xDD, 0xDD);
 constexpr int TEXT_FLAGS = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
 } // namespace
 
 LessonTopicVideoModeSelectorRow::LessonTopicVideoModeSelectorRow(const DensityImage &iconRightArrow, QWidget *parent)
     : QWidget(parent)
     , m_iconRightArrow(iconRightArrow.pixmap())
-    , m_titleFont(LayoutMetrics::font(font(), 16, true))
-    , m_descriptionFont(LayoutMetrics::font(font(), 13))
+    , m_titleFont(LayoutMetrics::font(font(), LayoutMetrics::TEXT_BODY, true))
+    , m_descriptionFont(LayoutMetrics::font(font(), LayoutMetrics::TEXT_SMALL))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The list takes the taps.
@@ -84,19 +82,19 @@ void LessonTopicVideoModeSelectorRow::draw()
     QPainter painter(&m_picture);
     const Areas areas = areasFor(width());
     if (m_data) {
-        painter.setPen(TITLE_COLOUR);
+        painter.setPen(FlatPalette::bodyText());
         painter.setFont(m_titleFont);
         painter.drawText(areas.title, TEXT_FLAGS, m_data->title);
-        painter.setPen(DESCRIPTION_COLOUR);
+        painter.setPen(FlatPalette::secondaryText());
         painter.setFont(m_descriptionFont);
         painter.drawText(areas.description, TEXT_FLAGS, m_data->description);
     }
     const int separator = qMax(1, pixels(1));
     const QRect content(0, 0, width(), height() - separator);
-    const QPoint arrow(width() - pixels(10) - m_iconRightArrow.width(),
+    const QPoint arrow(width() - pixels(LayoutMetrics::SPACING) - m_iconRightArrow.width(),
                        content.center().y() - m_iconRightArrow.height() / 2);
     painter.drawPixmap(arrow, m_iconRightArrow);
-    painter.fillRect(QRect(0, height() - separator, width(), separator), SEPARATOR_COLOUR);
+    painter.fillRect(QRect(0, height() - separator, width(), separator), FlatPalette::rule());
 }
 
 void LessonTopicVideoModeSelectorRow::paintEvent(QPaintEvent *)

@@ -16,6 +16,7 @@
 #include "views/private_zone/common/TestConsoleView.h"
 #include "views/private_zone/topic_tests/PracticeControls.h"
 #include "views/private_zone/topic_tests/PracticeList.h"
+#include "views/private_zone/topic_tests/PracticeListControls.h"
 #include "views/public_zone/PublicZoneControls.h"
 
 #include <QDir>
@@ -61,10 +62,9 @@ LessonTopicVideoModeSelectorView::LessonTopicVideoModeSelectorView(QWidget *pare
 
     setLeftContent({btnBack});
     setRightContent({btnHelp});
-    const auto chosen = guarded("LessonTopicVideoModeSelectorView::lstOptions_changeHandler",
-                                [this](QListWidgetItem *item) { lstOptions_changeHandler(item); });
-    connect(lstOptions, &QListWidget::itemClicked, this, chosen);
-    connect(lstOptions, &QListWidget::itemActivated, this, chosen);
+    PracticeListControls::connectTaps(this, lstOptions,
+                                      guarded("LessonTopicVideoModeSelectorView::lstOptions_changeHandler",
+                                              [this](QListWidgetItem *item) { lstOptions_changeHandler(item); }));
     connect(btnBack, &QPushButton::clicked, this, [this] { btnBack_clickHandler(); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_clickHandler(); });
 }
@@ -82,11 +82,7 @@ void LessonTopicVideoModeSelectorView::createContent()
              std::make_shared<LessonVideoMode>(
                  LessonVideoMode::TAKE_TEST, QStringLiteral("Take test"),
                  QStringLiteral("Answer some questions that relate to the contents of the video."))};
-    for (const auto &mode : std::as_const(items)) {
-        auto *row = new LessonTopicVideoModeSelectorRow(iconRightArrow);
-        row->setData(mode);
-        lstOptions->addRow(row);
-    }
+    PracticeListControls::fill<LessonTopicVideoModeSelectorRow>(lstOptions, items, iconRightArrow);
     if (!lessonVideo)
         return;
     setTitle(lessonVideo->title());
@@ -120,16 +116,13 @@ void LessonTopicVideoModeSelectorView::fitThumbnail()
 
 void LessonTopicVideoModeSelectorView::deselectItem()
 {
-    lstOptions->clearSelection();
-    lstOptions->setCurrentRow(-1);
+    PracticeListControls::deselect(lstOptions);
 }
 
 void LessonTopicVideoModeSelectorView::lstOptions_changeHandler(QListWidgetItem *item)
 {
-    if (!item || !isActive() || !navigator())
-        return;
-    const int index = lstOptions->row(item);
-    if (index < 0 || index >= items.size() || !lessonVideo)
+    const int index = PracticeListControls::tappedIndex(*this, lstOptions, item, items.size());
+    if (index < 0 || !lessonVideo)
         return;
     lstOptions->setCurrentItem(item);
     const QString alias = items.at(index)->alias;

@@ -11,6 +11,7 @@
 #include "platform/Guard.h"
 #include "views/private_zone/StudyScreenControls.h"
 #include "views/private_zone/topic_tests/PracticeList.h"
+#include "views/private_zone/topic_tests/PracticeListControls.h"
 #include "views/public_zone/PublicZoneControls.h"
 
 #include <QPointer>
@@ -50,11 +51,9 @@ LessonTopicVideoSelectorView::LessonTopicVideoSelectorView(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(lstVideos, 1);
 
-    // A tap (or Enter on the current row) chooses; a mere change of the current row does not.
-    const auto chosen = guarded("LessonTopicVideoSelectorView::lstVideos_changeHandler",
-                                [this](QListWidgetItem *item) { lstVideos_changeHandler(item); });
-    connect(lstVideos, &QListWidget::itemClicked, this, chosen);
-    connect(lstVideos, &QListWidget::itemActivated, this, chosen);
+    PracticeListControls::connectTaps(this, lstVideos,
+                                      guarded("LessonTopicVideoSelectorView::lstVideos_changeHandler",
+                                              [this](QListWidgetItem *item) { lstVideos_changeHandler(item); }));
     connect(btnBack, &QPushButton::clicked, this,
             guarded("LessonTopicVideoSelectorView::btnBack", [this] { btnBack_clickHandler(); }));
     connect(btnDownloadAll, &QPushButton::clicked, this,
@@ -185,8 +184,7 @@ void LessonTopicVideoSelectorView::refreshDownloadButtons()
 
 void LessonTopicVideoSelectorView::deselectItem()
 {
-    lstVideos->clearSelection();
-    lstVideos->setCurrentRow(-1);
+    PracticeListControls::deselect(lstVideos);
 }
 
 void LessonTopicVideoSelectorView::lblDownloadStatus_clickHandler(const LessonVideoPtr &video)
