@@ -5,6 +5,8 @@
 //   plvr_drawicons controls <outdir> <font>   the answer indicators, as PNGs the build turns into GIFs
 //   plvr_drawicons lessons <outdir> <font> <database>
 //                                             the thumbnails of the bank's lesson videos
+#include "Paths.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -445,12 +447,6 @@ QImage lessonThumbnail(int w, int h, const QString &title, int sequence)
 }
 
 // A file name that stays in its folder.
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 // Both thumbnails of every lesson video of the shipped bank, under their stored names.
 bool drawLessons(const QString &dir, const QString &database)
 {
@@ -477,7 +473,7 @@ bool drawLessons(const QString &dir, const QString &database)
         for (const auto &t : thumbnails) {
             if (t.name.isEmpty())
                 continue;
-            if (!isPlainFileName(t.name)) {
+            if (!Paths::isPlainFileName(t.name)) {
                 std::fprintf(stderr, "not a plain file name: %s\n", qPrintable(t.name));
                 ok = false;
                 continue;

@@ -29,6 +29,19 @@ bool aided(const Question &q)
 }
 } // namespace
 
+std::shared_ptr<TestParameters> TestParameters::starting(std::shared_ptr<User> user, std::shared_ptr<TestType> testType,
+                                                         const QString &mode, QuestionList questions)
+{
+    auto run = std::make_shared<TestParameters>();
+    run->user = std::move(user);
+    run->testType = std::move(testType);
+    run->mode = mode;
+    run->questionsFullList = std::move(questions);
+    run->questions = run->questionsFullList;
+    run->questionIndex = 0;
+    return run;
+}
+
 int TestParameters::userId() const
 {
     if (!user)

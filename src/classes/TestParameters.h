@@ -62,6 +62,10 @@ public:
     bool hasSyncedMyQuestions = false;
     bool hasSeenThePreTestNoticeForAssistanceFeatures = false;
 
+    // A run at its start: the learner's questions in test order, standing on the first.
+    static std::shared_ptr<TestParameters> starting(std::shared_ptr<User> user, std::shared_ptr<TestType> testType,
+                                                    const QString &mode, QuestionList questions);
+
     // Review filters: a new list in full-list order becomes questions; the index goes to 0.
     void switchToQuestionsFullList();
     void switchToQuestionsFlaggedForReview();

@@ -99,8 +99,9 @@ QString AppUtils::getVideoNetworkStreamUrl(const LessonVideo &video)
 
 bool AppUtils::isVideoFilePresent(const LessonVideo &video)
 {
-    const QString url = getVideoFileUrl(video).toLower();
-    return !url.startsWith(QLatin1String("http://")) && !url.startsWith(QLatin1String("https://"));
+    // The address is a file's exactly when the downloaded file is there; the files know that
+    // without building the streaming address.
+    return LessonVideoFiles::isDownloadedFilePresent(video.videoUrl());
 }
 
 bool AppUtils::areAllFilesPresentForLessonTopic(const LessonTopic &lessonTopic)

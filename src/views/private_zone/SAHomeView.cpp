@@ -229,15 +229,9 @@ void SAHomeView::btnQuickTest_clickHandler()
     const auto user = app->currentUser();
     if (!user)
         return;
-    auto tp = std::make_shared<TestParameters>();
-    tp->user = user;
-    tp->testType = app->currentTestType();
-    tp->mode = TestMode::QUICK_TEST;
-    tp->questionsFullList = Question::getForQuickTest(app->ctx(), user->id(), app->quickTestNumberOfQuestions(),
-                                                      app->quickTestIncludeMyQuestions());
-    tp->questionsFilteredList.clear();
-    tp->questions = tp->questionsFullList;
-    tp->questionIndex = 0;
+    auto tp = TestParameters::starting(user, app->currentTestType(), TestMode::QUICK_TEST,
+                                       Question::getForQuickTest(app->ctx(), user->id(), app->quickTestNumberOfQuestions(),
+                                                                 app->quickTestIncludeMyQuestions()));
     app->setCurrentTestParameters(tp);
     if (tp->questionsFullList.isEmpty()) {
         app->alert(QUICK_TEST_NONE_LEFT_MESSAGE, QStringLiteral("OK"));

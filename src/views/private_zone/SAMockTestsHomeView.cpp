@@ -160,14 +160,8 @@ void SAMockTestsHomeView::btnTest_clickHandler()
     if (!user)
         return;
     const auto testType = app->currentTestType();
-    auto tp = std::make_shared<TestParameters>();
-    tp->user = user;
-    tp->testType = testType;
-    tp->mode = TestMode::MOCK_TEST;
-    tp->questionsFullList = Question::getForMockTestWithTopicWeights(app->ctx(), user->testTypeId(), user->id());
-    tp->questionsFilteredList.clear();
-    tp->questions = tp->questionsFullList;
-    tp->questionIndex = 0;
+    auto tp = TestParameters::starting(user, testType, TestMode::MOCK_TEST,
+                                       Question::getForMockTestWithTopicWeights(app->ctx(), user->testTypeId(), user->id()));
     tp->timeAllowedInSeconds = testType ? testType->mockTestDurationSeconds() : 0;
     app->setCurrentTestParameters(tp);
     // The console never opens on an empty list.

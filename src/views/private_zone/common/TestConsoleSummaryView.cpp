@@ -1,5 +1,6 @@
 #include "TestConsoleSummaryView.h"
 
+#include "ConsoleControls.h"
 #include "MockTestCountdown.h"
 #include "TestConsoleResultsView.h"
 #include "TestConsoleSummaryHelpView.h"
@@ -105,20 +106,18 @@ TestConsoleSummaryView::TestConsoleSummaryView(QWidget *parent)
     layout->addWidget(btnEndTest);
     layout->addStretch(1);
 
-    connect(btnReviewFlagged, &QPushButton::clicked, this,
-            guarded("TestConsoleSummaryView::btnReviewFlagged_clickHandler", [this] { btnReviewFlagged_clickHandler(); }));
-    connect(btnReviewIncomplete, &QPushButton::clicked, this,
-            guarded("TestConsoleSummaryView::btnReviewIncomplete_clickHandler",
-                    [this] { btnReviewIncomplete_clickHandler(); }));
-    connect(btnReviewAll, &QPushButton::clicked, this,
-            guarded("TestConsoleSummaryView::btnReviewAll_clickHandler", [this] { btnReviewAll_clickHandler(); }));
-    connect(btnEndTest, &QPushButton::clicked, this,
-            guarded("TestConsoleSummaryView::btnEndTest_clickHandler", [this] { btnEndTest_clickHandler(); }));
-    connect(btnTimeRemaining, &QPushButton::clicked, this,
-            guarded("TestConsoleSummaryView::btnTimeRemaining_clickHandler",
-                    [this] { btnTimeRemaining_clickHandler(); }));
-    connect(btnHelp, &QPushButton::clicked, this,
-            guarded("TestConsoleSummaryView::btnHelp_clickHandler", [this] { btnHelp_clickHandler(); }));
+    const auto connectClick = ConsoleControls::clickConnector(this);
+    connectClick(btnReviewFlagged, "TestConsoleSummaryView::btnReviewFlagged_clickHandler",
+                 &TestConsoleSummaryView::btnReviewFlagged_clickHandler);
+    connectClick(btnReviewIncomplete, "TestConsoleSummaryView::btnReviewIncomplete_clickHandler",
+                 &TestConsoleSummaryView::btnReviewIncomplete_clickHandler);
+    connectClick(btnReviewAll, "TestConsoleSummaryView::btnReviewAll_clickHandler",
+                 &TestConsoleSummaryView::btnReviewAll_clickHandler);
+    connectClick(btnEndTest, "TestConsoleSummaryView::btnEndTest_clickHandler",
+                 &TestConsoleSummaryView::btnEndTest_clickHandler);
+    connectClick(btnTimeRemaining, "TestConsoleSummaryView::btnTimeRemaining_clickHandler",
+                 &TestConsoleSummaryView::btnTimeRemaining_clickHandler);
+    connectClick(btnHelp, "TestConsoleSummaryView::btnHelp_clickHandler", &TestConsoleSummaryView::btnHelp_clickHandler);
 
     // Every visit counts afresh: answers may have changed in the console since the last one.
     tp->calculateScores();

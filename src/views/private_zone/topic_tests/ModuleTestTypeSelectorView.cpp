@@ -191,13 +191,9 @@ void ModuleTestTypeSelectorView::lstTestTypes_changeHandler(QListWidgetItem *ite
         return;
     lstTestTypes->setCurrentItem(item);
 
-    auto run = std::make_shared<TestParameters>();
-    run->user = user;
-    run->testType = app->currentTestType();
-    run->mode = items.at(index)->testMode();
-    run->questionsFullList = fetch->finder(app->ctx(), fetch->byTopic ? module->topicId() : module->id(), user->id());
-    run->questions = run->questionsFullList;
-    run->questionIndex = 0;
+    auto run = TestParameters::starting(user, app->currentTestType(), items.at(index)->testMode(),
+                                        fetch->finder(app->ctx(), fetch->byTopic ? module->topicId() : module->id(),
+                                                      user->id()));
     app->setCurrentTestParameters(run);
 
     if (run->questions.isEmpty()) {

@@ -157,14 +157,10 @@ void TopicSelectorView::lstTopics_changeHandler(QListWidgetItem *item)
 void TopicSelectorView::startPseudoTopicTest(const Topic &topic, const std::shared_ptr<User> &user)
 {
     const bool struggling = topic.id() == Topic::TOPIC_ID_STRUGGLING_QUESTIONS;
-    auto run = std::make_shared<TestParameters>();
-    run->user = user;
-    run->testType = app->currentTestType();
-    run->mode = struggling ? TestMode::ALL_STRUGGLING_TEST : TestMode::ALL_MY_QUESTIONS_TEST;
-    run->questionsFullList = struggling ? Question::getForAllStruggling(app->ctx(), user->id())
-                                        : Question::getForAllMyQuestions(app->ctx(), user->id());
-    run->questions = run->questionsFullList;
-    run->questionIndex = 0;
+    auto run = TestParameters::starting(user, app->currentTestType(),
+                                        struggling ? TestMode::ALL_STRUGGLING_TEST : TestMode::ALL_MY_QUESTIONS_TEST,
+                                        struggling ? Question::getForAllStruggling(app->ctx(), user->id())
+                                                   : Question::getForAllMyQuestions(app->ctx(), user->id()));
     app->setCurrentTestParameters(run);
 
     if (run->questions.isEmpty()) {

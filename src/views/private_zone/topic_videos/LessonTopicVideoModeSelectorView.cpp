@@ -143,13 +143,8 @@ void LessonTopicVideoModeSelectorView::takeTest(const LessonVideoPtr &video)
     const auto user = app->currentUser();
     if (!video || !user || !navigator())
         return;
-    auto run = std::make_shared<TestParameters>();
-    run->user = user;
-    run->testType = app->currentTestType();
-    run->mode = TestMode::LESSON_VIDEO;
-    run->questionsFullList = Question::getForLessonVideo(app->ctx(), video->id(), user->id());
-    run->questions = run->questionsFullList;
-    run->questionIndex = 0;
+    auto run = TestParameters::starting(user, app->currentTestType(), TestMode::LESSON_VIDEO,
+                                        Question::getForLessonVideo(app->ctx(), video->id(), user->id()));
     app->setCurrentTestParameters(run);
 
     if (run->questions.isEmpty()) {
