@@ -9,6 +9,7 @@
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatCheckBoxSkin.h"
+#include "views/private_zone/topic_tests/PracticeControls.h"
 #include "views/public_zone/PublicZoneControls.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@ using PublicZoneControls::pixels;
 
 SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
     : View(parent)
-    , btnBack(PublicZoneControls::makeBackButton())
+    , btnBack(PracticeControls::makeIconBackButton())
     , btnHelp(PublicZoneControls::makeHelpButton())
     , txtQuickTestNumberOfQuestions(makeLabel(QStringLiteral("txtQuickTestNumberOfQuestions"), LayoutMetrics::TEXT_TITLE, true))
     , btnQuickTestFewerQuestions1(makeIconButton(ButtonIcons::minus(), QStringLiteral("Fewer questions"),
@@ -35,9 +36,6 @@ SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
     setTitle(QStringLiteral("Quick Test Settings"));
     setAttribute(Qt::WA_StyledBackground);
     PublicZoneControls::setBackground(this, Qt::white);
-    // The chevron alone leaves the long title room in the bar.
-    btnBack->setText(QString());
-    btnBack->setAccessibleName(QStringLiteral("Back"));
     setLeftContent({btnBack});
     setRightContent({btnHelp});
 

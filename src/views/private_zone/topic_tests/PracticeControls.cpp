@@ -1,8 +1,10 @@
 #include "PracticeControls.h"
 
+#include "PLVRMultipleChoiceQuestions.h"
 #include "components/HorizontalStackedBarChart.h"
 #include "platform/DensityImage.h"
 #include "platform/LayoutMetrics.h"
+#include "views/private_zone/StudyScreenControls.h"
 #include "views/public_zone/PublicZoneControls.h"
 #include "skins/FlatPalette.h"
 
@@ -65,7 +67,8 @@ HorizontalStackedBarChart *makeProgressSwatch(const QString &objectName)
     return chart;
 }
 
-QWidget *makeProgressPanel(HorizontalStackedBarChart *bar, const QList<LegendLine> &lines)
+QWidget *makeProgressPanel(HorizontalStackedBarChart *bar, const LegendRow::Controls &passedRow,
+                           const LegendRow::Controls &notPassedRow)
 {
     using namespace LayoutMetrics;
     bar->setFixedHeight(pixels(20));
@@ -78,7 +81,7 @@ QWidget *makeProgressPanel(HorizontalStackedBarChart *bar, const QList<LegendLin
     column->setContentsMargins(pixels(SPACING), pixels(SPACING), pixels(SPACING), pixels(SPACING));
     column->setSpacing(pixels(GAP));
     column->addWidget(bar);
-    for (const LegendLine &line : lines) {
+    for (const LegendRow::Controls &line : {passedRow, notPassedRow}) {
         auto *row = new QHBoxLayout;
         row->setSpacing(pixels(GAP));
         row->addWidget(line.swatch, 0, Qt::AlignVCenter);
@@ -87,6 +90,18 @@ QWidget *makeProgressPanel(HorizontalStackedBarChart *bar, const QList<LegendLin
         column->addLayout(row);
     }
     return panel;
+}
+
+void showProgress(HorizontalStackedBarChart *bar, const LegendRow::Controls &passedRow,
+                  const LegendRow::Controls &notPassedRow, int passed, int notPassed, const QString &passedWords,
+                  const QString &notPassedWords)
+{
+    using App = PLVRMultipleChoiceQuestions;
+    StudyScreenControls::showSegments(
+        bar, {BarChartElement(passed, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN),
+              BarChartElement(notPassed, QStringLiteral("Not passed"), App::BAR_CHART_COLOR_NEUTRAL)});
+    LegendRow::show(passedRow, passed, passedWords, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN);
+    LegendRow::show(notPassedRow, notPassed, notPassedWords, QStringLiteral("Not passed"), App::BAR_CHART_COLOR_NEUTRAL);
 }
 
 QWidget *makeRule(const QString &objectName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/private_zone/LegendRow.h"
+
 #include <QList>
 #include <QString>
 
@@ -31,13 +33,12 @@ void layOutListRow(QWidget *row, QWidget *graphic, const QList<QWidget *> &texts
 // swatch, and the white panel holding the bar over its legend rows (swatch, count, words).
 QLabel *makeProgressCaption(const QString &objectName, bool bold);
 HorizontalStackedBarChart *makeProgressSwatch(const QString &objectName);
-struct LegendLine
-{
-    HorizontalStackedBarChart *swatch;
-    QLabel *count;
-    QLabel *text;
-};
-QWidget *makeProgressPanel(HorizontalStackedBarChart *bar, const QList<LegendLine> &lines);
+QWidget *makeProgressPanel(HorizontalStackedBarChart *bar, const LegendRow::Controls &passedRow,
+                           const LegendRow::Controls &notPassedRow);
+// The panel's figures: the bar of what is passed (green) and not (grey), and the two rows.
+void showProgress(HorizontalStackedBarChart *bar, const LegendRow::Controls &passedRow,
+                  const LegendRow::Controls &notPassedRow, int passed, int notPassed, const QString &passedWords,
+                  const QString &notPassedWords);
 // The action bar's back button as a chevron alone: the long titles of the module and
 // test-type lists need the room a "Back" label would take.
 QPushButton *makeIconBackButton();

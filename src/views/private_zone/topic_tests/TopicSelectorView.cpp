@@ -47,8 +47,8 @@ TopicSelectorView::TopicSelectorView(QWidget *parent)
     setTitle(QStringLiteral("Practice"));
     bcTopicTests->setObjectName(QStringLiteral("bcTopicTests"));
 
-    QWidget *progress = makeProgressPanel(bcTopicTests, {{bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText},
-                                                         {bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText}});
+    QWidget *progress = makeProgressPanel(bcTopicTests, {bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText},
+                                          {bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -91,22 +91,10 @@ void TopicSelectorView::loadProgressData()
     const int passed = user ? user->numberOfTopicTestsPassed() : 0;
     const int notPassed = user ? user->numberOfTopicTestsAvailable() - passed : 0;
 
-    bcTopicTests->setBarChartElements({BarChartElement(passed, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN),
-                                       BarChartElement(notPassed, QStringLiteral("Not passed"), App::BAR_CHART_COLOR_NEUTRAL)});
-    bcTopicTests->refresh();
-
-    lblTopicsPassed->setText(QString::number(passed));
-    lblTopicsPassedText->setText(topicsWord(passed) + QStringLiteral(" with a score of 90% or higher"));
-    bcTopicTestsPassed->setShowBorder(false);
-    bcTopicTestsPassed->setBarChartElements({BarChartElement(1, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN)});
-    bcTopicTestsPassed->refresh();
-
-    lblTopicsNotPassed->setText(QString::number(notPassed));
-    lblTopicsNotPassedText->setText(topicsWord(notPassed) + QStringLiteral(" with a score of less than 90%"));
-    bcTopicTestsNotPassed->setShowBorder(false);
-    bcTopicTestsNotPassed->setBarChartElements(
-        {BarChartElement(1, QStringLiteral("Not passed"), App::BAR_CHART_COLOR_NEUTRAL)});
-    bcTopicTestsNotPassed->refresh();
+    showProgress(bcTopicTests, {bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText},
+                 {bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText}, passed, notPassed,
+                 topicsWord(passed) + QStringLiteral(" with a score of 90% or higher"),
+                 topicsWord(notPassed) + QStringLiteral(" with a score of less than 90%"));
 }
 
 void TopicSelectorView::loadData()

@@ -51,8 +51,8 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
     bcTopicTests->setObjectName(QStringLiteral("bcTopicTests"));
 
     QWidget *progress = PracticeControls::makeProgressPanel(
-        bcTopicTests, {{bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText},
-                       {bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText}});
+        bcTopicTests, {bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText},
+        {bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText});
 
     grpTopics_FilterWarning->setObjectName(QStringLiteral("grpTopics_FilterWarning"));
     const QPixmap warning = ButtonIcons::warningSmall().pixmap();
@@ -128,18 +128,10 @@ void LessonTopicSelectorView::loadProgressData()
     const int seen = user ? user->numberOfLessonVideosSeen() : 0;
     const int notSeen = user ? user->numberOfLessonVideosNeverSeen() : 0;
 
-    showSegments(bcTopicTests, {BarChartElement(seen, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN),
-                                BarChartElement(notSeen, QStringLiteral("Not passed"), App::BAR_CHART_COLOR_NEUTRAL)});
-    lblTopicsPassed->setText(QString::number(seen));
-    lblTopicsPassedText->setText(videosWord(seen) + QStringLiteral(" seen"));
-    bcTopicTestsPassed->setShowBorder(false);
-    showSegments(bcTopicTestsPassed, {BarChartElement(1, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN)});
-
-    lblTopicsNotPassed->setText(QString::number(notSeen));
-    lblTopicsNotPassedText->setText(videosWord(notSeen) + QStringLiteral(" not yet seen"));
-    bcTopicTestsNotPassed->setShowBorder(false);
-    showSegments(bcTopicTestsNotPassed,
-                 {BarChartElement(1, QStringLiteral("Not passed"), App::BAR_CHART_COLOR_NEUTRAL)});
+    PracticeControls::showProgress(bcTopicTests, {bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText},
+                                   {bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText}, seen, notSeen,
+                                   videosWord(seen) + QStringLiteral(" seen"),
+                                   videosWord(notSeen) + QStringLiteral(" not yet seen"));
 }
 
 void LessonTopicSelectorView::loadData()

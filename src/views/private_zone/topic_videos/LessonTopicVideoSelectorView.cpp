@@ -12,6 +12,7 @@
 #include "views/private_zone/StudyScreenControls.h"
 #include "views/private_zone/topic_tests/PracticeList.h"
 #include "views/private_zone/topic_tests/PracticeListControls.h"
+#include "views/private_zone/topic_tests/PracticeControls.h"
 #include "views/public_zone/PublicZoneControls.h"
 
 #include <QPointer>
@@ -30,7 +31,7 @@ LessonTopicVideoSelectorView::LessonTopicVideoSelectorView(QWidget *parent)
     , buttonIcon_DownloadDelete(ButtonIcons::downloadDelete())
     , app(App::app())
     , lstVideos(new PracticeList(QStringLiteral("lstVideos")))
-    , btnBack(PublicZoneControls::makeBackButton())
+    , btnBack(PracticeControls::makeIconBackButton())
     , btnDownloadAll(
           makeIconButton(ButtonIcons::downloadAll(), QStringLiteral("Download all"), QStringLiteral("btnDownloadAll")))
     , btnDeleteAll(
@@ -38,9 +39,6 @@ LessonTopicVideoSelectorView::LessonTopicVideoSelectorView(QWidget *parent)
     , btnHelp(PublicZoneControls::makeHelpButton())
 {
     setTitle(QStringLiteral("Videos"));
-    // The chevron alone leaves the topic's name room in the bar.
-    btnBack->setText(QString());
-    btnBack->setAccessibleName(QStringLiteral("Back"));
     setLeftContent({btnBack});
     btnDownloadAll->setVisible(false);
     btnDeleteAll->setVisible(false);
