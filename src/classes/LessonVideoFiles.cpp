@@ -8,12 +8,12 @@
 namespace {
 const QString LESSONS = QStringLiteral("/assets/videos/lessons/");
 
-// The cache root must be absolute: a relative one would put, and empty, folders under
-// whatever the working directory happens to be.
+// Paths gives no cache root rather than a relative one (which would put, and empty, folders
+// under whatever the working directory happens to be).
 QString cacheRoot()
 {
     const QString cache = Paths::cacheFolder();
-    if (cache.isEmpty() || QDir::isRelativePath(cache))
+    if (cache.isEmpty())
         throw FileSystemError("There is no usable cache folder for the lesson videos");
     return QDir::cleanPath(cache);
 }

@@ -93,13 +93,28 @@ QByteArray WebRequest::encodeForm(const WebParameters &parameters)
     return body;
 }
 
+bool WebRequest::isSecureAddress(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
+QNetworkRequest WebRequest::formPost(const QUrl &url, int timeoutMs, const QSslConfiguration &configuration)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setTransferTimeout(timeoutMs);
+    request.setSslConfiguration(configuration);
+    return request;
+}
+
 void WebRequest::send(const WebParameters &parameters)
 {
     dropReply();
     const quint64 sendNumber = ++m_sends;
     m_refusing = false;
-    // Credentials must never travel in the clear. The fault is a step of its own, as any other.
-    if (m_url.scheme() != QLatin1String("https") || m_url.host().isEmpty()) {
+    // The fault is a step of its own, as any other.
+    if (!isSecureAddress(m_url)) {
         m_refusing = true;
         QTimer::singleShot(0, this, [this, sendNumber] {
             if (sendNumber != m_sends)
@@ -109,11 +124,8 @@ void WebRequest::send(const WebParameters &parameters)
         });
         return;
     }
-    QNetworkRequest request(m_url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(m_timeoutMs);
-    request.setSslConfiguration(m_ownConfiguration ? *m_ownConfiguration : sharedConfiguration());
+    const QNetworkRequest request =
+        formPost(m_url, m_timeoutMs, m_ownConfiguration ? *m_ownConfiguration : sharedConfiguration());
 
     QNetworkAccessManager *manager = m_ownManager ? m_ownManager : sharedManager();
     m_reply = manager->post(request, encodeForm(parameters));

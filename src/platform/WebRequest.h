@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -70,6 +71,10 @@ private:
     void dropReply();
     static QNetworkAccessManager *sharedManager();
     static QSslConfiguration &sharedConfiguration();
+    // Credentials must never travel in the clear: only an https address with a host is sent to.
+    static bool isSecureAddress(const QUrl &url);
+    // A form POST to the address, same-origin redirects only, verified with the configuration.
+    static QNetworkRequest formPost(const QUrl &url, int timeoutMs, const QSslConfiguration &configuration);
 
     QUrl m_url;
     int m_timeoutMs = DEFAULT_TIMEOUT_MS;

@@ -34,20 +34,16 @@ void WebStream::open(const QUrl &url, const WebParameters &parameters)
 {
     close();
     const quint64 openNumber = m_opens;
-    // Credentials must never travel in the clear; the failure comes as a step of its own.
-    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+    // The failure comes as a step of its own.
+    if (!WebRequest::isSecureAddress(url)) {
         QTimer::singleShot(0, this, [this, openNumber] {
             if (openNumber == m_opens)
                 emit failed(WebRequest::NOT_HTTPS_FAULT, QNetworkReply::ProtocolUnknownError);
         });
         return;
     }
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QNetworkRequest request = WebRequest::formPost(url, m_timeoutMs, WebRequest::sharedConfiguration());
     request.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(m_timeoutMs);
-    request.setSslConfiguration(WebRequest::sharedConfiguration());
 
     m_reply = WebRequest::sharedManager()->post(request, WebRequest::encodeForm(parameters));
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &WebStream::reply_metaDataChangedHandler);

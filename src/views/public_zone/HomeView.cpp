@@ -32,7 +32,8 @@ HomeView::~HomeView() = default;
 
 void HomeView::scaleImage()
 {
-    const QImage picture(EmbeddedImages::HOME_VIEW_640W_960H);
+    // Decoded once: each resize only scales it again.
+    static const QImage picture(EmbeddedImages::HOME_VIEW_640W_960H);
     if (picture.isNull() || imgHome->width() <= 1)
         return;
     // The whole picture, title included, centred. The bands beside it stretch its edge pixels
