@@ -24,6 +24,7 @@
 #include "views/private_zone/topic_videos/LessonTopicVideoPlayerView.h"
 #include "views/private_zone/topic_videos/LessonTopicVideoPostPlaybackOptionsView.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -128,6 +129,23 @@ void verifyReleased(SignedInApp &signedIn)
     QVERIFY(app.orientation().autoOrients());
     QVERIFY(!app.orientation().isLandscape());
     QVERIFY(!KeepAwake::isEnabled());
+}
+
+// Where playback stands, for a wait that ran out.
+QByteArray playbackState(ViewNavigator *nav)
+{
+    View *active = nav ? nav->activeView() : nullptr;
+    QString state = QStringLiteral("screen %1").arg(active ? active->title() : QStringLiteral("none"));
+    if (auto *player = qobject_cast<LessonTopicVideoPlayerView *>(active)) {
+        state += QStringLiteral(", curtain %1").arg(player->curtain->isVisible() ? "up" : "down");
+        if (LessonVideoPlayer *lessonPlayer = player->lessonVideoPlayer()) {
+            SurfaceVideoPlayer *surface = lessonPlayer->surfacePlayer();
+            state += QStringLiteral(", playing %1, at %2 s")
+                         .arg(lessonPlayer->isVideoPlaying() ? "yes" : "no")
+                         .arg(surface ? surface->time() : -1.0);
+        }
+    }
+    return state.toUtf8();
 }
 
 QList<int> sortedIds(const QuestionList &questions)
@@ -349,9 +367,9 @@ void TestLessonVideoScreens::playerScreenPlaysInLandscapeAwake()
     QVERIFY(player->curtain->isVisible());
     QCOMPARE(player->curtain->width(), player->width());
     QVERIFY(player->curtain->height() >= lessonPlayer->height());
-    QTRY_VERIFY_WITH_TIMEOUT(!player->curtain->isVisible(), 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(!player->curtain->isVisible(), playbackState(nav), 30000);
     QCOMPARE(player->curtain->width(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(lessonPlayer->surfacePlayer()->time() > 0.2, 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(lessonPlayer->surfacePlayer()->time() > 0.2, playbackState(nav), 20000);
     QVERIFY(TestSupport::saveScreenshot(app, "lesson-video-player.png"));
 
     // Play/pause follows the player.
@@ -385,8 +403,9 @@ void TestLessonVideoScreens::pauseBeforeTheStreamIsLost()
     LessonTopicVideoPlayerView *player = watch(view);
     QVERIFY(player);
     QTest::mouseClick(player->btnPlayPause, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!player->curtain->isVisible(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(player->lessonVideoPlayer()->surfacePlayer()->time() > 0.2, 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(!player->curtain->isVisible(), playbackState(player->navigator()), 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(player->lessonVideoPlayer()->surfacePlayer()->time() > 0.2,
+                              playbackState(player->navigator()), 20000);
     QVERIFY(player->lessonVideoPlayer()->isVideoPlaying());
 }
 
@@ -399,10 +418,14 @@ void TestLessonVideoScreens::playedToTheEndShowsThePostPlaybackScreen()
     const LessonVideoPtr video = lessonVideo(signedIn, VIDEO_WITH_QUESTIONS);
     QVERIFY(download(*video));
     ViewNavigator *nav = view->navigator();
+    QElapsedTimer opening;
+    opening.start();
     QVERIFY(watch(view));
+    const qint64 openedInMs = opening.elapsed();
     QCOMPARE(nav->length(), 3);
 
-    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LessonTopicVideoPostPlaybackOptionsView *>(nav->activeView()), 40000);
+    QTRY_VERIFY2_WITH_TIMEOUT(qobject_cast<LessonTopicVideoPostPlaybackOptionsView *>(nav->activeView()),
+                              playbackState(nav) + ", opened in " + QByteArray::number(openedInMs) + " ms", 40000);
     View *after = nav->activeView();
     QCOMPARE(nav->length(), 3);
     QCOMPARE(after->title(), QString("LessonTopicVideoPostPlaybackOptionsView"));
