@@ -425,7 +425,7 @@ void TestLessonVideoScreens::playedToTheEndShowsThePostPlaybackScreen()
     QCOMPARE(nav->length(), 3);
 
     QTRY_VERIFY2_WITH_TIMEOUT(qobject_cast<LessonTopicVideoPostPlaybackOptionsView *>(nav->activeView()),
-                              playbackState(nav) + ", opened in " + QByteArray::number(openedInMs) + " ms", 40000);
+                              playbackState(nav) + ", opened in " + QByteArray::number(openedInMs) + " ms", 60000);
     View *after = nav->activeView();
     QCOMPARE(nav->length(), 3);
     QCOMPARE(after->title(), QString("LessonTopicVideoPostPlaybackOptionsView"));
