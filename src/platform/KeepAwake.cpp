@@ -2,11 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
-#include <QDBusReply>
-
-#include <memory>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 
 namespace {
 const QString SERVICE = QStringLiteral("org.freedesktop.ScreenSaver");
@@ -15,19 +13,48 @@ constexpr int CALL_TIMEOUT_MS = 2000;
 
 bool g_enabled = false;
 bool g_held = false;
+// An inhibition asked for whose answer has not come yet.
+bool g_asking = false;
 uint g_cookie = 0;
 
-// Null when no session bus or no screen saver answers.
-std::unique_ptr<QDBusInterface> screenSaver()
+QDBusMessage screenSaverCall(const QString &method)
 {
+    return QDBusMessage::createMethodCall(SERVICE, PATH, SERVICE, method);
+}
+
+void release(uint cookie)
+{
+    QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
+    call << cookie;
+    QDBusConnection::sessionBus().send(call);
+}
+
+// Asked without waiting: a screen saver that is slow to answer, or never does, must not hold
+// up the screen that asked (the video would sit behind a frozen window).
+void ask()
+{
+    QCoreApplication *app = QCoreApplication::instance();
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(SERVICE))
-        return nullptr;
-    auto iface = std::make_unique<QDBusInterface>(SERVICE, PATH, SERVICE, bus);
-    if (!iface->isValid())
-        return nullptr;
-    iface->setTimeout(CALL_TIMEOUT_MS);
-    return iface;
+    if (g_asking || g_held || !app || !bus.isConnected())
+        return;
+    QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
+    call << QCoreApplication::applicationName() << QStringLiteral("Playing a video");
+    g_asking = true;
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, CALL_TIMEOUT_MS), app);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, app, [](QDBusPendingCallWatcher *answered) {
+        answered->deleteLater();
+        g_asking = false;
+        const QDBusPendingReply<uint> reply = *answered;
+        if (!reply.isValid())
+            return;
+        // No longer wanted by the time the answer came: handed straight back.
+        if (!g_enabled) {
+            release(reply.value());
+            return;
+        }
+        g_cookie = reply.value();
+        g_held = true;
+    });
 }
 } // namespace
 
@@ -36,14 +63,7 @@ void KeepAwake::enable()
     if (g_enabled)
         return;
     g_enabled = true;
-    if (auto iface = screenSaver()) {
-        const QDBusReply<uint> reply =
-            iface->call(QStringLiteral("Inhibit"), QCoreApplication::applicationName(), QStringLiteral("Playing a video"));
-        if (reply.isValid()) {
-            g_cookie = reply.value();
-            g_held = true;
-        }
-    }
+    ask();
 }
 
 void KeepAwake::disable()
@@ -53,8 +73,7 @@ void KeepAwake::disable()
     g_enabled = false;
     if (g_held) {
         g_held = false;
-        if (auto iface = screenSaver())
-            iface->call(QStringLiteral("UnInhibit"), g_cookie);
+        release(g_cookie);
     }
 }
 
