@@ -35,7 +35,7 @@ void ask()
 {
     QCoreApplication *app = QCoreApplication::instance();
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (g_asking || g_held || !app || !bus.isConnected())
+    if (g_asking || !app || !bus.isConnected())
         return;
     QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
     call << QCoreApplication::applicationName() << QStringLiteral("Playing a video");

@@ -151,13 +151,7 @@ void QtMediaStream::attachVideo(SoftwareVideo *video)
 
 void QtMediaStream::dropFetch()
 {
-    if (m_reply) {
-        QNetworkReply *reply = m_reply;
-        m_reply = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
+    WebRequest::abandonReply(m_reply, this);
 }
 
 void QtMediaStream::player_playbackStateChangedHandler(QMediaPlayer::PlaybackState state)

@@ -28,13 +28,18 @@ void WebRequest::abort()
 void WebRequest::dropReply()
 {
     m_deadline.stop();
-    if (m_reply) {
-        QNetworkReply *reply = m_reply;
-        m_reply = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
+    abandonReply(m_reply, this);
+}
+
+void WebRequest::abandonReply(QPointer<QNetworkReply> &reply, const QObject *owner)
+{
+    QNetworkReply *abandoned = reply;
+    reply = nullptr;
+    if (!abandoned)
+        return;
+    abandoned->disconnect(owner);
+    abandoned->abort();
+    abandoned->deleteLater();
 }
 
 QNetworkAccessManager *WebRequest::sharedManager()

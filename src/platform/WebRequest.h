@@ -57,6 +57,9 @@ public:
     static void addTrustedCertificates(const QList<QSslCertificate> &certificates);
     // What every HTTPS request of the app is verified with, lesson video streams included.
     static QSslConfiguration tlsConfiguration();
+    // Lets go of a reply its owner no longer wants: no further notices reach the owner, and it
+    // is stopped and deleted.
+    static void abandonReply(QPointer<QNetworkReply> &reply, const QObject *owner);
     // A request that uses its own manager and TLS settings (a test of refusal, for one).
     void useOwnManager(const QSslConfiguration &configuration);
 
