@@ -2,6 +2,7 @@
 
 #include "BankPicture.h"
 #include "LayoutMetrics.h"
+#include "WrappingLabel.h"
 #include "skins/SkinParts.h"
 
 #include <QAbstractButton>
@@ -29,14 +30,14 @@ AnswerChoiceRow::AnswerChoiceRow(QAbstractButton *indicator, QWidget *parent)
     m_img = new QLabel(m_bgRect);
     m_img->setAlignment(Qt::AlignCenter);
     m_img->hide();
-    m_lbl = new QLabel(m_bgRect);
-    m_lbl->setTextFormat(Qt::PlainText);
-    m_lbl->setWordWrap(true);
+    m_lbl = new WrappingLabel(m_bgRect);
     m_lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lbl->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     LayoutMetrics::setTextSize(m_lbl, LayoutMetrics::TEXT_BODY);
     QPalette palette = m_lbl->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
+    // An answer taken away (by the fifty-fifty, or as wrong in a review) is greyed with its indicator.
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(DISABLED_TEXT));
     m_lbl->setPalette(palette);
     m_lbl->hide();
     m_img->installEventFilter(this);

@@ -18,6 +18,8 @@ class AnswerChoiceRow : public QWidget
 public:
     static constexpr QRgb COLOR_NOT_CHOSEN = 0xFFFFCF;
     static constexpr QRgb COLOR_CHOSEN = 0xCADFF4;
+    // The answer text of a disabled row.
+    static constexpr QRgb DISABLED_TEXT = 0x9A9A9A;
 
     QString label() const;
     // The empty text hides the answer text and takes it out of the layout.

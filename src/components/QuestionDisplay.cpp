@@ -4,6 +4,7 @@
 #include "CaseStudy.h"
 #include "ImageCheckBox.h"
 #include "ImageRadioButton.h"
+#include "WrappingLabel.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "LayoutMetrics.h"
 #include "Question.h"
@@ -23,10 +24,8 @@ const int kPictureHeight = 150;
 
 QLabel *makeText(const QString &objectName, double size, bool bold)
 {
-    auto *label = new QLabel;
+    auto *label = new WrappingLabel;
     label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LayoutMetrics::setTextSize(label, size, bold);
     FlatPalette::setTextColor(label, FlatPalette::bodyText());

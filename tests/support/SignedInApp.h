@@ -42,6 +42,8 @@ public:
         QString runtimeVersion = QStringLiteral("LNX 6,4,2");
         // False leaves the public tabs shown, as just before the sign-in completes.
         bool showPrivateTabs = true;
+        // The density class the screens are laid out at (the window stays 320 x 568 pixels).
+        int runtimeDPI = 160;
     };
 
     // Window 320 x 568 at 160 DPI, screen transitions and dialog fades off, its own storage

@@ -51,7 +51,9 @@ QString countedAnswers(int n)
 
 TestConsoleView::TestConsoleView(QWidget *parent)
     : View(parent)
-    , btnPrev(makeButton(QStringLiteral("btnPrev"), QStringLiteral("Prev"), QStringLiteral("Previous question")))
+    // The chevron alone: with its text the footer is wider than a phone on the last question,
+    // where Next reads "View Summary".
+    , btnPrev(makeButton(QStringLiteral("btnPrev"), QString(), QStringLiteral("Previous question")))
     , btnNext(makeButton(QStringLiteral("btnNext"), QStringLiteral("Next")))
     , btnReview(makeButton(QStringLiteral("btnReview"), QStringLiteral("Review")))
     , btnToggleFlagged(makeButton(QStringLiteral("btnToggleFlagged"), QStringLiteral("Add Flag")))
@@ -96,10 +98,12 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     QVBoxLayout *column = ConsoleControls::makeContentColumn(content, QStringLiteral("consoleContent"));
     using namespace LayoutMetrics;
     column->addWidget(questionDisplay);
-    auto *marks = new QHBoxLayout;
+    // One above the other: side by side, "Remove Flag" and "Remove from My Questions" need
+    // more than a phone's width.
+    auto *marks = new QVBoxLayout;
     marks->setSpacing(pixels(GAP));
-    marks->addWidget(btnToggleFlagged, 1);
-    marks->addWidget(btnToggleMyQuestions, 2);
+    marks->addWidget(btnToggleFlagged);
+    marks->addWidget(btnToggleMyQuestions);
     column->addLayout(marks);
     grpAssistanceFeatures->setObjectName(QStringLiteral("grpAssistanceFeatures"));
     auto *aids = new QHBoxLayout(grpAssistanceFeatures);
