@@ -109,6 +109,8 @@ private slots:
     void showTickSwapsTheSkin();
     void disabledOrTapLessRowsIgnoreTaps_data();
     void disabledOrTapLessRowsIgnoreTaps();
+    void disabledRowIsGreyed_data();
+    void disabledRowIsGreyed();
     void screenshots_data();
     void screenshots();
 };
@@ -454,6 +456,50 @@ void TestAnswerChoices::disabledOrTapLessRowsIgnoreTaps()
         row->setSelected(true);
         QVERIFY(row->selected());
     }
+}
+
+void TestAnswerChoices::disabledRowIsGreyed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("radio") << QStringLiteral("radio");
+    QTest::newRow("check") << QStringLiteral("check");
+}
+
+// A disabled row greys its text and its picture, not only its indicator.
+void TestAnswerChoices::disabledRowIsGreyed()
+{
+    QFETCH(QString, kind);
+    auto row = makeRow(kind);
+    row->setLabel(QStringLiteral("Give way to traffic on the major road"));
+    row->setImageSource(bankPictureSource());
+    QVERIFY(!row->img()->isHidden());
+    row->resize(300, 120);
+    row->show();
+    QVERIFY(QTest::qWaitForWindowExposed(row.get()));
+    // The darkest grey of the text, and the mean grey of the picture, as the row draws them.
+    const auto looks = [&row] {
+        const QImage shot = row->grab().toImage();
+        const auto area = [&](QWidget *part) { return QRect(part->mapTo(row.get(), QPoint()), part->size()); };
+        int darkest = 255;
+        const QRect text = area(row->lbl());
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x)
+                darkest = qMin(darkest, qGray(shot.pixel(x, y)));
+        qint64 sum = 0;
+        const QRect picture = area(row->img());
+        for (int y = picture.top(); y <= picture.bottom(); ++y)
+            for (int x = picture.left(); x <= picture.right(); ++x)
+                sum += qGray(shot.pixel(x, y));
+        return std::pair<int, double>(darkest, double(sum) / qMax(1, picture.width() * picture.height()));
+    };
+    const auto [enabledInk, enabledPicture] = looks();
+    row->setEnabled(false);
+    const auto [disabledInk, disabledPicture] = looks();
+    QVERIFY2(enabledInk < 0x40 && disabledInk > 0x80, qPrintable(QString("%1, %2").arg(enabledInk).arg(disabledInk)));
+    QVERIFY2(disabledPicture > enabledPicture + 10,
+             qPrintable(QString("%1, %2").arg(enabledPicture).arg(disabledPicture)));
+    row->setEnabled(true);
+    QCOMPARE(looks().first, enabledInk);
 }
 
 void TestAnswerChoices::screenshots_data()

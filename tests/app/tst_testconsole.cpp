@@ -17,6 +17,7 @@
 #include "popups/Dialogs.h"
 #include "skins/AnswerIndicatorSkins.h"
 #include "skins/FlatButtonSkins.h"
+#include "views/private_zone/common/TestConsoleAnswersView.h"
 #include "views/private_zone/common/TestConsoleHelpView.h"
 #include "views/private_zone/common/TestConsoleSummaryView.h"
 #include "views/private_zone/common/TestConsoleView.h"
@@ -104,6 +105,17 @@ int storedMyQuestionsMark(SignedInApp &signedIn, int questionId)
     return rows.data.value(0).value(QStringLiteral("isInMyQuestionsList")).toInt();
 }
 
+// The darkest grey level the answer text of a row is drawn in.
+int darkestInk(AnswerChoiceRow *row)
+{
+    const QImage text = row->lbl()->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x)
+            darkest = qMin(darkest, qGray(text.pixel(x, y)));
+    return darkest;
+}
+
 template<class S>
 bool wears(QPushButton *button)
 {
@@ -132,6 +144,8 @@ private slots:
     void failedMyQuestionsWriteIsUndone();
     void failedAnswersLoadReturnsToTheFirstScreen();
     void readOnlyDisplayShowsMarksAndTakesNoTaps();
+    void takenAwayAnswersAreGreyed_data();
+    void takenAwayAnswersAreGreyed();
 };
 
 void TestTestConsole::showsTheQuestion_data()
@@ -656,6 +670,60 @@ void TestTestConsole::readOnlyDisplayShowsMarksAndTakesNoTaps()
         QCOMPARE(dynamic_cast<ImageCheckBoxSkinTicked *>(Skin::skinOf(display.rowInUse(k)->indicator())) != nullptr,
                  correct);
     }
+}
+
+void TestTestConsole::takenAwayAnswersAreGreyed_data()
+{
+    QTest::addColumn<bool>("review");
+    QTest::addColumn<int>("questionId");
+    QTest::newRow("fifty-fifty in the console") << false << 1102;
+    QTest::newRow("fifty-fifty on two answers") << false << 1104;
+    QTest::newRow("answer review") << true << 1102;
+    QTest::newRow("answer review of two answers") << true << 1104;
+}
+
+// An answer taken away is greyed text and all, not only by its indicator.
+void TestTestConsole::takenAwayAnswersAreGreyed()
+{
+    QFETCH(bool, review);
+    QFETCH(int, questionId);
+    SignedInApp signedIn;
+    QuestionList questions = bankQuestions(signedIn.ctx(), {questionId});
+    QuestionDisplay *display = nullptr;
+    if (review) {
+        StudyBank::answer(signedIn.ctx(), *questions.first(), StudyBank::Answering::Wrongly);
+        signedIn.app().showTopicTestsTab();
+        auto run = signedIn.startRun(TestMode::MODULE_TEST, questions);
+        run->calculateScores();
+        run->switchToQuestionsIncorrectlyAnswered();
+        practice(signedIn)->pushView([] { return new TestConsoleAnswersView; });
+        auto *answers = qobject_cast<TestConsoleAnswersView *>(practice(signedIn)->activeView());
+        QVERIFY(answers);
+        display = answers->questionDisplay;
+    } else {
+        signedIn.app().showFiftyFiftyFirstUseMessage = false;
+        TestConsoleView *console = openConsole(signedIn, questions);
+        QVERIFY(console);
+        QTest::mouseClick(console->btnFiftyFifty, Qt::LeftButton);
+        QTRY_VERIFY(questions.first()->usedFiftyFifty);
+        display = console->questionDisplay;
+    }
+    QCoreApplication::processEvents();
+    const Question &question = *questions.first();
+    int greyed = 0;
+    for (int k = 0; k < question.answers().size(); ++k) {
+        AnswerChoiceRow *row = display->rowInUse(k);
+        const int ink = darkestInk(row);
+        const QString where = QString("row %1 drawn at grey %2").arg(k + 1).arg(ink);
+        if (row->isEnabled()) {
+            QVERIFY2(ink < 0x40, qPrintable(where));
+        } else {
+            QVERIFY2(ink > 0x80, qPrintable(where));
+            ++greyed;
+        }
+    }
+    QCOMPARE(greyed, review ? 4 - question.numberOfCorrectAnswersRequired : (4 - question.numberOfCorrectAnswersRequired + 1) / 2);
+    QVERIFY(TestSupport::saveScreenshot(signedIn.app(), QString("greyed-%1-%2.png").arg(review ? "review" : "fifty-fifty").arg(questionId)));
 }
 
 QTEST_MAIN(TestTestConsole)
