@@ -138,19 +138,27 @@ void addSizesAndDensities(const QString &name, const std::function<void(QTestDat
     }
 }
 
-// A finished module test whose results screen shows every offer: 1101 right and in My
-// Questions, 1102 wrong.
+// A finished My Questions test whose results screen shows every offer: 1103 right and in My
+// Questions; wrong, and so in the answer review, a long text, a long word, six answers, two
+// answers, a picture and a case study.
 TestConsoleResultsView *openResultsWithEveryOffer(SignedInApp &signedIn)
 {
-    const QuestionList questions = bankQuestions(signedIn, {1101, 1102});
+    const QuestionList questions = bankQuestions(signedIn, {1103, 1102, 1106, 1105, 1104, 1101, 2206});
     questions.at(0)->setIsInMyQuestionsList(true);
     questions.at(0)->updateOnlyIsInMyQuestionsList(signedIn.ctx(), signedIn.userId());
     signedIn.startRun(TestMode::TOPIC_MY_QUESTIONS_TEST, questions);
-    StudyBank::answer(signedIn.ctx(), *questions.at(0), Answering::Correctly);
-    StudyBank::answer(signedIn.ctx(), *questions.at(1), Answering::Wrongly);
+    for (const auto &question : questions)
+        StudyBank::answer(signedIn.ctx(), *question, question == questions.at(0) ? Answering::Correctly : Answering::Wrongly);
     signedIn.app().navigator()->setSelectedIndex(PRACTICE_TAB);
     tab(signedIn)->pushView(ViewNavigator::factory<TestConsoleResultsView>());
-    return active<TestConsoleResultsView>(signedIn);
+    auto *results = active<TestConsoleResultsView>(signedIn);
+    if (!results)
+        return nullptr;
+    for (QWidget *offer : {results->grpAddToMyQuestions, results->grpRemoveFromMyQuestions, results->grpSyncMyQuestions,
+                           results->grpShowIncorrectlyAnsweredQuestions, results->grpSyncWithServer})
+        if (!offer->isVisibleTo(results))
+            return nullptr;
+    return results;
 }
 
 } // namespace
@@ -310,9 +318,18 @@ void TestScreenFit::studyScreens()
         auto *results = openResultsWithEveryOffer(signedIn);
         QVERIFY(results);
         results->btnShowIncorrectlyAnsweredQuestions->click();
-        QVERIFY(active<TestConsoleAnswersView>(signedIn));
-        if (help)
+        auto *review = active<TestConsoleAnswersView>(signedIn);
+        QVERIFY(review);
+        if (help) {
             push(ViewNavigator::factory<TestConsoleAnswersHelpView>());
+        } else {
+            // Every question but the last here; the last below.
+            while (review->btnNext->isEnabled()) {
+                const QStringList problems = phone.problems();
+                QVERIFY2(problems.isEmpty(), qPrintable(review->title() + ":\n" + problems.join('\n')));
+                review->btnNext->click();
+            }
+        }
     } else {
         QFAIL(qPrintable("no way to " + screen));
     }
