@@ -91,6 +91,7 @@ private slots:
     void cancellingTheDownloadingVideo_data();
     void cancellingTheDownloadingVideo();
     void removingAQueuedVideo();
+    void cancellingTheDownloadingVideoAfterDeletingIt();
     void failureEndsAllDownloading_data();
     void failureEndsAllDownloading();
     void startingClearsPartialFilesAndIsGuarded();
@@ -307,6 +308,30 @@ void TestVideoDownloadQueue::removingAQueuedVideo()
     finishCurrent();
     QCOMPARE(events, (QStringList{"DOWNLOAD_PROGRESS:1", "DOWNLOAD_ONE_COMPLETED:1", "DOWNLOAD_PROGRESS:3",
                                   "DOWNLOAD_ONE_COMPLETED:3", "DOWNLOAD_ALL_COMPLETED"}));
+}
+
+// Deleting marks the running video not downloaded; the cancel that follows must still take
+// that video out, not the one waiting behind it.
+void TestVideoDownloadQueue::cancellingTheDownloadingVideoAfterDeletingIt()
+{
+    const auto a = video(1), b = video(2), c = video(3);
+    queue->prepareDownloadList({a, b, c});
+    queue->startDownloadingIfNotAlreadyDownloading();
+    stream->feed(QByteArray(5, 'x'), 10);
+    writer->report(2);
+    queue->deleteDownloadedVideo(a);
+    queue->removeVideoFromQueue(a);
+    QCOMPARE(queue->queuedVideos(), (QList<LessonVideoPtr>{a, b, c}));
+    writer->report(1);
+    QCOMPARE(events.mid(1), (QStringList{"DOWNLOAD_ONE_DELETED:1", "DOWNLOAD_CANCELLED:1", "DOWNLOAD_PROGRESS:2"}));
+    QCOMPARE(queue->queuedVideos(), (QList<LessonVideoPtr>{b, c}));
+    QVERIFY(!QFileInfo::exists(partial(1)));
+    finishCurrent();
+    finishCurrent();
+    QCOMPARE(events.mid(4), (QStringList{"DOWNLOAD_ONE_COMPLETED:2", "DOWNLOAD_PROGRESS:3", "DOWNLOAD_ONE_COMPLETED:3",
+                                         "DOWNLOAD_ALL_COMPLETED"}));
+    QCOMPARE(b->downloadStatus(), QString("Downloaded"));
+    QCOMPARE(a->downloadStatus(), QString("Not downloaded"));
 }
 
 void TestVideoDownloadQueue::failureEndsAllDownloading_data()

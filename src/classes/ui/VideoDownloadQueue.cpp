@@ -120,7 +120,9 @@ void VideoDownloadQueue::removeVideoFromQueue(const LessonVideoPtr &video)
         const LessonVideoPtr entry = videosToDownload.at(i);
         if (entry->id() != video->id())
             continue;
-        if (entry->isFileDownloading) {
+        // The running download is known by being current, not by its flags: deleting its file
+        // marks it not downloaded while it still runs.
+        if (entry == _currentVideo) {
             entry->isFileDownloadCancelled = true;
             // With nothing waiting to be written no report may come (a stalled reply), so the
             // cancellation is carried out on the next turn of the event loop.
@@ -361,14 +363,13 @@ void VideoDownloadQueue::carryOutCancellation()
 
 void VideoDownloadQueue::advance()
 {
+    videosToDownload.removeOne(_currentVideo);
     _currentVideo.reset();
     _currentVideoFile.clear();
     _currentVideoTempFile.clear();
     _currentVideoFileSize = -1;
     _currentVideoBytesDownloaded = 0;
     _currentVideoPercentDownloaded = 0;
-    if (!videosToDownload.isEmpty())
-        videosToDownload.removeFirst();
     _numberOfVideosDownloaded += 1;
 }
 
