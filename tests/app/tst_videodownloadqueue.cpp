@@ -95,6 +95,8 @@ private slots:
     void failureEndsAllDownloading_data();
     void failureEndsAllDownloading();
     void startingClearsPartialFilesAndIsGuarded();
+    void unusableFileNameIsRefusedBeforeAnyRequest_data();
+    void unusableFileNameIsRefusedBeforeAnyRequest();
     void replyOfUnknownLengthCompletesAtItsEnd();
     void failedMoveIsAFileFailure();
     void deletingADownloadedVideo();
@@ -395,6 +397,27 @@ void TestVideoDownloadQueue::startingClearsPartialFilesAndIsGuarded()
     QCOMPARE(queue->numberOfVideosToDownload(), 1.0);
     queue->startDownloadingIfNotAlreadyDownloading();
     QCOMPARE(events, (QStringList{"DOWNLOAD_PROGRESS:1", "DOWNLOAD_ALL_COMPLETED"}));
+}
+
+void TestVideoDownloadQueue::unusableFileNameIsRefusedBeforeAnyRequest_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("subfolder") << "temp/v1.mp4";
+    QTest::newRow("the temporary folder") << "temp";
+}
+
+void TestVideoDownloadQueue::unusableFileNameIsRefusedBeforeAnyRequest()
+{
+    QFETCH(QString, name);
+    const auto v = LessonVideo::readFromDataRow({{"id", 1}, {"videoUrl", name}});
+    queue->prepareDownloadList({v, video(2)});
+    queue->startDownloadingIfNotAlreadyDownloading();
+    QCOMPARE(streamsMade, 0);
+    QCOMPARE(events, QStringList{QStringLiteral("ERROR_FILE The video's file name cannot be used: %1 %2")
+                                     .arg(name).arg(int(QFileDevice::OpenError))});
+    QCOMPARE(v->downloadStatus(), QString("Not downloaded"));
+    QVERIFY(QFileInfo(AppUtils::getDownloadFolder() + "temp").isDir());
 }
 
 void TestVideoDownloadQueue::replyOfUnknownLengthCompletesAtItsEnd()
