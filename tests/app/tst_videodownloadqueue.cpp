@@ -9,6 +9,7 @@
 #include "SettingsStore.h"
 #include "platform/WebStream.h"
 
+#include <QNetworkReply>
 #include <QtTest>
 
 #include <memory>
@@ -92,6 +93,8 @@ private slots:
     void cancellingTheDownloadingVideo();
     void removingAQueuedVideo();
     void cancellingTheDownloadingVideoAfterDeletingIt();
+    void replyThatIsNotAVideoFailsThatVideoAlone_data();
+    void replyThatIsNotAVideoFailsThatVideoAlone();
     void failureEndsAllDownloading_data();
     void failureEndsAllDownloading();
     void startingClearsPartialFilesAndIsGuarded();
@@ -163,7 +166,10 @@ void TestVideoDownloadQueue::watch(VideoDownloadQueue &q)
         });
     for (const QString &type : {VideoDownloadQueueErrorEvent::ERROR_NETWORK, VideoDownloadQueueErrorEvent::ERROR_FILE})
         q.addErrorEventListener(type, [this, &q](const VideoDownloadQueueErrorEvent &e) {
-            QVERIFY(!q.isDownloading() && q.queuedVideos().isEmpty());
+            QVERIFY(!q.isDownloading());
+            // A reply that is not the video fails that video alone: the others still wait.
+            if (e.text != VideoDownloadQueue::EMPTY_REPLY_FAILURE && e.text != VideoDownloadQueue::NOT_A_VIDEO_FAILURE)
+                QVERIFY(q.queuedVideos().isEmpty());
             events << QStringLiteral("%1 %2 %3").arg(e.type, e.text).arg(e.errorID);
         });
 }
@@ -334,6 +340,66 @@ void TestVideoDownloadQueue::cancellingTheDownloadingVideoAfterDeletingIt()
                                          "DOWNLOAD_ALL_COMPLETED"}));
     QCOMPARE(b->downloadStatus(), QString("Downloaded"));
     QCOMPARE(a->downloadStatus(), QString("Not downloaded"));
+}
+
+void TestVideoDownloadQueue::replyThatIsNotAVideoFailsThatVideoAlone_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QString>("failure"); // empty: the reply is the video
+    const QString page = VideoDownloadQueue::NOT_A_VIDEO_FAILURE;
+    QTest::newRow("error page") << QList<QByteArray>{"<!DOCTYPE html><html><body>Please sign in.</body></html>\n"} << page;
+    QTest::newRow("page after white space, in capitals") << QList<QByteArray>{" \r\n\t<HTML><BODY>Sign in</BODY></HTML>"} << page;
+    QTest::newRow("xml") << QList<QByteArray>{"<?xml version=\"1.0\"?><error>denied</error>"} << page;
+    QTest::newRow("opening split across pieces") << QList<QByteArray>{"\n  <!doc", "type html><p>Wi-Fi terms</p>"} << page;
+    QTest::newRow("after a byte-order mark") << QList<QByteArray>{"\xEF\xBB\xBF<html></html>"} << page;
+    QTest::newRow("empty body") << QList<QByteArray>{} << VideoDownloadQueue::EMPTY_REPLY_FAILURE;
+    QTest::newRow("white space only") << QList<QByteArray>{" \r\n"} << VideoDownloadQueue::EMPTY_REPLY_FAILURE;
+    QTest::newRow("a video naming html further in") << QList<QByteArray>{QByteArray("\0\0\0\x20" "ftypisom<html>", 18)} << QString();
+    QTest::newRow("a short body opening with <") << QList<QByteArray>{"<ht"} << QString();
+}
+
+// A proxy or a captive portal answers 200 with its own page, or with nothing at all.
+void TestVideoDownloadQueue::replyThatIsNotAVideoFailsThatVideoAlone()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QString, failure);
+    const auto a = video(1), b = video(2);
+    queue->prepareDownloadList({a, b});
+    queue->startDownloadingIfNotAlreadyDownloading();
+    qint64 total = 0;
+    for (const QByteArray &piece : pieces)
+        total += piece.size();
+    const QPointer<FakeStream> first = stream;
+    const QPointer<FakeWriter> firstWriter = writer;
+    for (const QByteArray &piece : pieces) {
+        first->feed(piece, total);
+        if (streamsMade > 1)
+            break;
+        firstWriter->report(0);
+    }
+    if (streamsMade == 1) {
+        if (pieces.isEmpty())
+            first->feed({}, 0);
+        emit first->completed();
+    }
+    if (failure.isEmpty()) {
+        QVERIFY(a->isFilePresent());
+        QCOMPARE(events.mid(1), (QStringList{"DOWNLOAD_ONE_COMPLETED:1", "DOWNLOAD_PROGRESS:2"}));
+        return;
+    }
+    QCOMPARE(events.mid(1), (QStringList{QStringLiteral("ERROR_NETWORK %1 %2").arg(failure).arg(int(QNetworkReply::UnknownContentError)),
+                                         "DOWNLOAD_PROGRESS:2"}));
+    QCOMPARE(a->downloadStatus(), QString("Not downloaded"));
+    QCOMPARE(a->downloadPercentage(), 0);
+    QVERIFY(!QFileInfo::exists(downloaded(1)));
+    QVERIFY(!QFileInfo::exists(partial(1)));
+    QCOMPARE(queue->queuedVideos(), QList<LessonVideoPtr>{b});
+    // The page's stream is let go; what it still sends changes nothing.
+    if (first)
+        emit first->completed();
+    finishCurrent();
+    QCOMPARE(events.mid(3), (QStringList{"DOWNLOAD_ONE_COMPLETED:2", "DOWNLOAD_ALL_COMPLETED"}));
+    QVERIFY(b->isFilePresent());
 }
 
 void TestVideoDownloadQueue::failureEndsAllDownloading_data()

@@ -578,7 +578,7 @@ void StandInService::serveVideo(const QHttpServerRequest &request, QHttpServerRe
     if (canned != m_canned.constEnd()) {
         QHttpServerResponse response = text(canned->body, QHttpServerResponse::StatusCode(canned->status));
         for (const auto &[name, value] : canned->headers)
-            response.addHeader(name, value);
+            response.setHeader(name, value); // in place of a default one
         m_canned.remove(VIDEO_ENDPOINT);
         reply.emplace(std::move(response));
     } else if (!post && !get) {
@@ -655,7 +655,7 @@ QHttpServerResponse StandInService::handle(const QString &endpoint, const QHttpS
         m_canned.remove(endpoint);
         QHttpServerResponse response = text(reply.body, QHttpServerResponse::StatusCode(reply.status));
         for (const auto &[name, value] : reply.headers)
-            response.addHeader(name, value);
+            response.setHeader(name, value); // in place of a default one
         return response;
     }
     try {

@@ -70,7 +70,8 @@ public:
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
     // A cap of its own (a test's, to send little over it).
     void setMaxRequestBytes(qint64 bytes);
-    // The next request to `endpoint` (as "PullMcqData.ashx") gets this reply instead, once.
+    // The next request to `endpoint` (as "PullMcqData.ashx") gets this reply instead, once; its
+    // headers take the place of the default ones of the same name (the text/plain type).
     void setNextReply(const QString &endpoint, int status, const QByteArray &body, const Headers &headers = {});
     // While on, every request to `endpoint` is read and its connection dropped unanswered (the
     // client retries a dropped request on a fresh connection, so once would not be enough).
