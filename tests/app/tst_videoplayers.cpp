@@ -19,6 +19,7 @@
 
 #include <QLabel>
 #include <QSslKey>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -124,6 +125,8 @@ private slots:
     void playsTheClipFromAFile();
     void missingFileCannotBePlayed();
     void streamsFromTheServiceOverVerifiedTls();
+    void streamedVideoStartsBeforeItsTransferEnds_data();
+    void streamedVideoStartsBeforeItsTransferEnds();
 };
 
 void TestVideoPlayers::initTestCase()
@@ -786,6 +789,62 @@ void TestVideoPlayers::streamsFromTheServiceOverVerifiedTls()
     QVERIFY(TestSupport::saveScreenshot(window, QStringLiteral("lessonvideoplayer-streamed.png")));
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
     player->dispose();
+    QVERIFY(!signedIn.app().dialogs().alertPopup() || !signedIn.app().dialogs().alertPopup()->isOpen());
+}
+
+void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds_data()
+{
+    QTest::addColumn<bool>("stalls"); // else a slow line
+    QTest::newRow("transfer stalled three quarters in") << true;
+    QTest::newRow("slow line") << false;
+}
+
+// The verified transfer feeds the player as it runs: the first picture shows long before the
+// whole video could have arrived, and leaving meanwhile lets go of transfer and player at once.
+void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds()
+{
+    QFETCH(bool, stalls);
+    constexpr qint64 BYTES_PER_SECOND = 16 * 1024;
+    SignedInApp signedIn;
+    auto video = LessonVideo::readFromDataRow({{"id", 201}, {"videoUrl", "lesson-2-1.mp4"}, {"duration", 4}});
+    TestCertificates certificates;
+    WebRequest::addTrustedCertificates({QSslCertificate(certificates.certificatePem())});
+    StandInService service;
+    service.addVideoFile(201, clip());
+    const qint64 clipSize = QFileInfo(clip()).size();
+    if (stalls)
+        service.setVideoCutShort(clipSize * 3 / 4, StandInService::CutShort::Stall);
+    else
+        service.setVideoBytesPerSecond(BYTES_PER_SECOND);
+    QVERIFY(service.listen(QSslCertificate(certificates.certificatePem()), QSslKey(certificates.keyPem(), QSsl::Rsa)));
+    signedIn.app().VIDEO_SERVICE_BASE_URL = service.videoBaseUrl();
+
+    QWidget window;
+    window.resize(480, 320);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *player = new LessonVideoPlayer(&window);
+    player->setGeometry(0, 40, 480, 280);
+    player->show();
+    player->initialiseVideoPlayer(&window, video);
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
+    player->resumeVideo();
+    QTRY_VERIFY_WITH_TIMEOUT(player->surfacePlayer()->softwareVideo() && player->surfacePlayer()->softwareVideo()->hasFrame(),
+                             15000);
+    const qint64 firstFrameMs = sinceRequest.elapsed();
+    const qint64 wholeTransferMs = clipSize * 1000 / BYTES_PER_SECOND;
+    qInfo("first frame after %lld ms (%s; the whole clip of %lld bytes needs %lld ms at %lld bytes/s)",
+          firstFrameMs, stalls ? "stalled three quarters in" : "slow line", clipSize, wholeTransferMs, BYTES_PER_SECOND);
+    if (!stalls)
+        QVERIFY(firstFrameMs < wholeTransferMs);
+    QVERIFY(!signedIn.app().dialogs().alertPopup());
+    QElapsedTimer leaving;
+    leaving.start();
+    player->dispose();
+    delete player;
+    QVERIFY2(leaving.elapsed() < 3000, qPrintable(QString::number(leaving.elapsed())));
+    QTest::qWait(200);
     QVERIFY(!signedIn.app().dialogs().alertPopup() || !signedIn.app().dialogs().alertPopup()->isOpen());
 }
 

@@ -66,6 +66,8 @@ public:
     // Each video reply still announces the whole length but sends only `bytes` of the file,
     // then drops the connection or holds it open, silent; a negative count ends it.
     void setVideoCutShort(qint64 bytes, CutShort how = CutShort::Drop);
+    // Each video reply sends no faster than this, as over a slow line; 0 (as at first) is no limit.
+    void setVideoBytesPerSecond(qint64 bytesPerSecond);
 
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
     // A cap of its own (a test's, to send little over it).
@@ -126,4 +128,5 @@ private:
     QHash<qint64, QString> m_videoFiles;
     qint64 m_videoCutShortBytes = -1;
     CutShort m_videoCutShort = CutShort::Drop;
+    qint64 m_videoBytesPerSecond = 0;
 };
