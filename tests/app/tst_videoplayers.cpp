@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QSslKey>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QtTest>
 
 #include <memory>
@@ -127,6 +128,7 @@ private slots:
     void streamsFromTheServiceOverVerifiedTls();
     void streamedVideoStartsBeforeItsTransferEnds_data();
     void streamedVideoStartsBeforeItsTransferEnds();
+    void streamedVideoWithItsIndexLastPlaysOnceWhole();
 };
 
 void TestVideoPlayers::initTestCase()
@@ -846,6 +848,47 @@ void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds()
     QVERIFY2(leaving.elapsed() < 3000, qPrintable(QString::number(leaving.elapsed())));
     QTest::qWait(200);
     QVERIFY(!signedIn.app().dialogs().alertPopup() || !signedIn.app().dialogs().alertPopup()->isOpen());
+}
+
+// A file whose index follows its pictures cannot start early: it plays once it has arrived.
+void TestVideoPlayers::streamedVideoWithItsIndexLastPlaysOnceWhole()
+{
+    constexpr qint64 BYTES_PER_SECOND = 64 * 1024;
+    QTemporaryDir folder;
+    const QString indexLast = folder.filePath("index-last.mp4");
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-i", clip(), "-c", "copy", "-movflags", "-faststart", indexLast});
+    QVERIFY(ffmpeg.waitForFinished(30000));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+    SignedInApp signedIn;
+    auto video = LessonVideo::readFromDataRow({{"id", 201}, {"videoUrl", "lesson-2-1.mp4"}, {"duration", 4}});
+    TestCertificates certificates;
+    WebRequest::addTrustedCertificates({QSslCertificate(certificates.certificatePem())});
+    StandInService service;
+    service.addVideoFile(201, indexLast);
+    service.setVideoBytesPerSecond(BYTES_PER_SECOND);
+    QVERIFY(service.listen(QSslCertificate(certificates.certificatePem()), QSslKey(certificates.keyPem(), QSsl::Rsa)));
+    signedIn.app().VIDEO_SERVICE_BASE_URL = service.videoBaseUrl();
+
+    QWidget window;
+    window.resize(480, 320);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *player = new LessonVideoPlayer(&window);
+    player->setGeometry(0, 40, 480, 280);
+    player->show();
+    player->initialiseVideoPlayer(&window, video);
+    QSignalSpy finished(player, &LessonVideoPlayer::videoFinished);
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
+    player->resumeVideo();
+    QTRY_VERIFY_WITH_TIMEOUT(player->surfacePlayer()->softwareVideo() && player->surfacePlayer()->softwareVideo()->hasFrame(),
+                             20000);
+    QVERIFY(sinceRequest.elapsed() >= QFileInfo(indexLast).size() * 1000 / BYTES_PER_SECOND * 9 / 10);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QVERIFY(!signedIn.app().dialogs().alertPopup());
+    player->dispose();
+    delete player;
 }
 
 QTEST_MAIN(TestVideoPlayers)
