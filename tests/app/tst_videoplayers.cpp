@@ -128,7 +128,6 @@ private slots:
     void streamsFromTheServiceOverVerifiedTls();
     void streamedVideoStartsBeforeItsTransferEnds_data();
     void streamedVideoStartsBeforeItsTransferEnds();
-    void streamedVideoWithItsIndexLastPlaysOnceWhole();
 };
 
 void TestVideoPlayers::initTestCase()
@@ -796,77 +795,41 @@ void TestVideoPlayers::streamsFromTheServiceOverVerifiedTls()
 
 void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds_data()
 {
-    QTest::addColumn<bool>("stalls"); // else a slow line
-    QTest::newRow("transfer stalled three quarters in") << true;
-    QTest::newRow("slow line") << false;
+    QTest::addColumn<bool>("indexLast"); // the file's index follows its pictures
+    QTest::addColumn<bool>("stalls");    // else a slow line
+    QTest::newRow("transfer stalled three quarters in") << false << true;
+    QTest::newRow("slow line") << false << false;
+    // Such a file cannot start early: it plays once it has arrived.
+    QTest::newRow("index last, slow line") << true << false;
 }
 
 // The verified transfer feeds the player as it runs: the first picture shows long before the
 // whole video could have arrived, and leaving meanwhile lets go of transfer and player at once.
 void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds()
 {
+    QFETCH(bool, indexLast);
     QFETCH(bool, stalls);
-    constexpr qint64 BYTES_PER_SECOND = 16 * 1024;
-    SignedInApp signedIn;
-    auto video = LessonVideo::readFromDataRow({{"id", 201}, {"videoUrl", "lesson-2-1.mp4"}, {"duration", 4}});
-    TestCertificates certificates;
-    WebRequest::addTrustedCertificates({QSslCertificate(certificates.certificatePem())});
-    StandInService service;
-    service.addVideoFile(201, clip());
-    const qint64 clipSize = QFileInfo(clip()).size();
-    if (stalls)
-        service.setVideoCutShort(clipSize * 3 / 4, StandInService::CutShort::Stall);
-    else
-        service.setVideoBytesPerSecond(BYTES_PER_SECOND);
-    QVERIFY(service.listen(QSslCertificate(certificates.certificatePem()), QSslKey(certificates.keyPem(), QSsl::Rsa)));
-    signedIn.app().VIDEO_SERVICE_BASE_URL = service.videoBaseUrl();
-
-    QWidget window;
-    window.resize(480, 320);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *player = new LessonVideoPlayer(&window);
-    player->setGeometry(0, 40, 480, 280);
-    player->show();
-    player->initialiseVideoPlayer(&window, video);
-    QElapsedTimer sinceRequest;
-    sinceRequest.start();
-    player->resumeVideo();
-    QTRY_VERIFY_WITH_TIMEOUT(player->surfacePlayer()->softwareVideo() && player->surfacePlayer()->softwareVideo()->hasFrame(),
-                             15000);
-    const qint64 firstFrameMs = sinceRequest.elapsed();
-    const qint64 wholeTransferMs = clipSize * 1000 / BYTES_PER_SECOND;
-    qInfo("first frame after %lld ms (%s; the whole clip of %lld bytes needs %lld ms at %lld bytes/s)",
-          firstFrameMs, stalls ? "stalled three quarters in" : "slow line", clipSize, wholeTransferMs, BYTES_PER_SECOND);
-    if (!stalls)
-        QVERIFY(firstFrameMs < wholeTransferMs);
-    QVERIFY(!signedIn.app().dialogs().alertPopup());
-    QElapsedTimer leaving;
-    leaving.start();
-    player->dispose();
-    delete player;
-    QVERIFY2(leaving.elapsed() < 3000, qPrintable(QString::number(leaving.elapsed())));
-    QTest::qWait(200);
-    QVERIFY(!signedIn.app().dialogs().alertPopup() || !signedIn.app().dialogs().alertPopup()->isOpen());
-}
-
-// A file whose index follows its pictures cannot start early: it plays once it has arrived.
-void TestVideoPlayers::streamedVideoWithItsIndexLastPlaysOnceWhole()
-{
-    constexpr qint64 BYTES_PER_SECOND = 64 * 1024;
+    const qint64 bytesPerSecond = indexLast ? 64 * 1024 : 16 * 1024;
     QTemporaryDir folder;
-    const QString indexLast = folder.filePath("index-last.mp4");
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-i", clip(), "-c", "copy", "-movflags", "-faststart", indexLast});
-    QVERIFY(ffmpeg.waitForFinished(30000));
-    QCOMPARE(ffmpeg.exitCode(), 0);
+    QString file = clip();
+    if (indexLast) {
+        file = folder.filePath("index-last.mp4");
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-i", clip(), "-c", "copy", "-movflags", "-faststart", file});
+        QVERIFY(ffmpeg.waitForFinished(30000));
+        QCOMPARE(ffmpeg.exitCode(), 0);
+    }
     SignedInApp signedIn;
     auto video = LessonVideo::readFromDataRow({{"id", 201}, {"videoUrl", "lesson-2-1.mp4"}, {"duration", 4}});
     TestCertificates certificates;
     WebRequest::addTrustedCertificates({QSslCertificate(certificates.certificatePem())});
     StandInService service;
-    service.addVideoFile(201, indexLast);
-    service.setVideoBytesPerSecond(BYTES_PER_SECOND);
+    service.addVideoFile(201, file);
+    const qint64 fileSize = QFileInfo(file).size();
+    if (stalls)
+        service.setVideoCutShort(fileSize * 3 / 4, StandInService::CutShort::Stall);
+    else
+        service.setVideoBytesPerSecond(bytesPerSecond);
     QVERIFY(service.listen(QSslCertificate(certificates.certificatePem()), QSslKey(certificates.keyPem(), QSsl::Rsa)));
     signedIn.app().VIDEO_SERVICE_BASE_URL = service.videoBaseUrl();
 
@@ -884,11 +847,24 @@ void TestVideoPlayers::streamedVideoWithItsIndexLastPlaysOnceWhole()
     player->resumeVideo();
     QTRY_VERIFY_WITH_TIMEOUT(player->surfacePlayer()->softwareVideo() && player->surfacePlayer()->softwareVideo()->hasFrame(),
                              20000);
-    QVERIFY(sinceRequest.elapsed() >= QFileInfo(indexLast).size() * 1000 / BYTES_PER_SECOND * 9 / 10);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    const qint64 firstFrameMs = sinceRequest.elapsed();
+    const qint64 wholeTransferMs = fileSize * 1000 / bytesPerSecond;
+    qInfo("first frame after %lld ms (%s; the whole file of %lld bytes needs %lld ms at %lld bytes/s)", firstFrameMs,
+          QTest::currentDataTag(), fileSize, wholeTransferMs, bytesPerSecond);
+    if (indexLast) {
+        QVERIFY(firstFrameMs >= wholeTransferMs * 9 / 10);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    } else if (!stalls) {
+        QVERIFY(firstFrameMs < wholeTransferMs);
+    }
     QVERIFY(!signedIn.app().dialogs().alertPopup());
+    QElapsedTimer leaving;
+    leaving.start();
     player->dispose();
     delete player;
+    QVERIFY2(leaving.elapsed() < 3000, qPrintable(QString::number(leaving.elapsed())));
+    QTest::qWait(200);
+    QVERIFY(!signedIn.app().dialogs().alertPopup() || !signedIn.app().dialogs().alertPopup()->isOpen());
 }
 
 QTEST_MAIN(TestVideoPlayers)
