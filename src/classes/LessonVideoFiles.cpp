@@ -7,6 +7,16 @@
 
 namespace {
 const QString LESSONS = QStringLiteral("/assets/videos/lessons/");
+const QString TEMP = QStringLiteral("temp");
+
+// A video named as the temporary folder would put its file where that folder lies. Case is
+// ignored, as some file systems ignore it.
+QString videoFileIn(const QString &folder, const QString &videoUrl)
+{
+    if (videoUrl.compare(TEMP, Qt::CaseInsensitive) == 0)
+        return {};
+    return Paths::fileInFolder(folder, videoUrl);
+}
 
 // Paths gives no cache root rather than a relative one (which would put, and empty, folders
 // under whatever the working directory happens to be).
@@ -51,21 +61,21 @@ QString LessonVideoFiles::downloadFolder()
 
 QString LessonVideoFiles::tempFolder()
 {
-    return downloadFolder() + QStringLiteral("temp/");
+    return downloadFolder() + TEMP + QLatin1Char('/');
 }
 
 QString LessonVideoFiles::downloadedVideoFilePath(const QString &videoUrl)
 {
     const QString folder = downloadFolder();
     makeFolder(folder);
-    return Paths::fileInFolder(folder, videoUrl);
+    return videoFileIn(folder, videoUrl);
 }
 
 QString LessonVideoFiles::tempDownloadedVideoFilePath(const QString &videoUrl)
 {
     const QString folder = tempFolder();
     makeFolder(folder);
-    return Paths::fileInFolder(folder, videoUrl);
+    return videoFileIn(folder, videoUrl);
 }
 
 bool LessonVideoFiles::isDownloadedFilePresent(const QString &videoUrl)

@@ -15,7 +15,8 @@ public:
 
 // Where lesson videos are kept: the download folder, and inside it the temporary folder of
 // partial downloads, both under the cache folder and the application's identifier. A video's
-// file takes its stored file name, and only a plain one; otherwise it has no file.
+// file takes its stored file name, and only a plain one that is not the temporary folder's;
+// otherwise it has no file.
 class LessonVideoFiles
 {
 public:
@@ -25,10 +26,10 @@ public:
     static QString tempFolder();
 
     // The downloaded file of that file name, the download folder made first when missing;
-    // empty for a name that is not a plain file name.
+    // empty for a name that cannot be used.
     static QString downloadedVideoFilePath(const QString &videoUrl);
     // The partial download of that file name, the temporary folder made first when missing;
-    // empty for a name that is not a plain file name.
+    // empty for a name that cannot be used.
     static QString tempDownloadedVideoFilePath(const QString &videoUrl);
     // Whether the downloaded file exists (the download folder is made when missing).
     static bool isDownloadedFilePresent(const QString &videoUrl);

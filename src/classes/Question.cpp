@@ -248,9 +248,9 @@ void Question::checkAnswers()
     usedAssistance = usedFiftyFifty || usedShowAnswer;
     if (!hasBeenSeen() && (usedAssistance || numberOfAnswersSelected > 0))
         setHasBeenSeen(true);
-    isComplete = numberOfAnswersSelected == numberOfCorrectAnswersRequired;
-    isAnsweredCorrectly = numberOfCorrectAnswersSelected == numberOfCorrectAnswersRequired
-        && numberOfAnswersSelected == numberOfCorrectAnswersRequired && !usedAssistance;
+    // A question without a correct answer cannot be answered, so nothing completes it.
+    isComplete = numberOfCorrectAnswersRequired > 0 && numberOfAnswersSelected == numberOfCorrectAnswersRequired;
+    isAnsweredCorrectly = isComplete && numberOfCorrectAnswersSelected == numberOfCorrectAnswersRequired && !usedAssistance;
 }
 
 void Question::update(ObjectContext &ctx, int userId) const

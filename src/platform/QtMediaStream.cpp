@@ -1,6 +1,9 @@
 #include "QtMediaStream.h"
 
+#include "ArrivingBytesDevice.h"
+#include "Mp4Opening.h"
 #include "SoftwareVideo.h"
+#include "StreamFetch.h"
 #include "VideoOutput.h"
 #include "WebRequest.h"
 
@@ -8,13 +11,12 @@
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaMetaData>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 QtMediaStream::QtMediaStream(QObject *parent)
     : MediaStream(parent)
@@ -33,6 +35,10 @@ QtMediaStream::QtMediaStream(QObject *parent)
 QtMediaStream::~QtMediaStream()
 {
     close();
+    if (m_fetchThread) {
+        m_fetchThread->quit();
+        m_fetchThread->wait();
+    }
 }
 
 void QtMediaStream::play(const QString &address)
@@ -41,7 +47,9 @@ void QtMediaStream::play(const QString &address)
         return;
     dropFetch();
     m_player.stop();
+    releaseDevice();
     m_awaitingStart = true;
+    m_notFoundReported = false;
     const QUrl url(address);
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
@@ -54,53 +62,64 @@ void QtMediaStream::play(const QString &address)
 
 void QtMediaStream::fetch(const QUrl &url)
 {
-    if (!m_network) {
-        m_network = new QNetworkAccessManager(this);
-        m_network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    if (!m_fetchThread) {
+        m_fetchThread = new QThread(this);
+        m_fetchThread->setObjectName(QStringLiteral("QtMediaStream fetch"));
+        m_fetchThread->start();
     }
-    QNetworkRequest request(url);
+    m_fetchUrl = url;
+    m_announcedLength = -1;
+    m_fetchFailed = false;
+    m_device = new ArrivingBytesDevice(FETCH_TIMEOUT_MS, this);
+    m_device->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     // Trusted as the app's other requests are, so an edition's own certificate reaches streams too.
-    request.setSslConfiguration(WebRequest::tlsConfiguration());
-    request.setTransferTimeout(FETCH_TIMEOUT_MS);
-    m_fetched.clear();
-    m_reply = m_network->get(request);
-    connect(m_reply, &QNetworkReply::readyRead, this, &QtMediaStream::reply_readyReadHandler);
-    connect(m_reply, &QNetworkReply::finished, this, &QtMediaStream::reply_finishedHandler);
+    m_fetch = new StreamFetch(url, WebRequest::tlsConfiguration(), FETCH_TIMEOUT_MS, MAX_FETCH_BYTES, m_device);
+    m_fetch->moveToThread(m_fetchThread);
+    connect(m_fetch, &StreamFetch::opened, this, &QtMediaStream::fetch_openedHandler);
+    connect(m_fetch, &StreamFetch::arrived, this, &QtMediaStream::fetch_arrivedHandler);
+    connect(m_fetch, &StreamFetch::ended, this, &QtMediaStream::fetch_endedHandler);
+    QMetaObject::invokeMethod(m_fetch, &StreamFetch::start);
 }
 
-void QtMediaStream::reply_readyReadHandler()
+void QtMediaStream::fetch_openedHandler(qint64 announcedLength)
 {
-    if (!m_reply)
-        return;
-    m_fetched += m_reply->readAll();
-    if (m_fetched.size() > MAX_FETCH_BYTES) {
-        dropFetch();
-        m_awaitingStart = false;
-        emit statusReported(Status::StreamNotFound);
-    }
+    m_announcedLength = announcedLength;
+    if (m_device)
+        m_device->setAnnouncedLength(announcedLength);
 }
 
-void QtMediaStream::reply_finishedHandler()
+void QtMediaStream::fetch_arrivedHandler(qint64)
 {
-    QNetworkReply *reply = m_reply;
-    if (!reply)
+    startWhenReady(false);
+}
+
+void QtMediaStream::fetch_endedHandler(bool ok)
+{
+    if (!m_device)
         return;
-    m_fetched += reply->readAll();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    const QUrl url = reply->url();
-    m_reply = nullptr;
-    reply->deleteLater();
-    if (!ok || m_fetched.isEmpty()) {
-        m_fetched.clear();
-        m_awaitingStart = false;
-        emit statusReported(Status::StreamNotFound);
+    if (ok && m_device->arrivedLength() > 0) {
+        startWhenReady(true);
         return;
     }
-    delete m_buffer;
-    m_buffer = new QBuffer(&m_fetched, this);
-    m_buffer->open(QIODevice::ReadOnly);
-    m_player.setSourceDevice(m_buffer, url);
+    // Cut short while playing: the player would take the cut for the video's end.
+    m_fetchFailed = true;
+    reportNotFound();
+}
+
+void QtMediaStream::startWhenReady(bool whole)
+{
+    if (m_sourceIsDevice || !m_device)
+        return;
+    if (!whole) {
+        // Without its length the player could not find the body's end while it still arrives.
+        if (m_announcedLength < 0)
+            return;
+        const qint64 indexEnd = Mp4Opening::indexEnd(*m_device);
+        if (indexEnd < 0 || m_device->arrivedLength() < indexEnd + START_MARGIN_BYTES)
+            return;
+    }
+    m_sourceIsDevice = true;
+    m_player.setSourceDevice(m_device, m_fetchUrl);
     m_player.play();
     if (m_wantPause)
         m_player.pause();
@@ -115,8 +134,8 @@ void QtMediaStream::pause()
 void QtMediaStream::resume()
 {
     m_wantPause = false;
-    // Still fetching: the stream plays once the video has arrived.
-    if (m_reply)
+    // Still fetching the opening: the stream plays once it has arrived.
+    if (m_device && !m_sourceIsDevice)
         return;
     m_player.play();
 }
@@ -140,6 +159,7 @@ void QtMediaStream::close()
     m_player.stop();
     m_player.setVideoOutput(nullptr);
     m_player.setSource(QUrl());
+    releaseDevice();
     m_video = nullptr;
 }
 
@@ -151,7 +171,34 @@ void QtMediaStream::attachVideo(SoftwareVideo *video)
 
 void QtMediaStream::dropFetch()
 {
-    WebRequest::abandonReply(m_reply, this);
+    StreamFetch *fetch = std::exchange(m_fetch, nullptr);
+    if (fetch) {
+        disconnect(fetch, nullptr, this, nullptr);
+        // Stopped on its own thread, where its reply lives; a report already queued is dropped.
+        QMetaObject::invokeMethod(fetch, [fetch] { delete fetch; }, Qt::BlockingQueuedConnection);
+    }
+    // A read waiting for bytes gives up, so that the player can stop.
+    if (m_device)
+        m_device->fail();
+}
+
+void QtMediaStream::releaseDevice()
+{
+    if (!m_device)
+        return;
+    if (m_sourceIsDevice)
+        m_player.setSource(QUrl());
+    m_sourceIsDevice = false;
+    delete std::exchange(m_device, nullptr);
+}
+
+void QtMediaStream::reportNotFound()
+{
+    m_awaitingStart = false;
+    if (m_notFoundReported)
+        return;
+    m_notFoundReported = true;
+    emit statusReported(Status::StreamNotFound);
 }
 
 void QtMediaStream::player_playbackStateChangedHandler(QMediaPlayer::PlaybackState state)
@@ -164,7 +211,7 @@ void QtMediaStream::player_playbackStateChangedHandler(QMediaPlayer::PlaybackSta
 
 void QtMediaStream::player_mediaStatusChangedHandler(QMediaPlayer::MediaStatus status)
 {
-    if (status == QMediaPlayer::EndOfMedia)
+    if (status == QMediaPlayer::EndOfMedia && !m_fetchFailed)
         emit statusReported(Status::PlayStop);
 }
 
@@ -176,8 +223,7 @@ void QtMediaStream::player_errorOccurredHandler(QMediaPlayer::Error error, const
         emit ioErrorReported(text);
         return;
     }
-    m_awaitingStart = false;
-    emit statusReported(Status::StreamNotFound);
+    reportNotFound();
 }
 
 void QtMediaStream::player_metaDataChangedHandler()

@@ -3,18 +3,20 @@
 #include "MediaStream.h"
 #include "SoftwareVideo.h"
 
-#include <QBuffer>
 #include <QMediaPlayer>
 #include <QPointer>
+#include <QUrl>
 
+class ArrivingBytesDevice;
 class QAudioOutput;
-class QNetworkAccessManager;
-class QNetworkReply;
+class QThread;
+class StreamFetch;
 
 // The media stream on Qt Multimedia. A file address is played directly; an HTTP or HTTPS
-// address is fetched by our own network client (TLS verified, as every request of the app)
-// and played from memory once it has arrived, since the media backend's own client would not
-// verify the server.
+// address is fetched by our own network client (TLS verified, as every request of the app),
+// since the media backend's own client would not verify the server. The player reads the
+// fetched body while it still arrives, once the video's index is there; a video whose index
+// comes after its pictures plays once it has arrived whole.
 class QtMediaStream : public MediaStream
 {
     Q_OBJECT
@@ -22,6 +24,9 @@ public:
     // Longest video fetched over the network.
     static constexpr qint64 MAX_FETCH_BYTES = 512LL * 1024 * 1024;
     static constexpr int FETCH_TIMEOUT_MS = 30000;
+    // Bytes past the index at hand before playback starts, so that the player's opening reads
+    // (on the GUI thread) seldom wait.
+    static constexpr qint64 START_MARGIN_BYTES = 64 * 1024;
 
     explicit QtMediaStream(QObject *parent = nullptr);
     ~QtMediaStream() override;
@@ -36,23 +41,33 @@ public:
 
 private:
     void fetch(const QUrl &url);
-    void reply_readyReadHandler();
-    void reply_finishedHandler();
+    void fetch_openedHandler(qint64 announcedLength);
+    void fetch_arrivedHandler(qint64 bytesReceived);
+    void fetch_endedHandler(bool ok);
+    // Hands the device to the player once the index and a margin are there, or all of it.
+    void startWhenReady(bool whole);
     void player_playbackStateChangedHandler(QMediaPlayer::PlaybackState state);
     void player_mediaStatusChangedHandler(QMediaPlayer::MediaStatus status);
     void player_errorOccurredHandler(QMediaPlayer::Error error, const QString &text);
     void player_metaDataChangedHandler();
     void dropFetch();
+    // Lets go of the fetched body once the player no longer reads it.
+    void releaseDevice();
+    void reportNotFound();
 
     QMediaPlayer m_player;
     QAudioOutput *m_audio = nullptr;
     QPointer<SoftwareVideo> m_video;
-    QNetworkAccessManager *m_network = nullptr;
-    QPointer<QNetworkReply> m_reply;
-    QByteArray m_fetched;
-    QBuffer *m_buffer = nullptr;
+    QThread *m_fetchThread = nullptr;
+    StreamFetch *m_fetch = nullptr;
+    ArrivingBytesDevice *m_device = nullptr;
+    QUrl m_fetchUrl;
+    qint64 m_announcedLength = -1;
+    bool m_sourceIsDevice = false;
+    bool m_fetchFailed = false;
     // Between play() and the start it reports.
     bool m_awaitingStart = false;
+    bool m_notFoundReported = false;
     bool m_wantPause = false;
     bool m_closed = false;
 };

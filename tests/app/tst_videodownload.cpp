@@ -50,6 +50,8 @@ private slots:
     void failuresEndAsNetworkErrors_data();
     void failuresEndAsNetworkErrors();
     void fullDiskIsAFileError();
+    void replyThatIsNotAVideoIsNotADownload_data();
+    void replyThatIsNotAVideoIsNotADownload();
     void streamingAddressNeedsNoCredentials();
 
 private:
@@ -241,6 +243,43 @@ void TestVideoDownload::fullDiskIsAFileError()
     QCOMPARE(a->downloadStatus(), QString("Not downloaded"));
     QCOMPARE(b->downloadStatus(), QString("Not downloaded"));
     QVERIFY(q.queuedVideos().isEmpty());
+}
+
+void TestVideoDownload::replyThatIsNotAVideoIsNotADownload_data()
+{
+    QTest::addColumn<QByteArray>("body"); // empty: the video itself
+    QTest::addColumn<bool>("isAVideo");
+    QTest::newRow("error page") << QByteArray("<!DOCTYPE html><html><body>Please sign in.</body></html>\n") << false;
+    QTest::newRow("empty body") << QByteArray("") << false;
+    // A service that never sets a type may label its videos so.
+    QTest::newRow("the video labelled text/html") << QByteArray() << true;
+}
+
+// Answered 200 as text/html, as a proxy or a captive portal answers.
+void TestVideoDownload::replyThatIsNotAVideoIsNotADownload()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, isAVideo);
+    service->setNextReply(VideoDownloadQueue::ENDPOINT, 200, isAVideo ? videoBytes : body,
+                          {{"Content-Type", "text/html; charset=utf-8"}});
+    VideoDownloadQueue &q = app->downloadQueue();
+    const auto a = video(42), b = video(43);
+    q.prepareDownloadList({a, b});
+    q.startDownloadingIfNotAlreadyDownloading();
+    QVERIFY(QTest::qWaitFor([&] { return events.contains("DOWNLOAD_ALL_COMPLETED"); }, 20000));
+    QVERIFY(AppUtils::isVideoFilePresent(*b));
+    if (isAVideo) {
+        QCOMPARE(events, (QStringList{"DOWNLOAD_ONE_COMPLETED:42", "DOWNLOAD_ONE_COMPLETED:43", "DOWNLOAD_ALL_COMPLETED"}));
+        QFile f(downloaded(42));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == videoBytes);
+        return;
+    }
+    QCOMPARE(events, (QStringList{"ERROR_NETWORK", "DOWNLOAD_ONE_COMPLETED:43", "DOWNLOAD_ALL_COMPLETED"}));
+    QCOMPARE(errorText, body.isEmpty() ? VideoDownloadQueue::EMPTY_REPLY_FAILURE : VideoDownloadQueue::NOT_A_VIDEO_FAILURE);
+    QCOMPARE(a->downloadStatus(), QString("Not downloaded"));
+    QVERIFY(!AppUtils::isVideoFilePresent(*a));
+    QVERIFY(QDir(AppUtils::getDownloadFolder() + "temp").isEmpty());
 }
 
 void TestVideoDownload::streamingAddressNeedsNoCredentials()

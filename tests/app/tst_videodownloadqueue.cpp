@@ -9,6 +9,7 @@
 #include "SettingsStore.h"
 #include "platform/WebStream.h"
 
+#include <QNetworkReply>
 #include <QtTest>
 
 #include <memory>
@@ -91,9 +92,14 @@ private slots:
     void cancellingTheDownloadingVideo_data();
     void cancellingTheDownloadingVideo();
     void removingAQueuedVideo();
+    void cancellingTheDownloadingVideoAfterDeletingIt();
+    void replyThatIsNotAVideoFailsThatVideoAlone_data();
+    void replyThatIsNotAVideoFailsThatVideoAlone();
     void failureEndsAllDownloading_data();
     void failureEndsAllDownloading();
     void startingClearsPartialFilesAndIsGuarded();
+    void unusableFileNameIsRefusedBeforeAnyRequest_data();
+    void unusableFileNameIsRefusedBeforeAnyRequest();
     void replyOfUnknownLengthCompletesAtItsEnd();
     void failedMoveIsAFileFailure();
     void deletingADownloadedVideo();
@@ -160,7 +166,10 @@ void TestVideoDownloadQueue::watch(VideoDownloadQueue &q)
         });
     for (const QString &type : {VideoDownloadQueueErrorEvent::ERROR_NETWORK, VideoDownloadQueueErrorEvent::ERROR_FILE})
         q.addErrorEventListener(type, [this, &q](const VideoDownloadQueueErrorEvent &e) {
-            QVERIFY(!q.isDownloading() && q.queuedVideos().isEmpty());
+            QVERIFY(!q.isDownloading());
+            // A reply that is not the video fails that video alone: the others still wait.
+            if (e.text != VideoDownloadQueue::EMPTY_REPLY_FAILURE && e.text != VideoDownloadQueue::NOT_A_VIDEO_FAILURE)
+                QVERIFY(q.queuedVideos().isEmpty());
             events << QStringLiteral("%1 %2 %3").arg(e.type, e.text).arg(e.errorID);
         });
 }
@@ -309,6 +318,90 @@ void TestVideoDownloadQueue::removingAQueuedVideo()
                                   "DOWNLOAD_ONE_COMPLETED:3", "DOWNLOAD_ALL_COMPLETED"}));
 }
 
+// Deleting marks the running video not downloaded; the cancel that follows must still take
+// that video out, not the one waiting behind it.
+void TestVideoDownloadQueue::cancellingTheDownloadingVideoAfterDeletingIt()
+{
+    const auto a = video(1), b = video(2), c = video(3);
+    queue->prepareDownloadList({a, b, c});
+    queue->startDownloadingIfNotAlreadyDownloading();
+    stream->feed(QByteArray(5, 'x'), 10);
+    writer->report(2);
+    queue->deleteDownloadedVideo(a);
+    queue->removeVideoFromQueue(a);
+    QCOMPARE(queue->queuedVideos(), (QList<LessonVideoPtr>{a, b, c}));
+    writer->report(1);
+    QCOMPARE(events.mid(1), (QStringList{"DOWNLOAD_ONE_DELETED:1", "DOWNLOAD_CANCELLED:1", "DOWNLOAD_PROGRESS:2"}));
+    QCOMPARE(queue->queuedVideos(), (QList<LessonVideoPtr>{b, c}));
+    QVERIFY(!QFileInfo::exists(partial(1)));
+    finishCurrent();
+    finishCurrent();
+    QCOMPARE(events.mid(4), (QStringList{"DOWNLOAD_ONE_COMPLETED:2", "DOWNLOAD_PROGRESS:3", "DOWNLOAD_ONE_COMPLETED:3",
+                                         "DOWNLOAD_ALL_COMPLETED"}));
+    QCOMPARE(b->downloadStatus(), QString("Downloaded"));
+    QCOMPARE(a->downloadStatus(), QString("Not downloaded"));
+}
+
+void TestVideoDownloadQueue::replyThatIsNotAVideoFailsThatVideoAlone_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QString>("failure"); // empty: the reply is the video
+    const QString page = VideoDownloadQueue::NOT_A_VIDEO_FAILURE;
+    QTest::newRow("error page") << QList<QByteArray>{"<!DOCTYPE html><html><body>Please sign in.</body></html>\n"} << page;
+    QTest::newRow("page after white space, in capitals") << QList<QByteArray>{" \r\n\t<HTML><BODY>Sign in</BODY></HTML>"} << page;
+    QTest::newRow("xml") << QList<QByteArray>{"<?xml version=\"1.0\"?><error>denied</error>"} << page;
+    QTest::newRow("opening split across pieces") << QList<QByteArray>{"\n  <!doc", "type html><p>Wi-Fi terms</p>"} << page;
+    QTest::newRow("after a byte-order mark") << QList<QByteArray>{"\xEF\xBB\xBF<html></html>"} << page;
+    QTest::newRow("empty body") << QList<QByteArray>{} << VideoDownloadQueue::EMPTY_REPLY_FAILURE;
+    QTest::newRow("white space only") << QList<QByteArray>{" \r\n"} << VideoDownloadQueue::EMPTY_REPLY_FAILURE;
+    QTest::newRow("a video naming html further in") << QList<QByteArray>{QByteArray("\0\0\0\x20" "ftypisom<html>", 18)} << QString();
+    QTest::newRow("a short body opening with <") << QList<QByteArray>{"<ht"} << QString();
+}
+
+// A proxy or a captive portal answers 200 with its own page, or with nothing at all.
+void TestVideoDownloadQueue::replyThatIsNotAVideoFailsThatVideoAlone()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QString, failure);
+    const auto a = video(1), b = video(2);
+    queue->prepareDownloadList({a, b});
+    queue->startDownloadingIfNotAlreadyDownloading();
+    qint64 total = 0;
+    for (const QByteArray &piece : pieces)
+        total += piece.size();
+    const QPointer<FakeStream> first = stream;
+    const QPointer<FakeWriter> firstWriter = writer;
+    for (const QByteArray &piece : pieces) {
+        first->feed(piece, total);
+        if (streamsMade > 1)
+            break;
+        firstWriter->report(0);
+    }
+    if (streamsMade == 1) {
+        if (pieces.isEmpty())
+            first->feed({}, 0);
+        emit first->completed();
+    }
+    if (failure.isEmpty()) {
+        QVERIFY(a->isFilePresent());
+        QCOMPARE(events.mid(1), (QStringList{"DOWNLOAD_ONE_COMPLETED:1", "DOWNLOAD_PROGRESS:2"}));
+        return;
+    }
+    QCOMPARE(events.mid(1), (QStringList{QStringLiteral("ERROR_NETWORK %1 %2").arg(failure).arg(int(QNetworkReply::UnknownContentError)),
+                                         "DOWNLOAD_PROGRESS:2"}));
+    QCOMPARE(a->downloadStatus(), QString("Not downloaded"));
+    QCOMPARE(a->downloadPercentage(), 0);
+    QVERIFY(!QFileInfo::exists(downloaded(1)));
+    QVERIFY(!QFileInfo::exists(partial(1)));
+    QCOMPARE(queue->queuedVideos(), QList<LessonVideoPtr>{b});
+    // The page's stream is let go; what it still sends changes nothing.
+    if (first)
+        emit first->completed();
+    finishCurrent();
+    QCOMPARE(events.mid(3), (QStringList{"DOWNLOAD_ONE_COMPLETED:2", "DOWNLOAD_ALL_COMPLETED"}));
+    QVERIFY(b->isFilePresent());
+}
+
 void TestVideoDownloadQueue::failureEndsAllDownloading_data()
 {
     QTest::addColumn<bool>("network");
@@ -370,6 +463,27 @@ void TestVideoDownloadQueue::startingClearsPartialFilesAndIsGuarded()
     QCOMPARE(queue->numberOfVideosToDownload(), 1.0);
     queue->startDownloadingIfNotAlreadyDownloading();
     QCOMPARE(events, (QStringList{"DOWNLOAD_PROGRESS:1", "DOWNLOAD_ALL_COMPLETED"}));
+}
+
+void TestVideoDownloadQueue::unusableFileNameIsRefusedBeforeAnyRequest_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("subfolder") << "temp/v1.mp4";
+    QTest::newRow("the temporary folder") << "temp";
+}
+
+void TestVideoDownloadQueue::unusableFileNameIsRefusedBeforeAnyRequest()
+{
+    QFETCH(QString, name);
+    const auto v = LessonVideo::readFromDataRow({{"id", 1}, {"videoUrl", name}});
+    queue->prepareDownloadList({v, video(2)});
+    queue->startDownloadingIfNotAlreadyDownloading();
+    QCOMPARE(streamsMade, 0);
+    QCOMPARE(events, QStringList{QStringLiteral("ERROR_FILE The video's file name cannot be used: %1 %2")
+                                     .arg(name).arg(int(QFileDevice::OpenError))});
+    QCOMPARE(v->downloadStatus(), QString("Not downloaded"));
+    QVERIFY(QFileInfo(AppUtils::getDownloadFolder() + "temp").isDir());
 }
 
 void TestVideoDownloadQueue::replyOfUnknownLengthCompletesAtItsEnd()

@@ -19,6 +19,8 @@
 
 #include <QLabel>
 #include <QSslKey>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QtTest>
 
 #include <memory>
@@ -124,6 +126,8 @@ private slots:
     void playsTheClipFromAFile();
     void missingFileCannotBePlayed();
     void streamsFromTheServiceOverVerifiedTls();
+    void streamedVideoStartsBeforeItsTransferEnds_data();
+    void streamedVideoStartsBeforeItsTransferEnds();
 };
 
 void TestVideoPlayers::initTestCase()
@@ -786,6 +790,80 @@ void TestVideoPlayers::streamsFromTheServiceOverVerifiedTls()
     QVERIFY(TestSupport::saveScreenshot(window, QStringLiteral("lessonvideoplayer-streamed.png")));
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
     player->dispose();
+    QVERIFY(!signedIn.app().dialogs().alertPopup() || !signedIn.app().dialogs().alertPopup()->isOpen());
+}
+
+void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds_data()
+{
+    QTest::addColumn<bool>("indexLast"); // the file's index follows its pictures
+    QTest::addColumn<bool>("stalls");    // else a slow line
+    QTest::newRow("transfer stalled three quarters in") << false << true;
+    QTest::newRow("slow line") << false << false;
+    // Such a file cannot start early: it plays once it has arrived.
+    QTest::newRow("index last, slow line") << true << false;
+}
+
+// The verified transfer feeds the player as it runs: the first picture shows long before the
+// whole video could have arrived, and leaving meanwhile lets go of transfer and player at once.
+void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds()
+{
+    QFETCH(bool, indexLast);
+    QFETCH(bool, stalls);
+    const qint64 bytesPerSecond = indexLast ? 64 * 1024 : 16 * 1024;
+    QTemporaryDir folder;
+    QString file = clip();
+    if (indexLast) {
+        file = folder.filePath("index-last.mp4");
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-i", clip(), "-c", "copy", "-movflags", "-faststart", file});
+        QVERIFY(ffmpeg.waitForFinished(30000));
+        QCOMPARE(ffmpeg.exitCode(), 0);
+    }
+    SignedInApp signedIn;
+    auto video = LessonVideo::readFromDataRow({{"id", 201}, {"videoUrl", "lesson-2-1.mp4"}, {"duration", 4}});
+    TestCertificates certificates;
+    WebRequest::addTrustedCertificates({QSslCertificate(certificates.certificatePem())});
+    StandInService service;
+    service.addVideoFile(201, file);
+    const qint64 fileSize = QFileInfo(file).size();
+    if (stalls)
+        service.setVideoCutShort(fileSize * 3 / 4, StandInService::CutShort::Stall);
+    else
+        service.setVideoBytesPerSecond(bytesPerSecond);
+    QVERIFY(service.listen(QSslCertificate(certificates.certificatePem()), QSslKey(certificates.keyPem(), QSsl::Rsa)));
+    signedIn.app().VIDEO_SERVICE_BASE_URL = service.videoBaseUrl();
+
+    QWidget window;
+    window.resize(480, 320);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *player = new LessonVideoPlayer(&window);
+    player->setGeometry(0, 40, 480, 280);
+    player->show();
+    player->initialiseVideoPlayer(&window, video);
+    QSignalSpy finished(player, &LessonVideoPlayer::videoFinished);
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
+    player->resumeVideo();
+    QTRY_VERIFY_WITH_TIMEOUT(player->surfacePlayer()->softwareVideo() && player->surfacePlayer()->softwareVideo()->hasFrame(),
+                             20000);
+    const qint64 firstFrameMs = sinceRequest.elapsed();
+    const qint64 wholeTransferMs = fileSize * 1000 / bytesPerSecond;
+    qInfo("first frame after %lld ms (%s; the whole file of %lld bytes needs %lld ms at %lld bytes/s)", firstFrameMs,
+          QTest::currentDataTag(), fileSize, wholeTransferMs, bytesPerSecond);
+    if (indexLast) {
+        QVERIFY(firstFrameMs >= wholeTransferMs * 9 / 10);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    } else if (!stalls) {
+        QVERIFY(firstFrameMs < wholeTransferMs);
+    }
+    QVERIFY(!signedIn.app().dialogs().alertPopup());
+    QElapsedTimer leaving;
+    leaving.start();
+    player->dispose();
+    delete player;
+    QVERIFY2(leaving.elapsed() < 3000, qPrintable(QString::number(leaving.elapsed())));
+    QTest::qWait(200);
     QVERIFY(!signedIn.app().dialogs().alertPopup() || !signedIn.app().dialogs().alertPopup()->isOpen());
 }
 

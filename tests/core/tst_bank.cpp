@@ -4,6 +4,7 @@
 #include "DAL.h"
 #include "TestSupport.h"
 #include "Paths.h"
+#include "SchemaUpgrades.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +37,7 @@ private slots:
     void textsAreClean();
     void picturesAreShipped();
     void bankMeetsItsMinimums();
+    void everyQuestionIsAnswerableAfterTheUpgradeChain();
 
 private:
     qint64 scalar(const QString &sql);
@@ -181,6 +183,24 @@ void TestBank::bankMeetsItsMinimums()
         SELECT COUNT(*) FROM questions q JOIN modules m ON m.id = q.moduleId JOIN topics t ON t.id = m.topicId
         WHERE t.testTypeId = @lgv AND q.image <> '')"), 10);
     QCOMPARE_GE(scalar("SELECT COUNT(DISTINCT questionId) FROM answers WHERE image <> ''"), 2);
+}
+
+// Bank updates arrive as upgrade scripts: a question they leave without a correct answer, or
+// with no answers or more than the console shows, could never be answered.
+void TestBank::everyQuestionIsAnswerableAfterTheUpgradeChain()
+{
+    SchemaUpgrades upgrades;
+    QVERIFY(upgrades.isUpgradeRequired());
+    bool succeeded = false;
+    bool failed = false;
+    upgrades.startUpgrades([&] { succeeded = true; }, [&] { failed = true; });
+    QVERIFY(QTest::qWaitFor([&] { return succeeded || failed; }, 60000));
+    QVERIFY(succeeded);
+    QCOMPARE(upgrades.getCurrentVersion(), SchemaUpgrades::DATABASE_VERSION);
+    const QStringList broken = ids(R"(
+        SELECT q.id FROM questions q LEFT JOIN answers a ON a.questionId = q.id GROUP BY q.id
+        HAVING COUNT(a.id) NOT BETWEEN 1 AND 6 OR COALESCE(SUM(a.isCorrect = 1), 0) = 0)");
+    QVERIFY2(broken.isEmpty(), qPrintable("questions without 1 to 6 answers, one of them correct: " + broken.join(", ")));
 }
 
 QTEST_GUILESS_MAIN(TestBank)

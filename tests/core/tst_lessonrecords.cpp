@@ -283,6 +283,8 @@ void TestLessonRecords::unsafeFileNamesHaveNoFile_data()
     QTest::newRow("subfolder") << "temp/a.mp4";
     QTest::newRow("backslash") << "..\\outside.mp4";
     QTest::newRow("absolute") << "/etc/passwd";
+    QTest::newRow("the temporary folder") << "temp";
+    QTest::newRow("the temporary folder in capitals") << "TEMP";
 }
 
 // A stored name that would leave the folder names no file, so nothing is found or written there.

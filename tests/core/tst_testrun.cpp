@@ -100,6 +100,7 @@ private slots:
 
     void scoring_data();
     void scoring();
+    void questionWithoutACorrectAnswerIsNeverComplete();
     void reviewFilters();
     void moduleTestTypeAnnouncesRealChanges();
 
@@ -204,6 +205,29 @@ void TestTestRun::scoring()
     const auto first = p.scores;
     p.calculateScores();
     QVERIFY(p.scores != first);
+}
+
+// A bank row with no correct answer cannot be answered: left untouched it must not count as
+// a correct answer (nor raise the totals or a mock-test pass), and no selection completes it.
+void TestTestRun::questionWithoutACorrectAnswerIsNeverComplete()
+{
+    const QuestionPtr untouched = memoryQuestion(1, 0);
+    const QuestionPtr oneSelected = memoryQuestion(2, 0);
+    oneSelected->answers().first()->setIsSelected(true);
+    const QuestionPtr revealed = memoryQuestion(3, 0);
+    revealed->disableAllOfTheIncorrectAnswers();
+    for (const QuestionPtr &q : {untouched, oneSelected, revealed}) {
+        q->checkAnswers();
+        QVERIFY2(!q->isComplete && !q->isAnsweredCorrectly, qPrintable(QString::number(q->id())));
+    }
+    TestParameters p;
+    p.questionsFullList = {untouched, oneSelected, revealed};
+    p.questions = p.questionsFullList;
+    p.calculateScores();
+    QCOMPARE(p.scores->numberOfQuestionsFullyAnswered, 0);
+    QCOMPARE(p.scores->numberOfQuestionsCorrectlyAnswered, 0);
+    QCOMPARE(p.scores->numberOfQuestionsNotFullyAnswered, 3);
+    QCOMPARE(p.scores->percentCorrect, 0.0);
 }
 
 void TestTestRun::reviewFilters()

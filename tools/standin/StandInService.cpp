@@ -14,6 +14,7 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QUrlQuery>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <sqlite3.h>
@@ -225,12 +226,14 @@ public:
 class VideoReply : public QObject
 {
 public:
-    VideoReply(QHttpServerResponder &&responder, const QString &path, qint64 limit, bool drop)
+    VideoReply(QHttpServerResponder &&responder, const QString &path, qint64 limit, bool drop, qint64 bytesPerSecond)
         : QObject(responder.socket())
         , m_responder(std::move(responder))
         , m_file(path)
         , m_drop(drop)
+        , m_bytesPerSecond(bytesPerSecond)
     {
+        m_clock.start();
         QTcpSocket *socket = m_responder.socket();
         if (!m_file.open(QIODevice::ReadOnly)) {
             m_responder.write(QHttpServerResponder::StatusCode::NotFound);
@@ -258,7 +261,13 @@ private:
             return;
         const auto *ssl = qobject_cast<QSslSocket *>(socket);
         while (m_sent < m_limit && socket->bytesToWrite() + (ssl ? ssl->encryptedBytesToWrite() : 0) < 4 * VIDEO_PIECE) {
-            const QByteArray piece = m_file.read(qMin(VIDEO_PIECE, m_limit - m_sent));
+            qint64 room = qMin(VIDEO_PIECE, m_limit - m_sent);
+            // A slow line: no more than the rate allows so far.
+            if (m_bytesPerSecond > 0)
+                room = qMin(room, m_bytesPerSecond * m_clock.elapsed() / 1000 - m_sent);
+            if (room <= 0)
+                break;
+            const QByteArray piece = m_file.read(room);
             if (piece.isEmpty())
                 break;
             m_responder.writeBody(piece);
@@ -278,6 +287,8 @@ private:
     qint64 m_limit = 0;
     qint64 m_sent = 0;
     bool m_drop;
+    qint64 m_bytesPerSecond;
+    QElapsedTimer m_clock;
     bool m_done = false;
 };
 } // namespace
@@ -578,7 +589,7 @@ void StandInService::serveVideo(const QHttpServerRequest &request, QHttpServerRe
     if (canned != m_canned.constEnd()) {
         QHttpServerResponse response = text(canned->body, QHttpServerResponse::StatusCode(canned->status));
         for (const auto &[name, value] : canned->headers)
-            response.addHeader(name, value);
+            response.setHeader(name, value); // in place of a default one
         m_canned.remove(VIDEO_ENDPOINT);
         reply.emplace(std::move(response));
     } else if (!post && !get) {
@@ -595,12 +606,13 @@ void StandInService::serveVideo(const QHttpServerRequest &request, QHttpServerRe
 
     const qint64 limit = m_videoCutShortBytes;
     const bool drop = m_videoCutShort == CutShort::Drop;
+    const qint64 rate = m_videoBytesPerSecond;
     auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
-    auto answer = [held, reply = std::make_shared<std::optional<QHttpServerResponse>>(std::move(reply)), file, limit, drop] {
+    auto answer = [held, reply = std::make_shared<std::optional<QHttpServerResponse>>(std::move(reply)), file, limit, drop, rate] {
         if (reply->has_value())
             (*reply)->write(std::move(*held));
         else
-            new VideoReply(std::move(*held), file, limit, drop);
+            new VideoReply(std::move(*held), file, limit, drop, rate);
     };
     const int delay = m_delays.value(VIDEO_ENDPOINT);
     if (delay <= 0) {
@@ -641,6 +653,11 @@ void StandInService::setVideoCutShort(qint64 bytes, CutShort how)
     m_videoCutShort = how;
 }
 
+void StandInService::setVideoBytesPerSecond(qint64 bytesPerSecond)
+{
+    m_videoBytesPerSecond = bytesPerSecond;
+}
+
 QHttpServerResponse StandInService::handle(const QString &endpoint, const QHttpServerRequest &request)
 {
     if (request.method() != QHttpServerRequest::Method::Post)
@@ -655,7 +672,7 @@ QHttpServerResponse StandInService::handle(const QString &endpoint, const QHttpS
         m_canned.remove(endpoint);
         QHttpServerResponse response = text(reply.body, QHttpServerResponse::StatusCode(reply.status));
         for (const auto &[name, value] : reply.headers)
-            response.addHeader(name, value);
+            response.setHeader(name, value); // in place of a default one
         return response;
     }
     try {

@@ -66,11 +66,14 @@ public:
     // Each video reply still announces the whole length but sends only `bytes` of the file,
     // then drops the connection or holds it open, silent; a negative count ends it.
     void setVideoCutShort(qint64 bytes, CutShort how = CutShort::Drop);
+    // Each video reply sends no faster than this, as over a slow line; 0 (as at first) is no limit.
+    void setVideoBytesPerSecond(qint64 bytesPerSecond);
 
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
     // A cap of its own (a test's, to send little over it).
     void setMaxRequestBytes(qint64 bytes);
-    // The next request to `endpoint` (as "PullMcqData.ashx") gets this reply instead, once.
+    // The next request to `endpoint` (as "PullMcqData.ashx") gets this reply instead, once; its
+    // headers take the place of the default ones of the same name (the text/plain type).
     void setNextReply(const QString &endpoint, int status, const QByteArray &body, const Headers &headers = {});
     // While on, every request to `endpoint` is read and its connection dropped unanswered (the
     // client retries a dropped request on a fresh connection, so once would not be enough).
@@ -125,4 +128,5 @@ private:
     QHash<qint64, QString> m_videoFiles;
     qint64 m_videoCutShortBytes = -1;
     CutShort m_videoCutShort = CutShort::Drop;
+    qint64 m_videoBytesPerSecond = 0;
 };

@@ -41,7 +41,10 @@ int main(int argc, char **argv)
         QStringLiteral("FILE"));
     const QCommandLineOption video(QStringLiteral("video"), QStringLiteral("A lesson video's id and the file it is answered with (repeatable)."),
                                    QStringLiteral("id:file"));
-    parser.addOptions({cert, key, data, port, accounts, video});
+    const QCommandLineOption videoRate(QStringLiteral("video-rate"),
+                                       QStringLiteral("Send videos no faster than this many bytes a second, as over a slow line."),
+                                       QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOptions({cert, key, data, port, accounts, video, videoRate});
     parser.process(app);
 
     try {
@@ -71,6 +74,11 @@ int main(int argc, char **argv)
                 throw std::runtime_error("--video wants id:file, not " + value.toStdString());
             service.addVideoFile(id, file);
         }
+        bool rateOk = false;
+        const qint64 rate = parser.value(videoRate).toLongLong(&rateOk);
+        if (!rateOk || rate < 0)
+            throw std::runtime_error("--video-rate wants a number of bytes a second");
+        service.setVideoBytesPerSecond(rate);
         if (service.listen(certificate, privateKey, quint16(portNumber)) == 0)
             throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(portNumber));
         std::printf("%s\n", qPrintable(service.baseUrl()));

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QNetworkReply>
 #include <QTimer>
 #include <QUrl>
 
@@ -120,7 +121,9 @@ void VideoDownloadQueue::removeVideoFromQueue(const LessonVideoPtr &video)
         const LessonVideoPtr entry = videosToDownload.at(i);
         if (entry->id() != video->id())
             continue;
-        if (entry->isFileDownloading) {
+        // The running download is known by being current, not by its flags: deleting its file
+        // marks it not downloaded while it still runs.
+        if (entry == _currentVideo) {
             entry->isFileDownloadCancelled = true;
             // With nothing waiting to be written no report may come (a stalled reply), so the
             // cancellation is carried out on the next turn of the event loop.
@@ -201,6 +204,7 @@ void VideoDownloadQueue::startNextDownload()
     _currentVideoBytesDownloaded = 0;
     _currentVideoPercentDownloaded = 0;
     _kbPerSecond = 0;
+    m_replyCheck.reset();
 
     mark(*video, Mark::Downloading);
     dispatch(VideoDownloadQueueEvent(VideoDownloadQueueEvent::DOWNLOAD_PROGRESS, video));
@@ -274,13 +278,19 @@ void VideoDownloadQueue::networkStream_openHandler()
     _startKbForDownloadSpeed = 0;
 }
 
-void VideoDownloadQueue::writeToDisk()
+bool VideoDownloadQueue::writeToDisk()
 {
     if (!_networkStream || !_fileStream)
-        return;
+        return true;
     const QByteArray bytes = _networkStream->readAvailable();
+    m_replyCheck.add(bytes);
+    if (m_replyCheck.opensADocument()) {
+        refuseReply();
+        return false;
+    }
     if (!bytes.isEmpty())
         _fileStream->write(bytes);
+    return true;
 }
 
 void VideoDownloadQueue::networkStream_progressHandler(qint64 bytesLoaded, qint64 bytesTotal)
@@ -288,7 +298,8 @@ void VideoDownloadQueue::networkStream_progressHandler(qint64 bytesLoaded, qint6
     if (!_currentVideo)
         return;
     _currentVideoFileSize = double(bytesTotal);
-    writeToDisk();
+    if (!writeToDisk())
+        return;
     if (bytesTotal <= 0)
         return;
     const double loadedKb = double(bytesLoaded) / 1024.0;
@@ -303,7 +314,8 @@ void VideoDownloadQueue::networkStream_completeHandler()
 {
     if (!_currentVideo || !_fileStream)
         return;
-    writeToDisk();
+    if (!writeToDisk())
+        return;
     // A reply that announced no length is whole when the network says it ended well.
     if (_currentVideoFileSize <= 0)
         _currentVideoFileSize = double(_fileStream->bytesHanded());
@@ -322,8 +334,12 @@ void VideoDownloadQueue::fileStream_outputProgressHandler(qint64 bytesHanded, qi
     _currentVideo->setDownloadPercentage(_currentVideoPercentDownloaded);
     _currentVideo->refreshDownloadStatus();
 
-    if (bytesPending == 0 && double(_currentVideoBytesDownloaded) == _currentVideoFileSize)
-        completeDownload();
+    if (bytesPending == 0 && double(_currentVideoBytesDownloaded) == _currentVideoFileSize) {
+        if (m_replyCheck.isUnusable())
+            refuseReply();
+        else
+            completeDownload();
+    }
     else if (_currentVideo->isFileDownloadCancelled)
         carryOutCancellation();
 }
@@ -361,14 +377,13 @@ void VideoDownloadQueue::carryOutCancellation()
 
 void VideoDownloadQueue::advance()
 {
+    videosToDownload.removeOne(_currentVideo);
     _currentVideo.reset();
     _currentVideoFile.clear();
     _currentVideoTempFile.clear();
     _currentVideoFileSize = -1;
     _currentVideoBytesDownloaded = 0;
     _currentVideoPercentDownloaded = 0;
-    if (!videosToDownload.isEmpty())
-        videosToDownload.removeFirst();
     _numberOfVideosDownloaded += 1;
 }
 
@@ -381,4 +396,19 @@ void VideoDownloadQueue::fail(const QString &type, const QString &text, int code
     }
     removeAllVideosFromQueue();
     dispatch(VideoDownloadQueueErrorEvent(type, text, code));
+}
+
+void VideoDownloadQueue::refuseReply()
+{
+    const LessonVideoPtr video = _currentVideo;
+    const QString text = m_replyCheck.isEmpty() ? EMPTY_REPLY_FAILURE : NOT_A_VIDEO_FAILURE;
+    releaseStreams();
+    deleteIfExists(_currentVideoFile);
+    QFile::remove(_currentVideoTempFile);
+    mark(*video, Mark::Failed);
+    advance();
+    dispatch(VideoDownloadQueueErrorEvent(VideoDownloadQueueErrorEvent::ERROR_NETWORK, text,
+                                          int(QNetworkReply::UnknownContentError)));
+    if (!isDownloading())
+        startNextDownload();
 }

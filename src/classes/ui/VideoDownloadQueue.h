@@ -3,6 +3,7 @@
 #include "LessonVideo.h"
 #include "VideoDownloadQueueErrorEvent.h"
 #include "VideoDownloadQueueEvent.h"
+#include "VideoReplyCheck.h"
 
 #include <QHash>
 #include <QList>
@@ -31,6 +32,9 @@ public:
     using WriterFactory = std::function<AppendingFileWriter *(QObject *parent)>;
 
     static inline const QString ENDPOINT = QStringLiteral("GetLessonVideoFile.ashx");
+    // Network failures of a reply that arrived whole but is not the video.
+    static inline const QString EMPTY_REPLY_FAILURE = QStringLiteral("The video service sent an empty reply instead of the video");
+    static inline const QString NOT_A_VIDEO_FAILURE = QStringLiteral("The video service sent a web page instead of the video");
 
     explicit VideoDownloadQueue(QObject *parent = nullptr);
     ~VideoDownloadQueue() override;
@@ -68,12 +72,15 @@ private:
 
     void startNextDownload();
     void sendRequest();
-    void writeToDisk();
+    // False when the bytes showed that the reply is not the video (the queue has gone on).
+    bool writeToDisk();
     void advance();
     void releaseStreams();
     void carryOutCancellation();
     void completeDownload();
     void fail(const QString &type, const QString &text, int code);
+    // A reply that is not the video fails its video alone; the queue goes on with the next.
+    void refuseReply();
 
     void networkStream_openHandler();
     void networkStream_progressHandler(qint64 bytesLoaded, qint64 bytesTotal);
@@ -97,6 +104,7 @@ private:
     double _startKbForDownloadSpeed = 0;
     qint32 _kbPerSecond = 0;
     QList<LessonVideoPtr> videosToDownload;
+    VideoReplyCheck m_replyCheck;
 
     int m_transferTimeoutMs;
     StreamFactory m_streamFactory;
