@@ -108,6 +108,22 @@ void tap(QListWidget *list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
+// Focus comes to the list as on arrival, by the keyboard and back from a popup.
+void focusChoosesNothing(SignedInApp &signedIn, QListWidget *list)
+{
+    View *screen = activeView(signedIn);
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent focusOut(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(list, &focusOut);
+        QFocusEvent focusIn(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(list, &focusIn);
+        QCOMPARE(list->currentRow(), -1);
+        QVERIFY(list->selectedItems().isEmpty());
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(activeView(signedIn), screen);
+    }
+}
+
 template<typename Records, typename Name>
 int rowNamed(const Records &records, const QString &name, Name nameOf)
 {
@@ -153,6 +169,7 @@ private slots:
     void emptyTestShowsItsMessage_data();
     void emptyTestShowsItsMessage();
     void onlyATapOpensAScreen();
+    void noRowIsChosenBeforeATap();
     void countsFollowASavedTest();
     void withoutTheModuleSelector();
     void withoutALearner();
@@ -448,9 +465,13 @@ void TestPracticeTab::emptyTestShowsItsMessage()
     QCOMPARE(list->selectedItems().size(), 1);
 
     QTest::mouseClick(alert->btnOk, Qt::LeftButton);
-    // (Focus coming back may make a row current again; it is not selected.)
     QTRY_VERIFY(list->selectedItems().isEmpty());
     QCOMPARE(activeView(signedIn), screen);
+    // Nor is any row current once focus is back, so Return opens nothing.
+    QCOMPARE(list->currentRow(), -1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(activeView(signedIn), screen);
+    QVERIFY(!app.dialogs().alertPopup()->isOpen());
 }
 
 void TestPracticeTab::onlyATapOpensAScreen()
@@ -494,6 +515,24 @@ void TestPracticeTab::onlyATapOpensAScreen()
     tap(view->lstTopics, 1);
     QVERIFY(qobject_cast<ModuleSelectorView *>(activeView(signedIn)));
     QCOMPARE(tab->length(), 2);
+}
+
+// Focus reaching a list, as on arrival or when an alert closes, leaves every row unchosen;
+// Return then opens nothing.
+void TestPracticeTab::noRowIsChosenBeforeATap()
+{
+    SignedInApp signedIn;
+    TopicSelectorView *view = practiceTab(signedIn);
+    QVERIFY(view);
+    focusChoosesNothing(signedIn, view->lstTopics);
+    tap(view->lstTopics, topicRow(view, "Loads"));
+    auto *modules = qobject_cast<ModuleSelectorView *>(activeView(signedIn));
+    QVERIFY(modules);
+    focusChoosesNothing(signedIn, modules->lstModules);
+    tap(modules->lstModules, 1);
+    auto *types = qobject_cast<ModuleTestTypeSelectorView *>(activeView(signedIn));
+    QVERIFY(types);
+    focusChoosesNothing(signedIn, types->lstTestTypes);
 }
 
 void TestPracticeTab::countsFollowASavedTest()
