@@ -272,6 +272,7 @@ void TestPracticeTab::topicListOfALearnerWithHistory()
         {"Struggling Test", TestMode::MODULE_STRUGGLING_TEST, 2, {false, true, true, false, false}},
         {"My Questions Test", TestMode::MODULE_MY_QUESTIONS_TEST, 1, {false, true, true, true, false}},
     };
+    const QStringList countTexts{"7 questions", "2 questions", "4 questions", "2 questions", "1 question"};
     QCOMPARE(types->items.size(), typeRows.size());
     for (int i = 0; i < typeRows.size(); ++i) {
         const ModuleTestType &t = *types->items.at(i);
@@ -284,7 +285,7 @@ void TestPracticeTab::topicListOfALearnerWithHistory()
                  typeRows[i].flags);
         auto *row = rowAt<ModuleTestTypeSelectorRow>(types->lstTestTypes, i);
         QCOMPARE(row->lblText->text(), typeRows[i].text);
-        QCOMPARE(row->lblNumberOfQuestions->text(), QString::number(typeRows[i].count) + " questions");
+        QCOMPARE(row->lblNumberOfQuestions->text(), countTexts.at(i));
         QCOMPARE(row->bcIncludesCorrect->barChartElements().first().value, typeRows[i].flags[3] ? 1 : 0);
     }
     // The current module is the module read again.
