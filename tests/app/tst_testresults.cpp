@@ -216,6 +216,7 @@ private slots:
     void mockTest();
     void percentRoundsHalfUp_data();
     void percentRoundsHalfUp();
+    void scoreShownIsTheStoredPercent();
     void offersByTheRun_data();
     void offersByTheRun();
     void offerTextsClearTheirButtons_data();
@@ -381,6 +382,10 @@ void TestResults::percentRoundsHalfUp_data()
     QTest::newRow("7 of 40, a half") << 7 << 40 << 18;
     QTest::newRow("none") << 0 << 5 << 0;
     QTest::newRow("all") << 5 << 5 << 100;
+    // The division first leaves these a hair below the half.
+    QTest::newRow("23 of 40") << 23 << 40 << 57;
+    QTest::newRow("46 of 80") << 46 << 80 << 57;
+    QTest::newRow("69 of 120") << 69 << 120 << 57;
 }
 
 void TestResults::percentRoundsHalfUp()
@@ -388,7 +393,26 @@ void TestResults::percentRoundsHalfUp()
     QFETCH(int, correct);
     QFETCH(int, questions);
     QFETCH(int, percent);
-    QCOMPARE(Results::roundedPercent(correct, questions), percent);
+    // percentCorrect as the scoring stores it.
+    QCOMPARE(Results::roundedPercent(double(correct) / double(questions) * 100.0), percent);
+}
+
+// The screen rounds the scoring's real, not a whole-number sum of its counts (which gives 58).
+void TestResults::scoreShownIsTheStoredPercent()
+{
+    SignedInApp signedIn;
+    auto run = practiceRun(signedIn);
+    auto scores = std::make_shared<TestScores>();
+    scores->numberOfQuestions = 40;
+    scores->numberOfQuestionsFullyAnswered = 40;
+    scores->numberOfQuestionsCorrectlyAnswered = 23;
+    scores->numberOfQuestionsIncorrectlyAnswered = 17;
+    scores->percentCorrect = 23.0 / 40.0 * 100.0;
+    run->scores = scores;
+    run->scoresHaveBeenFinalised = true;
+    Results *results = openResults(signedIn);
+    QVERIFY(results);
+    QCOMPARE(results->lblYourScore->text(), QString("57%"));
 }
 
 void TestResults::offersByTheRun_data()

@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace StudyScreenControls;
@@ -185,12 +186,10 @@ QString TestConsoleResultsView::titleForMode(const QString &mode)
     return QStringLiteral("Test Results");
 }
 
-int TestConsoleResultsView::roundedPercent(int correct, int numberOfQuestions)
+int TestConsoleResultsView::roundedPercent(double percentCorrect)
 {
-    if (numberOfQuestions <= 0)
-        return 0;
-    // In whole numbers: a double such as 17.5 may come out a hair below its half.
-    return int((200LL * correct + numberOfQuestions) / (2LL * numberOfQuestions));
+    // From the stored real as it is: 23 of 40 comes out a hair below 57.5, so 57.
+    return int(std::floor(percentCorrect + 0.5));
 }
 
 QString TestConsoleResultsView::mockTestFeedback(bool passed, int passMark, int mockTestSize)
@@ -283,7 +282,7 @@ void TestConsoleResultsView::display()
                     QStringLiteral("question") + plural(notFullyAnswered) + QStringLiteral(" not fully answered"),
                     QStringLiteral("Not fully answered"), App::BAR_CHART_COLOR_NEUTRAL);
 
-    lblYourScore->setText(QString::number(roundedPercent(correct, s.numberOfQuestions)) + QStringLiteral("%"));
+    lblYourScore->setText(QString::number(roundedPercent(s.percentCorrect)) + QStringLiteral("%"));
 
     const bool mock = tp->mode == TestMode::MOCK_TEST && tp->testType;
     if (mock) {
