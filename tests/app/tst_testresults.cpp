@@ -12,6 +12,7 @@
 #include "StudyBank.h"
 #include "TestCertificates.h"
 #include "TestParameters.h"
+#include "Topic.h"
 #include "User.h"
 #include "components/HorizontalStackedBarChart.h"
 #include "components/ImageCheckBox.h"
@@ -28,6 +29,7 @@
 #include "views/private_zone/common/TestConsoleResultsView.h"
 #include "views/private_zone/common/TestConsoleSummaryView.h"
 #include "views/private_zone/common/TestConsoleView.h"
+#include "views/private_zone/topic_tests/TopicSelectorView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -226,6 +228,7 @@ private slots:
     void failedOfferIsUndone_data();
     void failedOfferIsUndone();
     void failedFinalisationStoresNothing();
+    void offerAfterAFailedSaveRefreshesTheLists();
     void answerReview();
     void reviewOfOneQuestion();
     void backAndHelp();
@@ -695,6 +698,38 @@ void TestResults::failedFinalisationStoresNothing()
     QCOMPARE(historyRows(signedIn), 0);
     QCOMPARE(mockTestRows(signedIn), 0);
     QCOMPARE(active<Results>(signedIn)->lblYourScore->text(), QString("90%"));
+}
+
+// The offers still store after a failed save; the lists are told to read again all the same.
+void TestResults::offerAfterAFailedSaveRefreshesTheLists()
+{
+    SignedInApp::Options options;
+    options.extraSql = QStringLiteral("CREATE TRIGGER refuseHistory BEFORE INSERT ON userQuestionsHistory "
+                                      "WHEN NEW.questionId = 1104 BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    SignedInApp signedIn(options);
+    App &app = signedIn.app();
+    practiceRun(signedIn);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("TestConsoleResultsView::saveScores"));
+    Results *results = openResults(signedIn);
+    QVERIFY(results);
+    QCOMPARE(alertText(app), QString("Sorry - your test results could not be saved."));
+    closeAlert(app);
+    QVERIFY(!app.refreshProgressTabOnNextView && !app.refreshPracticeTabOnNextView && !app.refreshLearnTabOnNextView);
+
+    tap(results->btnAddToMyQuestions);
+    const int stored = int(storedMyQuestions(signedIn).size());
+    QVERIFY(stored > 0);
+    closeAlert(app);
+    QVERIFY(app.refreshProgressTabOnNextView && app.refreshPracticeTabOnNextView && app.refreshLearnTabOnNextView);
+
+    // Back on the Practice tab its My Questions row counts what is stored.
+    tap(results->btnBackToModules);
+    auto *topics = active<TopicSelectorView>(signedIn);
+    QVERIFY(topics);
+    const auto mine = std::find_if(topics->topics.begin(), topics->topics.end(),
+                                   [](const auto &t) { return t->id() == Topic::TOPIC_ID_MY_QUESTIONS; });
+    QVERIFY(mine != topics->topics.end());
+    QCOMPARE((*mine)->questionCount(), stored);
 }
 
 void TestResults::answerReview()

@@ -246,10 +246,15 @@ bool TestConsoleResultsView::finalise()
     reloadUser();
     if (tp->scores->numberOfQuestionsCorrectlyAnswered > 0)
         app->incrementRateBoxEventCounter();
+    markListsStale();
+    return true;
+}
+
+void TestConsoleResultsView::markListsStale()
+{
     app->refreshProgressTabOnNextView = true;
     app->refreshLearnTabOnNextView = true;
     app->refreshPracticeTabOnNextView = true;
-    return true;
 }
 
 void TestConsoleResultsView::reloadUser()
@@ -343,6 +348,8 @@ void TestConsoleResultsView::takeOffer(const char *where, bool remove, bool add,
     if (!stored)
         return;
     reloadUser();
+    // Also after a failed save of the run, when nothing else has told the lists yet.
+    markListsStale();
     (*tp).*flag = true;
     showOffers();
     app->alert(message);

@@ -79,6 +79,8 @@ private:
     // One My Questions offer in its own transaction.
     void takeOffer(const char *where, bool remove, bool add, bool TestParameters::*flag, const QString &message);
     void reloadUser();
+    // The Progress, Practice and Learn tabs read their lists again when next shown.
+    void markListsStale();
 
     void btnAddToMyQuestions_clickHandler();
     void btnRemoveFromMyQuestions_clickHandler();
