@@ -230,6 +230,8 @@ private slots:
     void failedFinalisationStoresNothing();
     void offerAfterAFailedSaveRefreshesTheLists();
     void answerReview();
+    void doubleTapsActOnce_data();
+    void doubleTapsActOnce();
     void reviewOfOneQuestion();
     void backAndHelp();
     void syncFromResults_data();
@@ -730,6 +732,39 @@ void TestResults::offerAfterAFailedSaveRefreshesTheLists()
                                    [](const auto &t) { return t->id() == Topic::TOPIC_ID_MY_QUESTIONS; });
     QVERIFY(mine != topics->topics.end());
     QCOMPARE((*mine)->questionCount(), stored);
+}
+
+// A second tap during the slide reaches neither the screen going nor the one coming.
+void TestResults::doubleTapsActOnce_data()
+{
+    QTest::addColumn<int>("gap");
+    QTest::newRow("20 ms") << 20;
+    QTest::newRow("60 ms") << 60;
+}
+
+void TestResults::doubleTapsActOnce()
+{
+    QFETCH(int, gap);
+    SignedInApp signedIn;
+    practiceRun(signedIn);
+    Results *results = openResults(signedIn);
+    QVERIFY(results);
+    QCoreApplication::processEvents();
+    signedIn.doubleTap(results->btnShowIncorrectlyAnsweredQuestions, gap);
+    auto *review = active<TestConsoleAnswersView>(signedIn);
+    QVERIFY(review);
+    QCOMPARE(tab(signedIn)->length(), 3);
+
+    // Back from the review, its Back tapped twice: on the results again.
+    signedIn.doubleTap(review->btnQuit, gap);
+    results = active<Results>(signedIn);
+    QVERIFY(results);
+    QCOMPARE(tab(signedIn)->length(), 2);
+
+    // Done tapped twice: the tab's first screen, nothing opened from it.
+    signedIn.doubleTap(results->btnBackToModules, gap);
+    QCOMPARE(tab(signedIn)->length(), 1);
+    QCOMPARE(tab(signedIn)->activeView(), tab(signedIn)->firstView());
 }
 
 void TestResults::answerReview()

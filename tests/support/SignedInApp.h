@@ -67,6 +67,10 @@ public:
     // One trip to the background and back, as the platform reports it.
     static void backgroundTrip();
 
+    // Two taps `gapMs` apart on the place of `button` (scrolled into view), with screens
+    // sliding as on a phone; returns once every slide has ended.
+    void doubleTap(QWidget *button, int gapMs);
+
     // The user's record read afresh, as the screens do after a save.
     void reloadUser();
 
