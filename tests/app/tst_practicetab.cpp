@@ -108,22 +108,6 @@ void tap(QListWidget *list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-// Focus comes to the list as on arrival, by the keyboard and back from a popup.
-void focusChoosesNothing(SignedInApp &signedIn, QListWidget *list)
-{
-    View *screen = activeView(signedIn);
-    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::PopupFocusReason}) {
-        QFocusEvent focusOut(QEvent::FocusOut, reason);
-        QCoreApplication::sendEvent(list, &focusOut);
-        QFocusEvent focusIn(QEvent::FocusIn, reason);
-        QCoreApplication::sendEvent(list, &focusIn);
-        QCOMPARE(list->currentRow(), -1);
-        QVERIFY(list->selectedItems().isEmpty());
-        QTest::keyClick(list, Qt::Key_Return);
-        QCOMPARE(activeView(signedIn), screen);
-    }
-}
-
 template<typename Records, typename Name>
 int rowNamed(const Records &records, const QString &name, Name nameOf)
 {
@@ -525,15 +509,15 @@ void TestPracticeTab::noRowIsChosenBeforeATap()
     SignedInApp signedIn;
     TopicSelectorView *view = practiceTab(signedIn);
     QVERIFY(view);
-    focusChoosesNothing(signedIn, view->lstTopics);
+    signedIn.focusChoosesNothing(view->lstTopics);
     tap(view->lstTopics, topicRow(view, "Loads"));
     auto *modules = qobject_cast<ModuleSelectorView *>(activeView(signedIn));
     QVERIFY(modules);
-    focusChoosesNothing(signedIn, modules->lstModules);
+    signedIn.focusChoosesNothing(modules->lstModules);
     tap(modules->lstModules, 1);
     auto *types = qobject_cast<ModuleTestTypeSelectorView *>(activeView(signedIn));
     QVERIFY(types);
-    focusChoosesNothing(signedIn, types->lstTestTypes);
+    signedIn.focusChoosesNothing(types->lstTestTypes);
 }
 
 void TestPracticeTab::countsFollowASavedTest()

@@ -6,12 +6,14 @@
 #include "platform/DeviceInfo.h"
 #include "platform/ModalPopup.h"
 #include "platform/RuntimeDPI.h"
+#include "platform/TabbedViewNavigator.h"
 #include "SettingsStore.h"
 #include "platform/ViewNavigator.h"
 #include "popups/Dialogs.h"
 #include "popups/Popups.h"
 
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QWindow>
 #include <QTest>
@@ -144,6 +146,22 @@ void SignedInApp::doubleTap(QWidget *button, int gapMs)
         return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(!sliding(), 2000);
+}
+
+void SignedInApp::focusChoosesNothing(QListWidget *list)
+{
+    ViewNavigator *tab = m_app->navigator()->selectedNavigator();
+    View *screen = tab->activeView();
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent focusOut(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(list, &focusOut);
+        QFocusEvent focusIn(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(list, &focusIn);
+        QCOMPARE(list->currentRow(), -1);
+        QVERIFY(list->selectedItems().isEmpty());
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(tab->activeView(), screen);
+    }
 }
 
 void SignedInApp::backgroundTrip()
