@@ -204,10 +204,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130074, 13007, 'The road ahead is a signed lorry route', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13008, 131, 'Which sign means no vehicles over the maximum gross weight shown?', '', 'Signs in a red circle give orders, usually prohibitions. A figure in tonnes is a weight limit; arrowheads pointing at a figure in metres mean a height or width limit, and a triangle only warns.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130081, 13008, 'Sign A', 'sign-headroom-warning-4-0m.png', 0),
- (130082, 13008, 'Sign B', 'sign-max-width-2-0m.png', 0),
- (130083, 13008, 'Sign C', 'sign-max-weight-7-5t.png', 1),
- (130084, 13008, 'Sign D', 'sign-max-height-4-4m.png', 0);
+ (130081, 13008, '', 'sign-headroom-warning-4-0m.png', 0),
+ (130082, 13008, '', 'sign-max-width-2-0m.png', 0),
+ (130083, 13008, '', 'sign-max-weight-7-5t.png', 1),
+ (130084, 13008, '', 'sign-max-height-4-4m.png', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13009, 132, 'What does a road sign with a brown background show?', '', 'Brown signs direct you to tourist attractions and leisure facilities. Green signs are used on primary routes, blue signs on motorways and white signs on other roads.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130091, 13009, 'The way to a tourist attraction', '', 1),
@@ -240,10 +240,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130134, 13013, 'Keep left', '', 1);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13014, 132, 'Which of these signs gives a mandatory instruction?', '', 'Blue circles tell you what you must do. Red triangles only warn of a hazard, and rectangular signs give information or advice.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130141, 13014, 'Sign A', 'sign-headroom-warning-4-0m.png', 0),
- (130142, 13014, 'Sign B', 'sign-unsuitable-hgv.png', 0),
- (130143, 13014, 'Sign C', 'sign-keep-left.png', 1),
- (130144, 13014, 'Sign D', 'sign-cyclists-warning.png', 0);
+ (130141, 13014, '', 'sign-headroom-warning-4-0m.png', 0),
+ (130142, 13014, '', 'sign-unsuitable-hgv.png', 0),
+ (130143, 13014, '', 'sign-keep-left.png', 1),
+ (130144, 13014, '', 'sign-cyclists-warning.png', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13015, 132, 'You are driving a goods vehicle with a maximum laden weight over 7.5 tonnes on a single carriageway road in England. What is the speed limit where this sign applies?', 'sign-national-speed-limit.png', 'The sign means that the national speed limit applies, and that limit depends on the vehicle. In England and Wales it is 50 mph for goods vehicles over 7.5 tonnes on single carriageways and 60 mph on dual carriageways and motorways.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130151, 13015, '70 mph', '', 0),
@@ -258,10 +258,10 @@ INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130164, 13016, 'One-way traffic only', '', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13017, 132, 'Which sign means you must stop at the line, even when the road is clear?', '', 'Only the octagonal sign means stop. The upside-down triangle means give way, the red disc with a white bar means no entry, and a blue circle gives a positive order.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
- (130171, 13017, 'Sign A', 'sign-stop.png', 1),
- (130172, 13017, 'Sign B', 'sign-no-entry.png', 0),
- (130173, 13017, 'Sign C', 'sign-turn-left.png', 0),
- (130174, 13017, 'Sign D', 'sign-give-way.png', 0);
+ (130171, 13017, '', 'sign-stop.png', 1),
+ (130172, 13017, '', 'sign-no-entry.png', 0),
+ (130173, 13017, '', 'sign-turn-left.png', 0),
+ (130174, 13017, '', 'sign-give-way.png', 0);
 INSERT INTO questions (id, moduleId, text, image, narrative) VALUES (13018, 133, 'When may you enter a yellow box junction like this?', 'marking-box-junction.png', 'You must not enter the box unless your exit road or lane is clear. You may wait in it when turning right if only oncoming traffic, or other vehicles waiting to turn right, keep you there. A long vehicle needs more clear space beyond the box than a car.');
 INSERT INTO answers (id, questionId, text, image, isCorrect) VALUES
  (130181, 13018, 'Whenever the traffic light is green', '', 0),

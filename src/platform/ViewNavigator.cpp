@@ -3,6 +3,8 @@
 #include "ActionBar.h"
 #include "Guard.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QVariantAnimation>
 
@@ -29,6 +31,7 @@ ViewNavigator::ViewNavigator(const QString &label, ViewFactory firstView, QWidge
 
 ViewNavigator::~ViewNavigator()
 {
+    refuseInput(false);
     m_animation->stop();
     // The bar goes first among the children; hand the screen's controls back before it does.
     m_actionBar->setLeftContent({});
@@ -185,11 +188,13 @@ void ViewNavigator::leaveFor(View *leaving, bool destroyLeaving, ViewTransition 
         if (m_leaving)
             m_leaving->move(int(-sign * width * t), 0);
     });
+    refuseInput(true);
     m_animation->start();
 }
 
 void ViewNavigator::complete()
 {
+    refuseInput(false);
     if (View *leaving = m_leaving.data()) {
         m_leaving = nullptr;
         if (leaving != activeView()) {
@@ -204,6 +209,43 @@ void ViewNavigator::complete()
         if (View *top = activeView())
             top->notifyActivated();
     emit activeViewChanged(activeView());
+}
+
+void ViewNavigator::refuseInput(bool refuse)
+{
+    if (refuse == m_refusingInput)
+        return;
+    m_refusingInput = refuse;
+    // On the application: a tap goes to the control under it, deep inside a screen.
+    if (refuse)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool ViewNavigator::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || (widget != this && !isAncestorOf(widget)))
+        return false;
+    // A press from before the slide keeps no button held down.
+    if (auto *button = qobject_cast<QAbstractButton *>(widget); button && event->type() == QEvent::MouseButtonRelease)
+        button->setDown(false);
+    return true;
 }
 
 bool ViewNavigator::isTransitioning() const

@@ -73,6 +73,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // While a slide runs, taps and keys meant for either screen or the bar are dropped.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Entry
@@ -88,6 +90,7 @@ private:
     void reactivateTop();
     void leaveFor(View *leaving, bool destroyLeaving, ViewTransition transition, bool forward);
     void complete();
+    void refuseInput(bool refuse);
     void destroyView(View *view);
     void watch(View *view);
     void updateBar();
@@ -104,4 +107,5 @@ private:
     QPointer<View> m_watched;
     bool m_active = false;
     bool m_lastTabBarVisible = true;
+    bool m_refusingInput = false;
 };

@@ -204,6 +204,7 @@ private slots:
     void listsOfALearner();
     void offlineFilter();
     void emptyTopicReturnsToTheFirstScreen();
+    void noRowIsChosenBeforeATap();
     void downloadCancelAndDeleteFromARow();
     void bulkDownloadAndDelete();
     void rebuiltListShowsTheQueuesRecords();
@@ -432,6 +433,16 @@ void TestLearnTab::emptyTopicReturnsToTheFirstScreen()
     QCOMPARE(learner.tab()->length(), 1);
     QVERIFY(view->grpTopics_None->isVisible());
     QVERIFY(!app.dialogs().alertPopup() || !app.dialogs().alertPopup()->isOpen());
+}
+
+void TestLearnTab::noRowIsChosenBeforeATap()
+{
+    Learner learner;
+    QVERIFY(learner.topics());
+    learner.focusChoosesNothing(learner.topics()->lstTopics);
+    LessonTopicVideoSelectorView *videos = openTopic(learner, "Braking");
+    QVERIFY(videos);
+    learner.focusChoosesNothing(videos->lstVideos);
 }
 
 void TestLearnTab::downloadCancelAndDeleteFromARow()

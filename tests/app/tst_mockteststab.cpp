@@ -66,6 +66,8 @@ private slots:
     void afterStoredMockTests();
     void mockTestStartsAndShowsOnReturn();
     void mockTestWithoutQuestions();
+    void doubleTapStartsOneTest_data();
+    void doubleTapStartsOneTest();
     void helpScreen();
 };
 
@@ -241,6 +243,24 @@ void TestMockTestsTab::mockTestWithoutQuestions()
     QVERIFY(run);
     QCOMPARE(run->mode, TestMode::MOCK_TEST);
     QVERIFY(run->questionsFullList.isEmpty());
+}
+
+void TestMockTestsTab::doubleTapStartsOneTest_data()
+{
+    QTest::addColumn<int>("gap");
+    QTest::newRow("20 ms") << 20;
+    QTest::newRow("60 ms") << 60;
+}
+
+void TestMockTestsTab::doubleTapStartsOneTest()
+{
+    QFETCH(int, gap);
+    SignedInApp signedIn;
+    App &app = signedIn.app();
+    SAMockTestsHomeView *view = showMockTestsTab(app);
+    signedIn.doubleTap(view->btnTest, gap);
+    QVERIFY(qobject_cast<TestConsoleView *>(app.navigator()->activeView()));
+    QCOMPARE(app.navigator()->selectedNavigator()->length(), 2);
 }
 
 void TestMockTestsTab::helpScreen()

@@ -153,6 +153,7 @@ private slots:
     void emptyTestShowsItsMessage_data();
     void emptyTestShowsItsMessage();
     void onlyATapOpensAScreen();
+    void noRowIsChosenBeforeATap();
     void countsFollowASavedTest();
     void withoutTheModuleSelector();
     void withoutALearner();
@@ -255,6 +256,7 @@ void TestPracticeTab::topicListOfALearnerWithHistory()
         {"Struggling Test", TestMode::MODULE_STRUGGLING_TEST, 2, {false, true, true, false, false}},
         {"My Questions Test", TestMode::MODULE_MY_QUESTIONS_TEST, 1, {false, true, true, true, false}},
     };
+    const QStringList countTexts{"7 questions", "2 questions", "4 questions", "2 questions", "1 question"};
     QCOMPARE(types->items.size(), typeRows.size());
     for (int i = 0; i < typeRows.size(); ++i) {
         const ModuleTestType &t = *types->items.at(i);
@@ -267,7 +269,7 @@ void TestPracticeTab::topicListOfALearnerWithHistory()
                  typeRows[i].flags);
         auto *row = rowAt<ModuleTestTypeSelectorRow>(types->lstTestTypes, i);
         QCOMPARE(row->lblText->text(), typeRows[i].text);
-        QCOMPARE(row->lblNumberOfQuestions->text(), QString::number(typeRows[i].count) + " questions");
+        QCOMPARE(row->lblNumberOfQuestions->text(), countTexts.at(i));
         QCOMPARE(row->bcIncludesCorrect->barChartElements().first().value, typeRows[i].flags[3] ? 1 : 0);
     }
     // The current module is the module read again.
@@ -448,9 +450,13 @@ void TestPracticeTab::emptyTestShowsItsMessage()
     QCOMPARE(list->selectedItems().size(), 1);
 
     QTest::mouseClick(alert->btnOk, Qt::LeftButton);
-    // (Focus coming back may make a row current again; it is not selected.)
     QTRY_VERIFY(list->selectedItems().isEmpty());
     QCOMPARE(activeView(signedIn), screen);
+    // Nor is any row current once focus is back, so Return opens nothing.
+    QCOMPARE(list->currentRow(), -1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(activeView(signedIn), screen);
+    QVERIFY(!app.dialogs().alertPopup()->isOpen());
 }
 
 void TestPracticeTab::onlyATapOpensAScreen()
@@ -494,6 +500,24 @@ void TestPracticeTab::onlyATapOpensAScreen()
     tap(view->lstTopics, 1);
     QVERIFY(qobject_cast<ModuleSelectorView *>(activeView(signedIn)));
     QCOMPARE(tab->length(), 2);
+}
+
+// Focus reaching a list, as on arrival or when an alert closes, leaves every row unchosen;
+// Return then opens nothing.
+void TestPracticeTab::noRowIsChosenBeforeATap()
+{
+    SignedInApp signedIn;
+    TopicSelectorView *view = practiceTab(signedIn);
+    QVERIFY(view);
+    signedIn.focusChoosesNothing(view->lstTopics);
+    tap(view->lstTopics, topicRow(view, "Loads"));
+    auto *modules = qobject_cast<ModuleSelectorView *>(activeView(signedIn));
+    QVERIFY(modules);
+    signedIn.focusChoosesNothing(modules->lstModules);
+    tap(modules->lstModules, 1);
+    auto *types = qobject_cast<ModuleTestTypeSelectorView *>(activeView(signedIn));
+    QVERIFY(types);
+    signedIn.focusChoosesNothing(types->lstTestTypes);
 }
 
 void TestPracticeTab::countsFollowASavedTest()

@@ -14,6 +14,7 @@
 #include "components/HorizontalStackedBarChart.h"
 #include "SettingsStore.h"
 #include "platform/TabbedViewNavigator.h"
+#include "platform/ViewNavigator.h"
 #include "platform/WebRequest.h"
 #include "popups/Dialogs.h"
 #include "views/private_zone/SAHomeHelpView.h"
@@ -97,6 +98,8 @@ private slots:
     void quickTestStartsTheConsole_data();
     void quickTestStartsTheConsole();
     void quickTestWithNothingLeft();
+    void doubleTapsActOnce_data();
+    void doubleTapsActOnce();
     void syncFromTheButton_data();
     void syncFromTheButton();
     void syncWithAnEmptyMessage();
@@ -380,6 +383,43 @@ void TestProgressTab::quickTestWithNothingLeft()
     QVERIFY(app.currentTestParameters());
     QVERIFY(app.currentTestParameters()->questionsFullList.isEmpty());
     QCOMPARE(app.currentTestParameters()->mode, TestMode::QUICK_TEST);
+}
+
+void TestProgressTab::doubleTapsActOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("arrives");
+    for (int gap : {20, 60}) {
+        QTest::addRow("Start a Quick Test, %d ms", gap) << "btnQuickTest" << gap << "TestConsoleView";
+        QTest::addRow("quick-test settings, %d ms", gap) << "btnQuickTestSettings" << gap << "SAQuickTestSettingsView";
+        QTest::addRow("help, %d ms", gap) << "btnHelp" << gap << "SAHomeHelpView";
+    }
+}
+
+// The second tap of a double tap, on the screen sliding away or the one sliding in, does nothing.
+void TestProgressTab::doubleTapsActOnce()
+{
+    QFETCH(QString, button);
+    QFETCH(int, gap);
+    QFETCH(QString, arrives);
+    SignedInApp signedIn;
+    App &app = signedIn.app();
+    SAHomeView *view = progressView(app);
+    QWidget *tapped = button == "btnQuickTest" ? view->btnQuickTest
+        : button == "btnQuickTestSettings"     ? view->btnQuickTestSettings
+                                               : view->btnHelp;
+    signedIn.doubleTap(tapped, gap);
+    ViewNavigator *tab = app.navigator()->navigatorAt(0);
+    QCOMPARE(tab->length(), 2);
+    QCOMPARE(QString(tab->activeView()->metaObject()->className()), arrives);
+
+    // Back from the settings, tapped twice: the Progress screen, nothing opened from it.
+    if (auto *settings = qobject_cast<SAQuickTestSettingsView *>(tab->activeView())) {
+        signedIn.doubleTap(settings->btnBack, gap);
+        QCOMPARE(tab->length(), 1);
+        QCOMPARE(tab->activeView(), progressView(app));
+    }
 }
 
 void TestProgressTab::syncFromTheButton_data()

@@ -619,6 +619,8 @@ void TestTestConsole::failedAnswersLoadReturnsToTheFirstScreen()
     const QuestionList questions = bankQuestions(signedIn.ctx(), {1102, 1103});
     TestConsoleView *console = openConsole(signedIn, questions);
     QVERIFY(console);
+    QCOMPARE(app.currentUser()->numberOfQuestionsInMyQuestionsList(), 0);
+    QTest::mouseClick(console->btnToggleMyQuestions, Qt::LeftButton);
     // The second question's answers cannot be read.
     signedIn.ctx().dal->executeUnnamed(QStringLiteral("ALTER TABLE answers RENAME TO answersGone"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("TestConsoleView::moveOn"));
@@ -628,6 +630,8 @@ void TestTestConsole::failedAnswersLoadReturnsToTheFirstScreen()
     QTRY_COMPARE(practice(signedIn)->length(), 1);
     QCOMPARE(practice(signedIn)->activeView(), practice(signedIn)->firstView());
     QVERIFY(alertOpen(app));
+    // The toggle made before counts in the totals, as after Quit.
+    QCOMPARE(app.currentUser()->numberOfQuestionsInMyQuestionsList(), 1);
 
     // The same on opening.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("TestConsoleView::view"));

@@ -12,6 +12,7 @@
 #include "StudyBank.h"
 #include "TestCertificates.h"
 #include "TestParameters.h"
+#include "Topic.h"
 #include "User.h"
 #include "components/HorizontalStackedBarChart.h"
 #include "components/ImageCheckBox.h"
@@ -28,6 +29,7 @@
 #include "views/private_zone/common/TestConsoleResultsView.h"
 #include "views/private_zone/common/TestConsoleSummaryView.h"
 #include "views/private_zone/common/TestConsoleView.h"
+#include "views/private_zone/topic_tests/TopicSelectorView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -216,6 +218,7 @@ private slots:
     void mockTest();
     void percentRoundsHalfUp_data();
     void percentRoundsHalfUp();
+    void scoreShownIsTheStoredPercent();
     void offersByTheRun_data();
     void offersByTheRun();
     void offerTextsClearTheirButtons_data();
@@ -225,7 +228,10 @@ private slots:
     void failedOfferIsUndone_data();
     void failedOfferIsUndone();
     void failedFinalisationStoresNothing();
+    void offerAfterAFailedSaveRefreshesTheLists();
     void answerReview();
+    void doubleTapsActOnce_data();
+    void doubleTapsActOnce();
     void reviewOfOneQuestion();
     void backAndHelp();
     void syncFromResults_data();
@@ -381,6 +387,10 @@ void TestResults::percentRoundsHalfUp_data()
     QTest::newRow("7 of 40, a half") << 7 << 40 << 18;
     QTest::newRow("none") << 0 << 5 << 0;
     QTest::newRow("all") << 5 << 5 << 100;
+    // The division first leaves these a hair below the half.
+    QTest::newRow("23 of 40") << 23 << 40 << 57;
+    QTest::newRow("46 of 80") << 46 << 80 << 57;
+    QTest::newRow("69 of 120") << 69 << 120 << 57;
 }
 
 void TestResults::percentRoundsHalfUp()
@@ -388,7 +398,26 @@ void TestResults::percentRoundsHalfUp()
     QFETCH(int, correct);
     QFETCH(int, questions);
     QFETCH(int, percent);
-    QCOMPARE(Results::roundedPercent(correct, questions), percent);
+    // percentCorrect as the scoring stores it.
+    QCOMPARE(Results::roundedPercent(double(correct) / double(questions) * 100.0), percent);
+}
+
+// The screen rounds the scoring's real, not a whole-number sum of its counts (which gives 58).
+void TestResults::scoreShownIsTheStoredPercent()
+{
+    SignedInApp signedIn;
+    auto run = practiceRun(signedIn);
+    auto scores = std::make_shared<TestScores>();
+    scores->numberOfQuestions = 40;
+    scores->numberOfQuestionsFullyAnswered = 40;
+    scores->numberOfQuestionsCorrectlyAnswered = 23;
+    scores->numberOfQuestionsIncorrectlyAnswered = 17;
+    scores->percentCorrect = 23.0 / 40.0 * 100.0;
+    run->scores = scores;
+    run->scoresHaveBeenFinalised = true;
+    Results *results = openResults(signedIn);
+    QVERIFY(results);
+    QCOMPARE(results->lblYourScore->text(), QString("57%"));
 }
 
 void TestResults::offersByTheRun_data()
@@ -671,6 +700,71 @@ void TestResults::failedFinalisationStoresNothing()
     QCOMPARE(historyRows(signedIn), 0);
     QCOMPARE(mockTestRows(signedIn), 0);
     QCOMPARE(active<Results>(signedIn)->lblYourScore->text(), QString("90%"));
+}
+
+// The offers still store after a failed save; the lists are told to read again all the same.
+void TestResults::offerAfterAFailedSaveRefreshesTheLists()
+{
+    SignedInApp::Options options;
+    options.extraSql = QStringLiteral("CREATE TRIGGER refuseHistory BEFORE INSERT ON userQuestionsHistory "
+                                      "WHEN NEW.questionId = 1104 BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    SignedInApp signedIn(options);
+    App &app = signedIn.app();
+    practiceRun(signedIn);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("TestConsoleResultsView::saveScores"));
+    Results *results = openResults(signedIn);
+    QVERIFY(results);
+    QCOMPARE(alertText(app), QString("Sorry - your test results could not be saved."));
+    closeAlert(app);
+    QVERIFY(!app.refreshProgressTabOnNextView && !app.refreshPracticeTabOnNextView && !app.refreshLearnTabOnNextView);
+
+    tap(results->btnAddToMyQuestions);
+    const int stored = int(storedMyQuestions(signedIn).size());
+    QVERIFY(stored > 0);
+    closeAlert(app);
+    QVERIFY(app.refreshProgressTabOnNextView && app.refreshPracticeTabOnNextView && app.refreshLearnTabOnNextView);
+
+    // Back on the Practice tab its My Questions row counts what is stored.
+    tap(results->btnBackToModules);
+    auto *topics = active<TopicSelectorView>(signedIn);
+    QVERIFY(topics);
+    const auto mine = std::find_if(topics->topics.begin(), topics->topics.end(),
+                                   [](const auto &t) { return t->id() == Topic::TOPIC_ID_MY_QUESTIONS; });
+    QVERIFY(mine != topics->topics.end());
+    QCOMPARE((*mine)->questionCount(), stored);
+}
+
+// A second tap during the slide reaches neither the screen going nor the one coming.
+void TestResults::doubleTapsActOnce_data()
+{
+    QTest::addColumn<int>("gap");
+    QTest::newRow("20 ms") << 20;
+    QTest::newRow("60 ms") << 60;
+}
+
+void TestResults::doubleTapsActOnce()
+{
+    QFETCH(int, gap);
+    SignedInApp signedIn;
+    practiceRun(signedIn);
+    Results *results = openResults(signedIn);
+    QVERIFY(results);
+    QCoreApplication::processEvents();
+    signedIn.doubleTap(results->btnShowIncorrectlyAnsweredQuestions, gap);
+    auto *review = active<TestConsoleAnswersView>(signedIn);
+    QVERIFY(review);
+    QCOMPARE(tab(signedIn)->length(), 3);
+
+    // Back from the review, its Back tapped twice: on the results again.
+    signedIn.doubleTap(review->btnQuit, gap);
+    results = active<Results>(signedIn);
+    QVERIFY(results);
+    QCOMPARE(tab(signedIn)->length(), 2);
+
+    // Done tapped twice: the tab's first screen, nothing opened from it.
+    signedIn.doubleTap(results->btnBackToModules, gap);
+    QCOMPARE(tab(signedIn)->length(), 1);
+    QCOMPARE(tab(signedIn)->activeView(), tab(signedIn)->firstView());
 }
 
 void TestResults::answerReview()

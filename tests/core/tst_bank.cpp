@@ -16,6 +16,19 @@
 namespace {
 const qint64 LGV = 22;
 
+// Answers are shuffled, so a text that names a place in the list ("Sign A", "Option 3") reads
+// wrongly. A lone letter or number is a position only beside a picture: as words it may be a
+// licence category ("C").
+bool namesAPosition(const QString &text, bool picture)
+{
+    static const QRegularExpression labelled(
+        R"(^\(?(sign|answer|option|picture|image|photo|diagram|choice)\s*\(?[A-F1-6][.)]?$)",
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bare(R"(^\(?[A-Fa-f1-6][.)]?$)");
+    const QString trimmed = text.trimmed();
+    return labelled.match(trimmed).hasMatch() || (picture && bare.match(trimmed).hasMatch());
+}
+
 // The test type is bound only where a query names it: the engine refuses unused parameters.
 QVariantMap lgvParameter(const QString &sql)
 {
@@ -36,6 +49,7 @@ private slots:
     void textsAreClean_data();
     void textsAreClean();
     void picturesAreShipped();
+    void noAnswerNamesAPosition();
     void bankMeetsItsMinimums();
     void everyQuestionIsAnswerableAfterTheUpgradeChain();
 
@@ -143,6 +157,23 @@ void TestBank::picturesAreShipped()
                  qPrintable(owner + ": not a plain file name: " + image));
         QVERIFY2(QFileInfo(Paths::fileInFolder(folder, image)).isFile(),
                  qPrintable(owner + ": no picture " + image + " in " + folder));
+    }
+}
+
+void TestBank::noAnswerNamesAPosition()
+{
+    // The rule itself, on what it must and must not take for a position.
+    QVERIFY(namesAPosition("Sign A", true) && namesAPosition("option c", false) && namesAPosition("(B)", true)
+            && namesAPosition("Answer 2", false));
+    QVERIFY(!namesAPosition("C", false) && !namesAPosition("C+E", true) && !namesAPosition("", true)
+            && !namesAPosition("Signal A", false));
+
+    const auto rows = dal->executeUnnamed("SELECT id, text, image FROM answers").data;
+    QVERIFY(!rows.isEmpty());
+    for (const auto &row : rows) {
+        const QString text = row.value("text").toString();
+        QVERIFY2(!namesAPosition(text, !row.value("image").toString().isEmpty()),
+                 qPrintable("answer " + row.value("id").toString() + " reads \"" + text + "\""));
     }
 }
 

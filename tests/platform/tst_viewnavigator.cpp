@@ -20,6 +20,28 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A screen whose one button moves the stack, as a screen's handler does, and logs the tap.
+ViewFactory buttonScreen(const QString &name, const std::function<void(ViewNavigator &)> &move)
+{
+    return [name, move] {
+        auto *view = new RecordingView(g_log, name);
+        auto *button = new QPushButton(QStringLiteral("Go"), view);
+        button->setObjectName(QStringLiteral("go"));
+        button->setGeometry(10, 10, 100, 40);
+        QObject::connect(button, &QPushButton::clicked, view, [view, name, move] {
+            g_log << name + QStringLiteral(":tapped");
+            if (view->navigator())
+                move(*view->navigator());
+        });
+        return view;
+    };
+}
+
+QPushButton *goButton(View *view)
+{
+    return view ? view->findChild<QPushButton *>(QStringLiteral("go")) : nullptr;
+}
+
 QStringList takeLog()
 {
     flushDeletes();
@@ -45,6 +67,8 @@ private slots:
     void leavingMidSlideActivatesNothing_data();
     void leavingMidSlideActivatesNothing();
     void actionBarFollowsTheActiveScreen();
+    void slidingScreensTakeNoInput_data();
+    void slidingScreensTakeNoInput();
     void globalPaddingTopReachesEveryBar();
 
 private:
@@ -184,6 +208,70 @@ void TestViewNavigator::slideEndsInActivation()
     QVERIFY(!m_nav->isTransitioning());
     ViewNavigator::setTransitionsEnabled(false);
     ViewNavigator::setTransitionDuration(250);
+}
+
+void TestViewNavigator::slidingScreensTakeNoInput_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<int>("below"); // screens under the tapped one
+    QTest::addColumn<int>("after");
+    QTest::newRow("push") << "push" << 0 << 2;
+    QTest::newRow("replace") << "replace" << 1 << 2;
+    QTest::newRow("pop") << "pop" << 2 << 2;
+    QTest::newRow("pop to first") << "popToFirst" << 2 << 1;
+}
+
+// A second tap on the screen going, or a tap or key on the one coming, acts only once it is in place.
+void TestViewNavigator::slidingScreensTakeNoInput()
+{
+    QFETCH(QString, move);
+    QFETCH(int, below);
+    QFETCH(int, after);
+    int made = 0;
+    std::function<void(ViewNavigator &)> act;
+    const auto next = [&] { return buttonScreen(QStringLiteral("S%1").arg(++made), act); };
+    act = [&](ViewNavigator &nav) {
+        if (move == "push")
+            nav.pushView(next());
+        else if (move == "replace")
+            nav.replaceView(next());
+        else if (move == "pop")
+            nav.popView();
+        else
+            nav.popToFirstView();
+    };
+    m_nav = std::make_unique<ViewNavigator>(QStringLiteral("Tab"), next());
+    m_nav->resize(320, 480);
+    m_nav->activate();
+    for (int k = 0; k < below; ++k)
+        m_nav->pushView(next());
+    m_nav->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+    ViewNavigator::setTransitionsEnabled(true);
+    auto restore = qScopeGuard([] { ViewNavigator::setTransitionsEnabled(false); });
+    takeLog();
+
+    QPointer<QPushButton> leaving = goButton(m_nav->activeView());
+    QTest::mouseClick(leaving, Qt::LeftButton);
+    QVERIFY(m_nav->isTransitioning());
+    QPointer<QPushButton> arriving = goButton(m_nav->activeView());
+    QVERIFY(arriving && arriving != leaving);
+    QTest::qWait(60);
+    QVERIFY(m_nav->isTransitioning());
+    QTest::mouseClick(leaving, Qt::LeftButton);
+    QTest::mouseDClick(leaving, Qt::LeftButton);
+    QTest::mouseClick(arriving, Qt::LeftButton);
+    QTest::keyClick(arriving, Qt::Key_Space);
+    QTest::mouseClick(m_nav->actionBar(), Qt::LeftButton);
+    QVERIFY(m_nav->isTransitioning());
+    QCOMPARE(takeLog().filter(QStringLiteral(":tapped")).size(), 1);
+    QCOMPARE(m_nav->length(), after);
+
+    QTRY_VERIFY(!m_nav->isTransitioning());
+    QVERIFY(!arriving->isDown());
+    // In place, the arriving screen takes taps again.
+    QTest::mouseClick(arriving, Qt::LeftButton);
+    QCOMPARE(takeLog().filter(QStringLiteral(":tapped")).size(), 1);
 }
 
 void TestViewNavigator::leavingMidSlideActivatesNothing_data()

@@ -6,12 +6,17 @@
 #include "platform/DeviceInfo.h"
 #include "platform/ModalPopup.h"
 #include "platform/RuntimeDPI.h"
+#include "platform/TabbedViewNavigator.h"
 #include "SettingsStore.h"
 #include "platform/ViewNavigator.h"
 #include "popups/Dialogs.h"
 #include "popups/Popups.h"
 
 #include <QGuiApplication>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QWindow>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -115,6 +120,48 @@ AlertPopup *SignedInApp::openAlert()
 {
     AlertPopup *alert = m_app->dialogs().alertPopup();
     return alert && alert->isOpen() ? alert : nullptr;
+}
+
+void SignedInApp::doubleTap(QWidget *button, int gapMs)
+{
+    for (QWidget *w = button->parentWidget(); w; w = w->parentWidget())
+        if (auto *scroller = qobject_cast<QScrollArea *>(w)) {
+            QCoreApplication::processEvents();
+            scroller->ensureWidgetVisible(button, 0, 0);
+            break;
+        }
+    // Delivered as the window system does: each tap reaches whatever lies under the finger then.
+    QWidget *window = button->window();
+    QWindow *handle = window->windowHandle();
+    const QPoint at = handle->mapFromGlobal(button->mapToGlobal(button->rect().center()));
+    ViewNavigator::setTransitionsEnabled(true);
+    QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    QTest::qWait(gapMs);
+    QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    ViewNavigator::setTransitionsEnabled(false);
+    const auto sliding = [this] {
+        for (ViewNavigator *nav : m_app->findChildren<ViewNavigator *>())
+            if (nav->isTransitioning())
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!sliding(), 2000);
+}
+
+void SignedInApp::focusChoosesNothing(QListWidget *list)
+{
+    ViewNavigator *tab = m_app->navigator()->selectedNavigator();
+    View *screen = tab->activeView();
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent focusOut(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(list, &focusOut);
+        QFocusEvent focusIn(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(list, &focusIn);
+        QCOMPARE(list->currentRow(), -1);
+        QVERIFY(list->selectedItems().isEmpty());
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(tab->activeView(), screen);
+    }
 }
 
 void SignedInApp::backgroundTrip()

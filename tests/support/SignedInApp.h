@@ -25,6 +25,8 @@ class ObjectContext;
 class PLVRMultipleChoiceQuestions;
 class User;
 
+class QListWidget;
+
 class SignedInApp
 {
 public:
@@ -68,6 +70,14 @@ public:
     AlertPopup *openAlert();
     // One trip to the background and back, as the platform reports it.
     static void backgroundTrip();
+
+    // Two taps `gapMs` apart on the place of `button` (scrolled into view), with screens
+    // sliding as on a phone; returns once every slide has ended.
+    void doubleTap(QWidget *button, int gapMs);
+
+    // Focus comes to `list` as on arrival, by the keyboard and back from a popup: a test failure
+    // when a row then shows as chosen or Return opens anything.
+    void focusChoosesNothing(QListWidget *list);
 
     // The user's record read afresh, as the screens do after a save.
     void reloadUser();

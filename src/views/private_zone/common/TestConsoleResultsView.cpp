@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace StudyScreenControls;
@@ -185,12 +186,10 @@ QString TestConsoleResultsView::titleForMode(const QString &mode)
     return QStringLiteral("Test Results");
 }
 
-int TestConsoleResultsView::roundedPercent(int correct, int numberOfQuestions)
+int TestConsoleResultsView::roundedPercent(double percentCorrect)
 {
-    if (numberOfQuestions <= 0)
-        return 0;
-    // In whole numbers: a double such as 17.5 may come out a hair below its half.
-    return int((200LL * correct + numberOfQuestions) / (2LL * numberOfQuestions));
+    // From the stored real as it is: 23 of 40 comes out a hair below 57.5, so 57.
+    return int(std::floor(percentCorrect + 0.5));
 }
 
 QString TestConsoleResultsView::mockTestFeedback(bool passed, int passMark, int mockTestSize)
@@ -247,10 +246,15 @@ bool TestConsoleResultsView::finalise()
     reloadUser();
     if (tp->scores->numberOfQuestionsCorrectlyAnswered > 0)
         app->incrementRateBoxEventCounter();
+    markListsStale();
+    return true;
+}
+
+void TestConsoleResultsView::markListsStale()
+{
     app->refreshProgressTabOnNextView = true;
     app->refreshLearnTabOnNextView = true;
     app->refreshPracticeTabOnNextView = true;
-    return true;
 }
 
 void TestConsoleResultsView::reloadUser()
@@ -283,7 +287,7 @@ void TestConsoleResultsView::display()
                     QStringLiteral("question") + plural(notFullyAnswered) + QStringLiteral(" not fully answered"),
                     QStringLiteral("Not fully answered"), App::BAR_CHART_COLOR_NEUTRAL);
 
-    lblYourScore->setText(QString::number(roundedPercent(correct, s.numberOfQuestions)) + QStringLiteral("%"));
+    lblYourScore->setText(QString::number(roundedPercent(s.percentCorrect)) + QStringLiteral("%"));
 
     const bool mock = tp->mode == TestMode::MOCK_TEST && tp->testType;
     if (mock) {
@@ -344,6 +348,8 @@ void TestConsoleResultsView::takeOffer(const char *where, bool remove, bool add,
     if (!stored)
         return;
     reloadUser();
+    // Also after a failed save of the run, when nothing else has told the lists yet.
+    markListsStale();
     (*tp).*flag = true;
     showOffers();
     app->alert(message);

@@ -24,8 +24,8 @@ public:
 
     // The title of the results of a run of this mode.
     static QString titleForMode(const QString &mode);
-    // The percentage shown: correct of all, rounded to a whole number, a half rounding up.
-    static int roundedPercent(int correct, int numberOfQuestions);
+    // The percentage shown: the score's percentCorrect rounded to a whole number, a half rounding up.
+    static int roundedPercent(double percentCorrect);
     // The mock-test verdict with the test type's figures.
     static QString mockTestFeedback(bool passed, int passMark, int mockTestSize);
     static QString syncErrorMessage(const QString &message);
@@ -79,6 +79,8 @@ private:
     // One My Questions offer in its own transaction.
     void takeOffer(const char *where, bool remove, bool add, bool TestParameters::*flag, const QString &message);
     void reloadUser();
+    // The Progress, Practice and Learn tabs read their lists again when next shown.
+    void markListsStale();
 
     void btnAddToMyQuestions_clickHandler();
     void btnRemoveFromMyQuestions_clickHandler();

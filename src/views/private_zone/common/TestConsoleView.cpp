@@ -224,6 +224,7 @@ void TestConsoleView::pauseMockTest()
 void TestConsoleView::answersFailed()
 {
     m_leaving = true;
+    refreshTotals();
     app->alert(ANSWERS_FAILED_MESSAGE);
     // Not from inside the hook or handler that failed: the stack changes once it has returned.
     if (QPointer<ViewNavigator> stack = navigator())
@@ -447,24 +448,31 @@ void TestConsoleView::btnQuit_clickHandler()
 
 void TestConsoleView::quit()
 {
+    refreshTotals();
+    if (navigator())
+        navigator()->popToFirstView();
+}
+
+void TestConsoleView::refreshTotals()
+{
+    const auto user = app->currentUser();
+    if (!user)
+        return;
     ObjectContext &ctx = app->ctx();
-    const int id = userId();
     // The My Questions changes written during the test count in the totals; a failure here
-    // is rolled back and the quit goes on.
+    // is rolled back and the way out goes on.
     guard(
-        "TestConsoleView::quit (totals)",
+        "TestConsoleView::refreshTotals",
         [&] {
             DALTransaction transaction(*ctx.dal);
-            app->currentUser()->refreshScoreAggregates(ctx);
+            user->refreshScoreAggregates(ctx);
             transaction.commit();
         },
         [] {});
-    guard("TestConsoleView::quit (reload user)", [&] {
-        if (auto user = User::getByID(ctx, id))
-            app->setCurrentUser(user);
+    guard("TestConsoleView::refreshTotals (reload user)", [&] {
+        if (auto stored = User::getByID(ctx, user->id()))
+            app->setCurrentUser(stored);
     });
-    if (navigator())
-        navigator()->popToFirstView();
 }
 
 void TestConsoleView::btnHelp_clickHandler()

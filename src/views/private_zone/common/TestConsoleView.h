@@ -107,6 +107,8 @@ private:
     void fiftyFifty();
     void showAnswers();
     void quit();
+    // The learner's stored totals recounted and read back, as on every way out of a test.
+    void refreshTotals();
     int userId() const;
 
     PLVRMultipleChoiceQuestions *app;

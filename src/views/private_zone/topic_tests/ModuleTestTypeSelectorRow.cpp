@@ -4,6 +4,7 @@
 #include "PLVRMultipleChoiceQuestions.h"
 #include "PracticeControls.h"
 #include "components/VerticalStackedBarChart.h"
+#include "views/private_zone/StudyScreenControls.h"
 #include "views/public_zone/PublicZoneControls.h"
 
 #include <QHBoxLayout>
@@ -64,7 +65,8 @@ void ModuleTestTypeSelectorRow::redraw()
     if (!m_data)
         return;
     lblText->setText(m_data->text());
-    lblNumberOfQuestions->setText(QString::number(m_data->numberOfQuestions()) + QStringLiteral(" questions"));
+    const int count = m_data->numberOfQuestions();
+    lblNumberOfQuestions->setText(QString::number(count) + QStringLiteral(" question") + StudyScreenControls::plural(count));
     showIncludes(bcIncludesUnseen, m_data->includesQuestionsUnseen(), App::BAR_CHART_COLOR_NEUTRAL);
     showIncludes(bcIncludesUsedHelp, m_data->includesQuestionsNotScoredAsUsedHelpFeature(), App::BAR_CHART_COLOR_AMBER);
     showIncludes(bcIncludesIncorrect, m_data->includesQuestionsIncorrectlyAnswered(), App::BAR_CHART_COLOR_RED);

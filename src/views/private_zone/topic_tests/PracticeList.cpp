@@ -52,6 +52,15 @@ void PracticeList::fitRow(QListWidgetItem *entry, int width)
     entry->setSizeHint(QSize(width, height));
 }
 
+void PracticeList::focusInEvent(QFocusEvent *event)
+{
+    const bool hadCurrent = currentIndex().isValid();
+    QListWidget::focusInEvent(event);
+    // Focus alone would make the first row current: drawn as chosen, and opened by Return.
+    if (!hadCurrent && currentIndex().isValid())
+        selectionModel()->clearCurrentIndex();
+}
+
 void PracticeList::resizeEvent(QResizeEvent *event)
 {
     QListWidget::resizeEvent(event);
