@@ -1,7 +1,10 @@
 // The learner's progress through the data layer, each beside the same SQL through the bare
 // SQLite C API in the same run: user creation, one totals refresh, storing a 100-question mock
 // test, and the rebuild after merging 10,000 received history rows; on the shipped bank and
-// on one scaled to 5,000 questions. Both sides run with synchronous = OFF, so the figures are
+// on one scaled to 5,000 questions. User creation is timed from a credential hashed
+// beforehand (the hash is a row of its own), so that its row shows the data layer's cost.
+// Before any timing each side runs once on a copy of its own and the rows it stored are
+// compared; the run fails when they differ. Both sides run with synchronous = OFF, so the figures are
 // the work of the code and the engine, not of the disk. Each time is the fastest of five
 // interleaved repetitions unless --benchmark_repetitions is given.
 #include "Answer.h"
@@ -12,6 +15,7 @@
 #include "Question.h"
 #include "User.h"
 #include "FastestTimes.h"
+#include "ResultCheck.h"
 #include "Paths.h"
 
 #include <QCoreApplication>
@@ -192,24 +196,56 @@ void giveProgress(ObjectContext &ctx, int userId)
     transaction.commit();
 }
 
-// ---- user creation ----
+// ---- the two sides of each row ----
+//
+// Each side is an object made on a fresh working copy of the bank; run() is the work timed.
+// Run once on a copy of its own, each side's stored rows are compared before any timing.
 
-void BM_createUser_DAL(benchmark::State &state, const QString &bank)
+const int USER = 7;
+// One credential for every user made: the hash is timed on a row of its own.
+const QString &storedCredential()
 {
-    freshWorkingCopy(bank);
-    auto ctx = openContext();
-    int id = 1000;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(User::create(*ctx, ++id, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("Secret-1"), 22));
+    static const QString credential = OfflineCredential::hash(QStringLiteral("Secret-1"));
+    return credential;
 }
 
-void BM_createUser_bare(benchmark::State &state, const QString &bank)
+// The learner whose progress is written; one credential on both sides keeps their rows alike.
+UserPtr makeLearner(ObjectContext &ctx)
 {
-    Bare bare(freshWorkingCopy(bank));
+    return User::createWithCredential(ctx, USER, QStringLiteral("Amy"), QStringLiteral("amy"), storedCredential(), 22);
+}
+
+class CreateUserDAL
+{
+public:
+    explicit CreateUserDAL(const QString &bank)
+        : file(freshWorkingCopy(bank))
+        , ctx(openContext())
+    {
+    }
+    void run()
+    {
+        benchmark::DoNotOptimize(User::createWithCredential(*ctx, ++id, QStringLiteral("Amy"), QStringLiteral("amy"),
+                                                            storedCredential(), 22));
+    }
+    QString file;
+
+private:
+    std::unique_ptr<ObjectContext> ctx;
     int id = 1000;
-    for (auto _ : state) {
+};
+
+class CreateUserBare
+{
+public:
+    explicit CreateUserBare(const QString &bank)
+        : file(freshWorkingCopy(bank))
+        , bare(file)
+    {
+    }
+    void run()
+    {
         ++id;
-        const QString credential = OfflineCredential::hash(QStringLiteral("Secret-1"));
         bare.exec("BEGIN");
         const QStringList &statements = DAL::addUserStatements();
         for (qsizetype i = 0; i < statements.size(); ++i) {
@@ -218,7 +254,7 @@ void BM_createUser_bare(benchmark::State &state, const QString &bank)
             if (i == 0) {
                 Bare::bind(stmt, "@displayName", QStringLiteral("Amy"));
                 Bare::bind(stmt, "@username", QStringLiteral("amy"));
-                Bare::bind(stmt, "@password", credential);
+                Bare::bind(stmt, "@password", storedCredential());
                 Bare::bind(stmt, "@testTypeId", 22);
             }
             bare.run(stmt);
@@ -228,41 +264,71 @@ void BM_createUser_bare(benchmark::State &state, const QString &bank)
         sqlite3_stmt *read = bare.named("getUser");
         Bare::bind(read, "@id", id);
         qint64 seen = 0;
-        bare.run(read, [&](sqlite3_stmt *s) { seen += sqlite3_column_int64(s, 0); });
+        bare.run(read, [&](sqlite3_stmt *s) {
+            for (int c = 0; c < sqlite3_column_count(s); ++c)
+                seen += sqlite3_column_int64(s, c);
+        });
         benchmark::DoNotOptimize(seen);
     }
-}
+    QString file;
+
+private:
+    Bare bare;
+    int id = 1000;
+};
 
 // ---- one totals refresh, in its transaction ----
 
-void BM_refresh_DAL(benchmark::State &state, const QString &bank)
+class RefreshDAL
 {
-    freshWorkingCopy(bank);
-    auto ctx = openContext();
-    const UserPtr user = User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
-    giveProgress(*ctx, 7);
-    for (auto _ : state) {
+public:
+    explicit RefreshDAL(const QString &bank)
+        : file(freshWorkingCopy(bank))
+        , ctx(openContext())
+        , user(makeLearner(*ctx))
+    {
+        giveProgress(*ctx, USER);
+    }
+    void run()
+    {
         DALTransaction transaction(*ctx->dal);
         user->refreshScoreAggregates(*ctx);
         transaction.commit();
     }
-}
+    QString file;
 
-void BM_refresh_bare(benchmark::State &state, const QString &bank)
+private:
+    std::unique_ptr<ObjectContext> ctx;
+    UserPtr user;
+};
+
+class RefreshBare
 {
-    const QString working = freshWorkingCopy(bank);
+public:
+    explicit RefreshBare(const QString &bank)
+        : file(prepared(bank))
+        , bare(file)
     {
-        auto ctx = openContext();
-        User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
-        giveProgress(*ctx, 7);
     }
-    Bare bare(working);
-    for (auto _ : state) {
+    void run()
+    {
         bare.exec("BEGIN");
-        bareRefresh(bare, 7);
+        bareRefresh(bare, USER);
         bare.exec("COMMIT");
     }
-}
+    QString file;
+
+private:
+    static QString prepared(const QString &bank)
+    {
+        const QString working = freshWorkingCopy(bank);
+        auto ctx = openContext();
+        makeLearner(*ctx);
+        giveProgress(*ctx, USER);
+        return working;
+    }
+    Bare bare;
+};
 
 // ---- storing a finished 100-question mock test ----
 
@@ -311,40 +377,51 @@ Tally tally(const QList<std::shared_ptr<Question>> &questions)
     return t;
 }
 
-void BM_saveMockTest_DAL(benchmark::State &state, const QString &bank)
+class SaveMockTestDAL
 {
-    freshWorkingCopy(bank);
-    auto ctx = openContext();
-    const UserPtr user = User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
-    const auto questions = answeredMockTest(*ctx, 7);
-    for (auto _ : state) {
+public:
+    explicit SaveMockTestDAL(const QString &bank)
+        : file(freshWorkingCopy(bank))
+        , ctx(openContext())
+        , user(makeLearner(*ctx))
+        , questions(answeredMockTest(*ctx, USER))
+    {
+    }
+    void run()
+    {
         const Tally t = tally(questions);
         DALTransaction transaction(*ctx->dal);
         for (const auto &q : questions) {
             if (q->isComplete) {
-                q->update(*ctx, 7);
-                q->updateHistory(*ctx, 7);
+                q->update(*ctx, USER);
+                q->updateHistory(*ctx, USER);
             }
             if (q->hasInMyQuestionsListBeenToggled)
-                q->updateOnlyIsInMyQuestionsList(*ctx, 7);
+                q->updateOnlyIsInMyQuestionsList(*ctx, USER);
         }
-        ctx->dal->addMockTest(7, DateUtils::nowTime(), 100, t.correct, t.complete - t.correct, 100 - t.complete, t.correct >= 85);
+        ctx->dal->addMockTest(USER, DateUtils::nowTime(), 100, t.correct, t.complete - t.correct, 100 - t.complete,
+                              t.correct >= 85);
         user->refreshScoreAggregates(*ctx);
         transaction.commit();
     }
-}
+    QString file;
 
-void BM_saveMockTest_bare(benchmark::State &state, const QString &bank)
-{
-    const QString working = freshWorkingCopy(bank);
+private:
+    std::unique_ptr<ObjectContext> ctx;
+    UserPtr user;
     QList<std::shared_ptr<Question>> questions;
+};
+
+class SaveMockTestBare
+{
+public:
+    explicit SaveMockTestBare(const QString &bank)
+        : file(prepared(bank, questions))
+        , bare(file)
     {
-        auto ctx = openContext();
-        User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
-        questions = answeredMockTest(*ctx, 7);
     }
-    Bare bare(working);
-    for (auto _ : state) {
+    void run()
+    {
         const Tally t = tally(questions);
         bare.exec("BEGIN");
         for (const auto &q : questions) {
@@ -352,7 +429,7 @@ void BM_saveMockTest_bare(benchmark::State &state, const QString &bank)
             if (q->isComplete) {
                 sqlite3_stmt *update = bare.named(q->isAnsweredCorrectly ? "updateQuestion_lastAnswerWasCorrect"
                                                                           : "updateQuestion_lastAnswerWasNotCorrect");
-                Bare::bind(update, "@userId", 7);
+                Bare::bind(update, "@userId", USER);
                 Bare::bind(update, "@questionId", q->id());
                 Bare::bind(update, "@hasBeenSeen", q->hasBeenSeen() ? 1 : 0);
                 Bare::bind(update, "@lastAnswerWasCorrect", q->isAnsweredCorrectly ? 1 : 0);
@@ -360,21 +437,21 @@ void BM_saveMockTest_bare(benchmark::State &state, const QString &bank)
                 Bare::bind(update, "@whenLastAttempted", now);
                 bare.run(update);
                 sqlite3_stmt *history = bare.named("addQuestionsHistory");
-                Bare::bind(history, "@userId", 7);
+                Bare::bind(history, "@userId", USER);
                 Bare::bind(history, "@questionId", q->id());
                 bare.run(history);
             }
             if (q->hasInMyQuestionsListBeenToggled) {
                 sqlite3_stmt *flag = bare.named(q->isInMyQuestionsList() ? "updateQuestionIsInMyQuestionsList_isInMyQuestionsList"
                                                                          : "updateQuestionIsInMyQuestionsList_isNotInMyQuestionsList");
-                Bare::bind(flag, "@userId", 7);
+                Bare::bind(flag, "@userId", USER);
                 Bare::bind(flag, "@questionId", q->id());
                 Bare::bind(flag, "@when", now);
                 bare.run(flag);
             }
         }
         sqlite3_stmt *mock = bare.named("addMockTest");
-        Bare::bind(mock, "@userId", 7);
+        Bare::bind(mock, "@userId", USER);
         Bare::bind(mock, "@dateTaken", DateUtils::nowTime());
         Bare::bind(mock, "@numberOfQuestionsInMockTest", 100);
         Bare::bind(mock, "@numberOfQuestionsCorrectlyAnswered", t.correct);
@@ -382,10 +459,23 @@ void BM_saveMockTest_bare(benchmark::State &state, const QString &bank)
         Bare::bind(mock, "@numberOfQuestionsNotAnswered", 100 - t.complete);
         Bare::bind(mock, "@isPassed", t.correct >= 85 ? 1 : 0);
         bare.run(mock);
-        bareRefresh(bare, 7);
+        bareRefresh(bare, USER);
         bare.exec("COMMIT");
     }
-}
+    QList<std::shared_ptr<Question>> questions;
+    QString file;
+
+private:
+    static QString prepared(const QString &bank, QList<std::shared_ptr<Question>> &questions)
+    {
+        const QString working = freshWorkingCopy(bank);
+        auto ctx = openContext();
+        makeLearner(*ctx);
+        questions = answeredMockTest(*ctx, USER);
+        return working;
+    }
+    Bare bare;
+};
 
 // ---- the rebuild after merging 10,000 received history rows ----
 
@@ -403,37 +493,46 @@ void mergeReceivedHistory(ObjectContext &ctx, int userId, int rows)
     transaction.commit();
 }
 
-void BM_rebuild_DAL(benchmark::State &state, const QString &bank)
+class RebuildDAL
 {
-    freshWorkingCopy(bank);
-    auto ctx = openContext();
-    User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
-    mergeReceivedHistory(*ctx, 7, 10000);
-    for (auto _ : state) {
+public:
+    explicit RebuildDAL(const QString &bank)
+        : file(freshWorkingCopy(bank))
+        , ctx(openContext())
+    {
+        makeLearner(*ctx);
+        mergeReceivedHistory(*ctx, USER, 10000);
+    }
+    void run()
+    {
         DALTransaction transaction(*ctx->dal);
-        ctx->dal->refreshQuestionsAfterDownloadFromServer(7);
+        ctx->dal->refreshQuestionsAfterDownloadFromServer(USER);
         transaction.commit();
     }
-}
+    QString file;
 
-void BM_rebuild_bare(benchmark::State &state, const QString &bank)
+private:
+    std::unique_ptr<ObjectContext> ctx;
+};
+
+class RebuildBare
 {
-    const QString working = freshWorkingCopy(bank);
+public:
+    explicit RebuildBare(const QString &bank)
+        : file(prepared(bank))
+        , bare(file)
     {
-        auto ctx = openContext();
-        User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
-        mergeReceivedHistory(*ctx, 7, 10000);
     }
-    Bare bare(working);
-    for (auto _ : state) {
+    void run()
+    {
         bare.exec("BEGIN");
         std::vector<qint64> questionIds;
         sqlite3_stmt *select = bare.named("refreshQuestionsAfterDownloadFromServer_questionId");
-        Bare::bind(select, "@userId", 7);
+        Bare::bind(select, "@userId", USER);
         bare.run(select, [&](sqlite3_stmt *s) { questionIds.push_back(sqlite3_column_int64(s, 0)); });
         for (qint64 questionId : questionIds) {
             sqlite3_stmt *latest = bare.named("getLatestQuestionsHistory");
-            Bare::bind(latest, "@userId", 7);
+            Bare::bind(latest, "@userId", USER);
             Bare::bind(latest, "@questionId", questionId);
             bool found = false;
             qint64 isCorrect = 0, wasAssisted = 0, when = 0;
@@ -446,7 +545,7 @@ void BM_rebuild_bare(benchmark::State &state, const QString &bank)
             if (!found)
                 continue;
             sqlite3_stmt *update = bare.named("refreshQuestionsAfterDownloadFromServer_main.userQuestions_hasBeenSeen");
-            Bare::bind(update, "@userId", 7);
+            Bare::bind(update, "@userId", USER);
             Bare::bind(update, "@questionId", questionId);
             Bare::bind(update, "@isCorrect", isCorrect);
             Bare::bind(update, "@wasAssisted", wasAssisted);
@@ -456,18 +555,59 @@ void BM_rebuild_bare(benchmark::State &state, const QString &bank)
         for (const char *name : {"refreshQuestionsAfterDownloadFromServer_main.userQuestions_numTimesAnsweredCorrectly",
                                  "refreshQuestionsAfterDownloadFromServer_main.userQuestions_numTimesAnsweredIncorrectly"}) {
             sqlite3_stmt *stmt = bare.named(name);
-            Bare::bind(stmt, "@userId", 7);
+            Bare::bind(stmt, "@userId", USER);
             bare.run(stmt);
         }
         bare.exec("COMMIT");
     }
+    QString file;
+
+private:
+    static QString prepared(const QString &bank)
+    {
+        const QString working = freshWorkingCopy(bank);
+        auto ctx = openContext();
+        makeLearner(*ctx);
+        mergeReceivedHistory(*ctx, USER, 10000);
+        return working;
+    }
+    Bare bare;
+};
+
+template<class Side>
+void timed(benchmark::State &state, const QString &bank)
+{
+    Side side(bank);
+    for (auto _ : state)
+        side.run();
 }
 
-// ---- one offline credential check ----
+// The progress tables as one side left them after a single run on a copy of its own.
+template<class Side>
+ResultCheck::Digest storedAfterOneRun(const QString &bank)
+{
+    QString file;
+    {
+        Side side(bank);
+        side.run();
+        file = side.file;
+    }
+    return ResultCheck::storedRows(QFile::encodeName(file).toStdString(),
+                                   {"users", "userQuestions", "userTopics", "userModules", "userCaseStudies",
+                                    "userQuestionsHistory", "userMockTests"});
+}
+
+// ---- the credential alone ----
+
+void BM_credentialHash(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OfflineCredential::hash(QStringLiteral("Secret-1")));
+}
 
 void BM_credentialCheck(benchmark::State &state)
 {
-    const QString stored = OfflineCredential::hash(QStringLiteral("Secret-1"));
+    const QString stored = storedCredential();
     for (auto _ : state)
         benchmark::DoNotOptimize(OfflineCredential::matches(stored, QStringLiteral("Secret-1")));
 }
@@ -487,23 +627,43 @@ int main(int argc, char **argv)
     buildScaledBank(g_banks.shipped, g_banks.scaled, 5000);
 
     using Fn = void (*)(benchmark::State &, const QString &);
-    const std::vector<std::pair<std::string, std::pair<Fn, Fn>>> operations{
-        {"createUser", {BM_createUser_DAL, BM_createUser_bare}},
-        {"refresh", {BM_refresh_DAL, BM_refresh_bare}},
-        {"saveMockTest100", {BM_saveMockTest_DAL, BM_saveMockTest_bare}},
-        {"rebuildAfter10000History", {BM_rebuild_DAL, BM_rebuild_bare}},
+    using CheckFn = ResultCheck::Digest (*)(const QString &);
+    struct Operation
+    {
+        std::string name;
+        Fn dal, bare;
+        CheckFn checkDal, checkBare;
+    };
+    const std::vector<Operation> operations{
+        {"createUserStore", timed<CreateUserDAL>, timed<CreateUserBare>, storedAfterOneRun<CreateUserDAL>,
+         storedAfterOneRun<CreateUserBare>},
+        {"refresh", timed<RefreshDAL>, timed<RefreshBare>, storedAfterOneRun<RefreshDAL>, storedAfterOneRun<RefreshBare>},
+        {"saveMockTest100", timed<SaveMockTestDAL>, timed<SaveMockTestBare>, storedAfterOneRun<SaveMockTestDAL>,
+         storedAfterOneRun<SaveMockTestBare>},
+        {"rebuildAfter10000History", timed<RebuildDAL>, timed<RebuildBare>, storedAfterOneRun<RebuildDAL>,
+         storedAfterOneRun<RebuildBare>},
     };
     const std::vector<std::pair<std::string, QString>> banks{{"shipped", g_banks.shipped}, {"scaled5000", g_banks.scaled}};
-    for (const auto &op : operations)
+
+    // Both sides must leave the same rows, or their times say nothing.
+    ResultCheck::Checks checks;
+    for (const Operation &op : operations)
+        for (const auto &bank : banks)
+            checks.add(op.name + "/" + bank.first, op.checkDal(bank.second), op.checkBare(bank.second));
+    if (!checks.allSame())
+        return 1;
+
+    for (const Operation &op : operations)
         for (const auto &bank : banks)
             for (const bool dal : {true, false}) {
-                const std::string name = op.first + "/" + bank.first + "/" + (dal ? "DAL" : "bare");
-                const Fn fn = dal ? op.second.first : op.second.second;
+                const std::string name = op.name + "/" + bank.first + "/" + (dal ? "DAL" : "bare");
+                const Fn fn = dal ? op.dal : op.bare;
                 const QString file = bank.second;
                 FastestTimes::withFastest(benchmark::RegisterBenchmark(
                                               name.c_str(), [fn, file](benchmark::State &state) { fn(state, file); }))
                     ->Unit(benchmark::kMillisecond);
             }
+    FastestTimes::withFastest(benchmark::RegisterBenchmark("credentialHash", BM_credentialHash))->Unit(benchmark::kMillisecond);
     FastestTimes::withFastest(benchmark::RegisterBenchmark("credentialCheck", BM_credentialCheck))->Unit(benchmark::kMillisecond);
 
     std::vector<char *> args = FastestTimes::withRepetitions(argc, argv, 5);
@@ -513,19 +673,23 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-28s %-11s %12s %12s %8s\n", "operation", "bank", "DAL ms", "bare ms", "ratio");
-    for (const auto &op : operations)
+    std::printf("\n%-28s %-11s %12s %12s %8s  %s\n", "operation", "bank", "DAL ms", "bare ms", "ratio",
+                "stored rows (DAL=bare)");
+    for (const Operation &op : operations)
         for (const auto &bank : banks) {
-            const std::string prefix = op.first + "/" + bank.first + "/";
+            const std::string prefix = op.name + "/" + bank.first + "/";
             const double dal = reporter.time(prefix + "DAL");
             const double bare = reporter.time(prefix + "bare");
             if (dal < 0 || bare <= 0)
                 continue;
-            std::printf("%-28s %-11s %12.3f %12.3f %8.2f\n", op.first.c_str(), bank.first.c_str(), dal, bare, dal / bare);
+            std::printf("%-28s %-11s %12.3f %12.3f %8.2f  %s\n", op.name.c_str(), bank.first.c_str(), dal, bare, dal / bare,
+                        checks.text(op.name + "/" + bank.first).c_str());
         }
+    const double hash = reporter.time("credentialHash");
     const double check = reporter.time("credentialCheck");
-    if (check >= 0)
-        std::printf("\ncredential check: %d PBKDF2-HMAC-SHA256 iterations, %.1f ms\n", OfflineCredential::ITERATIONS, check);
+    if (hash >= 0 || check >= 0)
+        std::printf("\ncredential (%d PBKDF2-HMAC-SHA256 iterations, not in createUserStore): hash %.1f ms, check %.1f ms\n",
+                    OfflineCredential::ITERATIONS, hash, check);
     Paths::setStorageFolder(QString());
     return 0;
 }
