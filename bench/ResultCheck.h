@@ -98,6 +98,33 @@ inline Digest storedRows(const std::string &file, const std::vector<std::string>
     return digest;
 }
 
+// Every table of the file by name, and the schema itself, as storedRows reads them.
+inline Digest wholeFile(const std::string &file)
+{
+    std::vector<std::string> tables;
+    Digest schema;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_master ORDER BY type, name", -1, &st, nullptr)
+            == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const auto *type = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+                const auto *name = reinterpret_cast<const char *>(sqlite3_column_text(st, 1));
+                const auto *sql = reinterpret_cast<const char *>(sqlite3_column_text(st, 2));
+                schema.add(std::string_view(type ? type : "")).add(std::string_view(name ? name : ""))
+                    .add(std::string_view(sql ? sql : ""));
+                if (type && std::string_view(type) == "table" && name && std::string_view(name).rfind("sqlite_", 0) != 0)
+                    tables.emplace_back(name);
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    Digest rows = storedRows(file, tables);
+    return rows.add(std::int64_t(schema.value()));
+}
+
 // The two sides' results of each row of a table, kept to print beside its times.
 struct Row
 {
