@@ -26,7 +26,7 @@ SignedInApp::SignedInApp(const Options &options)
 {
     ViewNavigator::setTransitionsEnabled(false);
     ModalPopup::setFadeDuration(0);
-    RuntimeDPI::setRuntimeDPI(160);
+    RuntimeDPI::setRuntimeDPI(options.dpi);
     SettingsStore::setFile(m_storage->path() + QStringLiteral("/settings.ini"));
     DeviceInfo device = DeviceInfo::current();
     device.version = options.runtimeVersion;

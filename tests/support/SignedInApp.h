@@ -42,9 +42,11 @@ public:
         QString runtimeVersion = QStringLiteral("LNX 6,4,2");
         // False leaves the public tabs shown, as just before the sign-in completes.
         bool showPrivateTabs = true;
+        // The density class the screens are laid out at.
+        int dpi = 160;
     };
 
-    // Window 320 x 568 at 160 DPI, screen transitions and dialog fades off, its own storage
+    // Window 320 x 568 at the options' DPI class, screen transitions and dialog fades off, its own storage
     // and settings file. Throws when the bank or the learner cannot be made.
     SignedInApp();
     explicit SignedInApp(const Options &options);
