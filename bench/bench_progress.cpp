@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -124,6 +125,17 @@ UserPtr makeLearner(ObjectContext &ctx)
     return User::createWithCredential(ctx, USER, QStringLiteral("Amy"), QStringLiteral("amy"), storedCredential(), 22);
 }
 
+// A fresh working copy with the learner, set up through the data layer and closed again, for
+// a bare side to open.
+QString withLearner(const QString &bank, const std::function<void(ObjectContext &)> &setUp)
+{
+    const QString working = freshWorkingCopy(bank);
+    auto ctx = openContext();
+    makeLearner(*ctx);
+    setUp(*ctx);
+    return working;
+}
+
 class CreateUserDAL
 {
 public:
@@ -215,7 +227,7 @@ class RefreshBare
 {
 public:
     explicit RefreshBare(const QString &bank)
-        : file(prepared(bank))
+        : file(withLearner(bank, [](ObjectContext &ctx) { giveProgress(ctx, USER); }))
         , bare(file)
     {
     }
@@ -228,14 +240,6 @@ public:
     QString file;
 
 private:
-    static QString prepared(const QString &bank)
-    {
-        const QString working = freshWorkingCopy(bank);
-        auto ctx = openContext();
-        makeLearner(*ctx);
-        giveProgress(*ctx, USER);
-        return working;
-    }
     Bare bare;
 };
 
@@ -325,7 +329,7 @@ class SaveMockTestBare
 {
 public:
     explicit SaveMockTestBare(const QString &bank)
-        : file(prepared(bank, questions))
+        : file(withLearner(bank, [this](ObjectContext &ctx) { questions = answeredMockTest(ctx, USER); }))
         , bare(file)
     {
     }
@@ -375,14 +379,6 @@ public:
     QString file;
 
 private:
-    static QString prepared(const QString &bank, QList<std::shared_ptr<Question>> &questions)
-    {
-        const QString working = freshWorkingCopy(bank);
-        auto ctx = openContext();
-        makeLearner(*ctx);
-        questions = answeredMockTest(*ctx, USER);
-        return working;
-    }
     Bare bare;
 };
 
@@ -428,7 +424,7 @@ class RebuildBare
 {
 public:
     explicit RebuildBare(const QString &bank)
-        : file(prepared(bank))
+        : file(withLearner(bank, [](ObjectContext &ctx) { mergeReceivedHistory(ctx, USER, 10000); }))
         , bare(file)
     {
     }
@@ -441,14 +437,6 @@ public:
     QString file;
 
 private:
-    static QString prepared(const QString &bank)
-    {
-        const QString working = freshWorkingCopy(bank);
-        auto ctx = openContext();
-        makeLearner(*ctx);
-        mergeReceivedHistory(*ctx, USER, 10000);
-        return working;
-    }
     Bare bare;
 };
 
