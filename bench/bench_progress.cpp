@@ -511,6 +511,7 @@ int main(int argc, char **argv)
     };
     const std::vector<std::pair<std::string, QString>> banks{{"shipped", g_banks.shipped}, {"scaled5000", g_banks.scaled}};
 
+    storedCredential(); // hashed once, before any side runs
     // Both sides must leave the same rows, or their times say nothing.
     ResultCheck::Checks checks;
     for (const Operation &op : operations)
