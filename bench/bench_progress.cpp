@@ -4,7 +4,9 @@
 // on one scaled to 5,000 questions. User creation is timed from a credential hashed
 // beforehand (the hash is a row of its own), so that its row shows the data layer's cost.
 // Before any timing each side runs once on a copy of its own and the rows it stored are
-// compared; the run fails when they differ. Both sides run with synchronous = OFF, so the figures are
+// compared; the run fails when they differ. What a run adds (the new user, the saved test's
+// history and mock test) is removed, untimed, before the next, so that every run of either
+// side writes into tables of the same size. Both sides run with synchronous = OFF, so the figures are
 // the work of the code and the engine, not of the disk. Each time is the fastest of five
 // interleaved repetitions unless --benchmark_repetitions is given.
 #include "Answer.h"
@@ -136,6 +138,37 @@ QString withLearner(const QString &bank, const std::function<void(ObjectContext 
     return working;
 }
 
+void runInTransaction(ObjectContext &ctx, const std::vector<std::string> &statements)
+{
+    DALTransaction transaction(*ctx.dal);
+    for (const std::string &sql : statements)
+        ctx.dal->executeUnnamed(QString::fromStdString(sql));
+    transaction.commit();
+}
+
+void runInTransaction(Bare &bare, const std::vector<std::string> &statements)
+{
+    bare.exec("BEGIN");
+    for (const std::string &sql : statements)
+        bare.exec(sql.c_str());
+    bare.exec("COMMIT");
+}
+
+// The user each run creates; its rows go again between runs, so that every run inserts into
+// tables of the same size (else the side that runs more often would fill them more).
+const int CREATED = 1001;
+const std::vector<std::string> &forgetCreatedUser()
+{
+    static const std::vector<std::string> statements = [] {
+        std::vector<std::string> texts;
+        for (const char *table : {"userQuestions", "userTopics", "userModules", "userCaseStudies"})
+            texts.push_back(std::string("DELETE FROM ") + table + " WHERE userId = " + std::to_string(CREATED));
+        texts.push_back("DELETE FROM users WHERE id = " + std::to_string(CREATED));
+        return texts;
+    }();
+    return statements;
+}
+
 class CreateUserDAL
 {
 public:
@@ -146,14 +179,17 @@ public:
     }
     void run()
     {
-        benchmark::DoNotOptimize(User::createWithCredential(*ctx, ++id, QStringLiteral("Amy"), QStringLiteral("amy"),
+        benchmark::DoNotOptimize(User::createWithCredential(*ctx, CREATED, QStringLiteral("Amy"), QStringLiteral("amy"),
                                                             storedCredential(), 22));
+    }
+    void reset()
+    {
+        runInTransaction(*ctx, forgetCreatedUser());
     }
     QString file;
 
 private:
     std::unique_ptr<ObjectContext> ctx;
-    int id = 1000;
 };
 
 class CreateUserBare
@@ -166,7 +202,7 @@ public:
     }
     void run()
     {
-        ++id;
+        const int id = CREATED;
         bare.exec("BEGIN");
         const QStringList &statements = DAL::addUserStatements();
         for (qsizetype i = 0; i < statements.size(); ++i) {
@@ -191,11 +227,14 @@ public:
         });
         benchmark::DoNotOptimize(seen);
     }
+    void reset()
+    {
+        runInTransaction(bare, forgetCreatedUser());
+    }
     QString file;
 
 private:
     Bare bare;
-    int id = 1000;
 };
 
 // ---- one totals refresh, in its transaction ----
@@ -290,6 +329,16 @@ Tally tally(const QList<std::shared_ptr<Question>> &questions)
     return t;
 }
 
+// The history and mock-test rows a save adds go again between runs, so that every save
+// writes into tables of the same size and its totals count the same rows.
+const std::vector<std::string> &forgetSavedTests()
+{
+    static const std::vector<std::string> statements{
+        "DELETE FROM userQuestionsHistory WHERE userId = " + std::to_string(USER),
+        "DELETE FROM userMockTests WHERE userId = " + std::to_string(USER)};
+    return statements;
+}
+
 class SaveMockTestDAL
 {
 public:
@@ -316,6 +365,10 @@ public:
                               t.correct >= 85);
         user->refreshScoreAggregates(*ctx);
         transaction.commit();
+    }
+    void reset()
+    {
+        runInTransaction(*ctx, forgetSavedTests());
     }
     QString file;
 
@@ -374,6 +427,10 @@ public:
         bare.run(mock);
         bareRefresh(bare, USER);
         bare.exec("COMMIT");
+    }
+    void reset()
+    {
+        runInTransaction(bare, forgetSavedTests());
     }
     QList<std::shared_ptr<Question>> questions;
     QString file;
@@ -444,8 +501,14 @@ template<class Side>
 void timed(benchmark::State &state, const QString &bank)
 {
     Side side(bank);
-    for (auto _ : state)
+    for (auto _ : state) {
+        if constexpr (requires { side.reset(); }) {
+            state.PauseTiming();
+            side.reset();
+            state.ResumeTiming();
+        }
         side.run();
+    }
 }
 
 // The progress tables as one side left them after a single run on a copy of its own.
