@@ -6,9 +6,9 @@
 // Before any timing each side runs once on a copy of its own and the rows it stored are
 // compared; the run fails when they differ. What a run adds (the new user, the saved test's
 // history and mock test) is removed, untimed, before the next, so that every run of either
-// side writes into tables of the same size. Both sides run with synchronous = OFF, so the figures are
-// the work of the code and the engine, not of the disk. Each time is the fastest of five
-// interleaved repetitions unless --benchmark_repetitions is given.
+// side writes into tables of the same size. Both sides run with synchronous = OFF, so the
+// figures are the work of the code and the engine, not of the disk. Each time is the fastest
+// of five interleaved repetitions unless --benchmark_repetitions is given.
 #include "Answer.h"
 #include "DAL.h"
 #include "DateUtils.h"
