@@ -1,9 +1,14 @@
 // The learner's progress through the data layer, each beside the same SQL through the bare
 // SQLite C API in the same run: user creation, one totals refresh, storing a 100-question mock
 // test, and the rebuild after merging 10,000 received history rows; on the shipped bank and
-// on one scaled to 5,000 questions. Both sides run with synchronous = OFF, so the figures are
-// the work of the code and the engine, not of the disk. Each time is the fastest of five
-// interleaved repetitions unless --benchmark_repetitions is given.
+// on one scaled to 5,000 questions. User creation is timed from a credential hashed
+// beforehand (the hash is a row of its own), so that its row shows the data layer's cost.
+// Before any timing each side runs once on a copy of its own and the rows it stored are
+// compared; the run fails when they differ. What a run adds (the new user, the saved test's
+// history and mock test) is removed, untimed, before the next, so that every run of either
+// side writes into tables of the same size. Both sides run with synchronous = OFF, so the
+// figures are the work of the code and the engine, not of the disk. Each time is the fastest
+// of five interleaved repetitions unless --benchmark_repetitions is given.
 #include "Answer.h"
 #include "DAL.h"
 #include "DateUtils.h"
@@ -12,6 +17,8 @@
 #include "Question.h"
 #include "User.h"
 #include "FastestTimes.h"
+#include "ResultCheck.h"
+#include "BareSqlite.h"
 #include "Paths.h"
 
 #include <QCoreApplication>
@@ -25,6 +32,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -35,98 +43,6 @@ namespace {
 
 QTemporaryDir *g_root = nullptr;
 int g_runs = 0;
-
-[[noreturn]] void die(const std::string &what)
-{
-    std::fprintf(stderr, "%s\n", what.c_str());
-    std::abort();
-}
-
-// ---- the bare SQLite side: the same statement texts, prepared once and cached by name ----
-
-class Bare
-{
-public:
-    explicit Bare(const QString &file)
-    {
-        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            die("cannot open " + file.toStdString());
-        exec("PRAGMA synchronous = OFF");
-    }
-    ~Bare()
-    {
-        for (auto &entry : cache)
-            sqlite3_finalize(entry.second);
-        sqlite3_close(db);
-    }
-    void exec(const char *sql)
-    {
-        char *err = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK)
-            die(std::string(sql) + ": " + (err ? err : ""));
-    }
-    sqlite3_stmt *named(const char *name)
-    {
-        auto found = cache.find(name);
-        if (found != cache.end())
-            return found->second;
-        std::string text;
-        try {
-            text = DAL::namedStatementText(QString::fromLatin1(name)).toStdString();
-        } catch (const DatabaseError &) {
-            die(std::string("no statement ") + name);
-        }
-        sqlite3_stmt *stmt = prepare(text);
-        cache.emplace(name, stmt);
-        return stmt;
-    }
-    sqlite3_stmt *prepare(const std::string &sql)
-    {
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
-            die(sqlite3_errmsg(db));
-        return stmt;
-    }
-    static void bind(sqlite3_stmt *stmt, const char *name, qint64 value)
-    {
-        sqlite3_bind_int64(stmt, sqlite3_bind_parameter_index(stmt, name), value);
-    }
-    static void bind(sqlite3_stmt *stmt, const char *name, const QString &value)
-    {
-        const QByteArray utf8 = value.toUtf8();
-        sqlite3_bind_text(stmt, sqlite3_bind_parameter_index(stmt, name), utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    }
-    // Runs to the end; the rows are left to `row`.
-    template <typename F>
-    void run(sqlite3_stmt *stmt, F &&row)
-    {
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-            row(stmt);
-        if (rc != SQLITE_DONE)
-            die(sqlite3_errmsg(db));
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-    }
-    void run(sqlite3_stmt *stmt)
-    {
-        run(stmt, [](sqlite3_stmt *) {});
-    }
-
-    sqlite3 *db = nullptr;
-
-private:
-    std::map<std::string, sqlite3_stmt *> cache;
-};
-
-void bareRefresh(Bare &bare, int userId)
-{
-    for (const QString &name : DAL::refreshUserScoreAggregatesStatements()) {
-        sqlite3_stmt *stmt = bare.named(name.toStdString().c_str());
-        Bare::bind(stmt, "@userId", userId);
-        bare.run(stmt);
-    }
-}
 
 // ---- banks ----
 
@@ -192,24 +108,101 @@ void giveProgress(ObjectContext &ctx, int userId)
     transaction.commit();
 }
 
-// ---- user creation ----
+// ---- the two sides of each row ----
+//
+// Each side is an object made on a fresh working copy of the bank; run() is the work timed.
+// Run once on a copy of its own, each side's stored rows are compared before any timing.
 
-void BM_createUser_DAL(benchmark::State &state, const QString &bank)
+const int USER = 7;
+// One credential for every user made: the hash is timed on a row of its own.
+const QString &storedCredential()
 {
-    freshWorkingCopy(bank);
-    auto ctx = openContext();
-    int id = 1000;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(User::create(*ctx, ++id, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("Secret-1"), 22));
+    static const QString credential = OfflineCredential::hash(QStringLiteral("Secret-1"));
+    return credential;
 }
 
-void BM_createUser_bare(benchmark::State &state, const QString &bank)
+// The learner whose progress is written; one credential on both sides keeps their rows alike.
+UserPtr makeLearner(ObjectContext &ctx)
 {
-    Bare bare(freshWorkingCopy(bank));
-    int id = 1000;
-    for (auto _ : state) {
-        ++id;
-        const QString credential = OfflineCredential::hash(QStringLiteral("Secret-1"));
+    return User::createWithCredential(ctx, USER, QStringLiteral("Amy"), QStringLiteral("amy"), storedCredential(), 22);
+}
+
+// A fresh working copy with the learner, set up through the data layer and closed again, for
+// a bare side to open.
+QString withLearner(const QString &bank, const std::function<void(ObjectContext &)> &setUp)
+{
+    const QString working = freshWorkingCopy(bank);
+    auto ctx = openContext();
+    makeLearner(*ctx);
+    setUp(*ctx);
+    return working;
+}
+
+void runInTransaction(ObjectContext &ctx, const std::vector<std::string> &statements)
+{
+    DALTransaction transaction(*ctx.dal);
+    for (const std::string &sql : statements)
+        ctx.dal->executeUnnamed(QString::fromStdString(sql));
+    transaction.commit();
+}
+
+void runInTransaction(Bare &bare, const std::vector<std::string> &statements)
+{
+    bare.exec("BEGIN");
+    for (const std::string &sql : statements)
+        bare.exec(sql.c_str());
+    bare.exec("COMMIT");
+}
+
+// The user each run creates; its rows go again between runs, so that every run inserts into
+// tables of the same size (else the side that runs more often would fill them more).
+const int CREATED = 1001;
+const std::vector<std::string> &forgetCreatedUser()
+{
+    static const std::vector<std::string> statements = [] {
+        std::vector<std::string> texts;
+        for (const char *table : {"userQuestions", "userTopics", "userModules", "userCaseStudies"})
+            texts.push_back(std::string("DELETE FROM ") + table + " WHERE userId = " + std::to_string(CREATED));
+        texts.push_back("DELETE FROM users WHERE id = " + std::to_string(CREATED));
+        return texts;
+    }();
+    return statements;
+}
+
+class CreateUserDAL
+{
+public:
+    explicit CreateUserDAL(const QString &bank)
+        : file(freshWorkingCopy(bank))
+        , ctx(openContext())
+    {
+    }
+    void run()
+    {
+        benchmark::DoNotOptimize(User::createWithCredential(*ctx, CREATED, QStringLiteral("Amy"), QStringLiteral("amy"),
+                                                            storedCredential(), 22));
+    }
+    void reset()
+    {
+        runInTransaction(*ctx, forgetCreatedUser());
+    }
+    QString file;
+
+private:
+    std::unique_ptr<ObjectContext> ctx;
+};
+
+class CreateUserBare
+{
+public:
+    explicit CreateUserBare(const QString &bank)
+        : file(freshWorkingCopy(bank))
+        , bare(file)
+    {
+    }
+    void run()
+    {
+        const int id = CREATED;
         bare.exec("BEGIN");
         const QStringList &statements = DAL::addUserStatements();
         for (qsizetype i = 0; i < statements.size(); ++i) {
@@ -218,7 +211,7 @@ void BM_createUser_bare(benchmark::State &state, const QString &bank)
             if (i == 0) {
                 Bare::bind(stmt, "@displayName", QStringLiteral("Amy"));
                 Bare::bind(stmt, "@username", QStringLiteral("amy"));
-                Bare::bind(stmt, "@password", credential);
+                Bare::bind(stmt, "@password", storedCredential());
                 Bare::bind(stmt, "@testTypeId", 22);
             }
             bare.run(stmt);
@@ -228,41 +221,66 @@ void BM_createUser_bare(benchmark::State &state, const QString &bank)
         sqlite3_stmt *read = bare.named("getUser");
         Bare::bind(read, "@id", id);
         qint64 seen = 0;
-        bare.run(read, [&](sqlite3_stmt *s) { seen += sqlite3_column_int64(s, 0); });
+        bare.run(read, [&](sqlite3_stmt *s) {
+            for (int c = 0; c < sqlite3_column_count(s); ++c)
+                seen += sqlite3_column_int64(s, c);
+        });
         benchmark::DoNotOptimize(seen);
     }
-}
+    void reset()
+    {
+        runInTransaction(bare, forgetCreatedUser());
+    }
+    QString file;
+
+private:
+    Bare bare;
+};
 
 // ---- one totals refresh, in its transaction ----
 
-void BM_refresh_DAL(benchmark::State &state, const QString &bank)
+class RefreshDAL
 {
-    freshWorkingCopy(bank);
-    auto ctx = openContext();
-    const UserPtr user = User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
-    giveProgress(*ctx, 7);
-    for (auto _ : state) {
+public:
+    explicit RefreshDAL(const QString &bank)
+        : file(freshWorkingCopy(bank))
+        , ctx(openContext())
+        , user(makeLearner(*ctx))
+    {
+        giveProgress(*ctx, USER);
+    }
+    void run()
+    {
         DALTransaction transaction(*ctx->dal);
         user->refreshScoreAggregates(*ctx);
         transaction.commit();
     }
-}
+    QString file;
 
-void BM_refresh_bare(benchmark::State &state, const QString &bank)
+private:
+    std::unique_ptr<ObjectContext> ctx;
+    UserPtr user;
+};
+
+class RefreshBare
 {
-    const QString working = freshWorkingCopy(bank);
+public:
+    explicit RefreshBare(const QString &bank)
+        : file(withLearner(bank, [](ObjectContext &ctx) { giveProgress(ctx, USER); }))
+        , bare(file)
     {
-        auto ctx = openContext();
-        User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
-        giveProgress(*ctx, 7);
     }
-    Bare bare(working);
-    for (auto _ : state) {
+    void run()
+    {
         bare.exec("BEGIN");
-        bareRefresh(bare, 7);
+        bareRefresh(bare, USER);
         bare.exec("COMMIT");
     }
-}
+    QString file;
+
+private:
+    Bare bare;
+};
 
 // ---- storing a finished 100-question mock test ----
 
@@ -311,40 +329,65 @@ Tally tally(const QList<std::shared_ptr<Question>> &questions)
     return t;
 }
 
-void BM_saveMockTest_DAL(benchmark::State &state, const QString &bank)
+// The history and mock-test rows a save adds go again between runs, so that every save
+// writes into tables of the same size and its totals count the same rows.
+const std::vector<std::string> &forgetSavedTests()
 {
-    freshWorkingCopy(bank);
-    auto ctx = openContext();
-    const UserPtr user = User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
-    const auto questions = answeredMockTest(*ctx, 7);
-    for (auto _ : state) {
+    static const std::vector<std::string> statements{
+        "DELETE FROM userQuestionsHistory WHERE userId = " + std::to_string(USER),
+        "DELETE FROM userMockTests WHERE userId = " + std::to_string(USER)};
+    return statements;
+}
+
+class SaveMockTestDAL
+{
+public:
+    explicit SaveMockTestDAL(const QString &bank)
+        : file(freshWorkingCopy(bank))
+        , ctx(openContext())
+        , user(makeLearner(*ctx))
+        , questions(answeredMockTest(*ctx, USER))
+    {
+    }
+    void run()
+    {
         const Tally t = tally(questions);
         DALTransaction transaction(*ctx->dal);
         for (const auto &q : questions) {
             if (q->isComplete) {
-                q->update(*ctx, 7);
-                q->updateHistory(*ctx, 7);
+                q->update(*ctx, USER);
+                q->updateHistory(*ctx, USER);
             }
             if (q->hasInMyQuestionsListBeenToggled)
-                q->updateOnlyIsInMyQuestionsList(*ctx, 7);
+                q->updateOnlyIsInMyQuestionsList(*ctx, USER);
         }
-        ctx->dal->addMockTest(7, DateUtils::nowTime(), 100, t.correct, t.complete - t.correct, 100 - t.complete, t.correct >= 85);
+        ctx->dal->addMockTest(USER, DateUtils::nowTime(), 100, t.correct, t.complete - t.correct, 100 - t.complete,
+                              t.correct >= 85);
         user->refreshScoreAggregates(*ctx);
         transaction.commit();
     }
-}
-
-void BM_saveMockTest_bare(benchmark::State &state, const QString &bank)
-{
-    const QString working = freshWorkingCopy(bank);
-    QList<std::shared_ptr<Question>> questions;
+    void reset()
     {
-        auto ctx = openContext();
-        User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
-        questions = answeredMockTest(*ctx, 7);
+        runInTransaction(*ctx, forgetSavedTests());
     }
-    Bare bare(working);
-    for (auto _ : state) {
+    QString file;
+
+private:
+    std::unique_ptr<ObjectContext> ctx;
+    UserPtr user;
+    QList<std::shared_ptr<Question>> questions;
+};
+
+class SaveMockTestBare
+{
+public:
+    explicit SaveMockTestBare(const QString &bank)
+        : file(withLearner(bank, [this](ObjectContext &ctx) { questions = answeredMockTest(ctx, USER); }))
+        , bare(file)
+    {
+    }
+    void run()
+    {
         const Tally t = tally(questions);
         bare.exec("BEGIN");
         for (const auto &q : questions) {
@@ -352,7 +395,7 @@ void BM_saveMockTest_bare(benchmark::State &state, const QString &bank)
             if (q->isComplete) {
                 sqlite3_stmt *update = bare.named(q->isAnsweredCorrectly ? "updateQuestion_lastAnswerWasCorrect"
                                                                           : "updateQuestion_lastAnswerWasNotCorrect");
-                Bare::bind(update, "@userId", 7);
+                Bare::bind(update, "@userId", USER);
                 Bare::bind(update, "@questionId", q->id());
                 Bare::bind(update, "@hasBeenSeen", q->hasBeenSeen() ? 1 : 0);
                 Bare::bind(update, "@lastAnswerWasCorrect", q->isAnsweredCorrectly ? 1 : 0);
@@ -360,21 +403,21 @@ void BM_saveMockTest_bare(benchmark::State &state, const QString &bank)
                 Bare::bind(update, "@whenLastAttempted", now);
                 bare.run(update);
                 sqlite3_stmt *history = bare.named("addQuestionsHistory");
-                Bare::bind(history, "@userId", 7);
+                Bare::bind(history, "@userId", USER);
                 Bare::bind(history, "@questionId", q->id());
                 bare.run(history);
             }
             if (q->hasInMyQuestionsListBeenToggled) {
                 sqlite3_stmt *flag = bare.named(q->isInMyQuestionsList() ? "updateQuestionIsInMyQuestionsList_isInMyQuestionsList"
                                                                          : "updateQuestionIsInMyQuestionsList_isNotInMyQuestionsList");
-                Bare::bind(flag, "@userId", 7);
+                Bare::bind(flag, "@userId", USER);
                 Bare::bind(flag, "@questionId", q->id());
                 Bare::bind(flag, "@when", now);
                 bare.run(flag);
             }
         }
         sqlite3_stmt *mock = bare.named("addMockTest");
-        Bare::bind(mock, "@userId", 7);
+        Bare::bind(mock, "@userId", USER);
         Bare::bind(mock, "@dateTaken", DateUtils::nowTime());
         Bare::bind(mock, "@numberOfQuestionsInMockTest", 100);
         Bare::bind(mock, "@numberOfQuestionsCorrectlyAnswered", t.correct);
@@ -382,10 +425,19 @@ void BM_saveMockTest_bare(benchmark::State &state, const QString &bank)
         Bare::bind(mock, "@numberOfQuestionsNotAnswered", 100 - t.complete);
         Bare::bind(mock, "@isPassed", t.correct >= 85 ? 1 : 0);
         bare.run(mock);
-        bareRefresh(bare, 7);
+        bareRefresh(bare, USER);
         bare.exec("COMMIT");
     }
-}
+    void reset()
+    {
+        runInTransaction(bare, forgetSavedTests());
+    }
+    QList<std::shared_ptr<Question>> questions;
+    QString file;
+
+private:
+    Bare bare;
+};
 
 // ---- the rebuild after merging 10,000 received history rows ----
 
@@ -403,71 +455,88 @@ void mergeReceivedHistory(ObjectContext &ctx, int userId, int rows)
     transaction.commit();
 }
 
-void BM_rebuild_DAL(benchmark::State &state, const QString &bank)
+class RebuildDAL
 {
-    freshWorkingCopy(bank);
-    auto ctx = openContext();
-    User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
-    mergeReceivedHistory(*ctx, 7, 10000);
-    for (auto _ : state) {
+public:
+    explicit RebuildDAL(const QString &bank)
+        : file(freshWorkingCopy(bank))
+        , ctx(openContext())
+    {
+        makeLearner(*ctx);
+        mergeReceivedHistory(*ctx, USER, 10000);
+    }
+    void run()
+    {
         DALTransaction transaction(*ctx->dal);
-        ctx->dal->refreshQuestionsAfterDownloadFromServer(7);
+        ctx->dal->refreshQuestionsAfterDownloadFromServer(USER);
         transaction.commit();
     }
-}
+    QString file;
 
-void BM_rebuild_bare(benchmark::State &state, const QString &bank)
+private:
+    std::unique_ptr<ObjectContext> ctx;
+};
+
+class RebuildBare
 {
-    const QString working = freshWorkingCopy(bank);
+public:
+    explicit RebuildBare(const QString &bank)
+        : file(withLearner(bank, [](ObjectContext &ctx) { mergeReceivedHistory(ctx, USER, 10000); }))
+        , bare(file)
     {
-        auto ctx = openContext();
-        User::create(*ctx, 7, QStringLiteral("Amy"), QStringLiteral("amy"), QStringLiteral("a"), 22);
-        mergeReceivedHistory(*ctx, 7, 10000);
     }
-    Bare bare(working);
-    for (auto _ : state) {
+    void run()
+    {
         bare.exec("BEGIN");
-        std::vector<qint64> questionIds;
-        sqlite3_stmt *select = bare.named("refreshQuestionsAfterDownloadFromServer_questionId");
-        Bare::bind(select, "@userId", 7);
-        bare.run(select, [&](sqlite3_stmt *s) { questionIds.push_back(sqlite3_column_int64(s, 0)); });
-        for (qint64 questionId : questionIds) {
-            sqlite3_stmt *latest = bare.named("getLatestQuestionsHistory");
-            Bare::bind(latest, "@userId", 7);
-            Bare::bind(latest, "@questionId", questionId);
-            bool found = false;
-            qint64 isCorrect = 0, wasAssisted = 0, when = 0;
-            bare.run(latest, [&](sqlite3_stmt *s) {
-                found = true;
-                isCorrect = sqlite3_column_int64(s, 0);
-                wasAssisted = sqlite3_column_int64(s, 1);
-                when = sqlite3_column_int64(s, 2);
-            });
-            if (!found)
-                continue;
-            sqlite3_stmt *update = bare.named("refreshQuestionsAfterDownloadFromServer_main.userQuestions_hasBeenSeen");
-            Bare::bind(update, "@userId", 7);
-            Bare::bind(update, "@questionId", questionId);
-            Bare::bind(update, "@isCorrect", isCorrect);
-            Bare::bind(update, "@wasAssisted", wasAssisted);
-            Bare::bind(update, "@whenLastAttempted", when);
-            bare.run(update);
-        }
-        for (const char *name : {"refreshQuestionsAfterDownloadFromServer_main.userQuestions_numTimesAnsweredCorrectly",
-                                 "refreshQuestionsAfterDownloadFromServer_main.userQuestions_numTimesAnsweredIncorrectly"}) {
-            sqlite3_stmt *stmt = bare.named(name);
-            Bare::bind(stmt, "@userId", 7);
-            bare.run(stmt);
-        }
+        bareRebuild(bare, USER);
         bare.exec("COMMIT");
     }
+    QString file;
+
+private:
+    Bare bare;
+};
+
+template<class Side>
+void timed(benchmark::State &state, const QString &bank)
+{
+    Side side(bank);
+    for (auto _ : state) {
+        if constexpr (requires { side.reset(); }) {
+            state.PauseTiming();
+            side.reset();
+            state.ResumeTiming();
+        }
+        side.run();
+    }
 }
 
-// ---- one offline credential check ----
+// The progress tables as one side left them after a single run on a copy of its own.
+template<class Side>
+ResultCheck::Digest storedAfterOneRun(const QString &bank)
+{
+    QString file;
+    {
+        Side side(bank);
+        side.run();
+        file = side.file;
+    }
+    return ResultCheck::storedRows(QFile::encodeName(file).toStdString(),
+                                   {"users", "userQuestions", "userTopics", "userModules", "userCaseStudies",
+                                    "userQuestionsHistory", "userMockTests"});
+}
+
+// ---- the credential alone ----
+
+void BM_credentialHash(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OfflineCredential::hash(QStringLiteral("Secret-1")));
+}
 
 void BM_credentialCheck(benchmark::State &state)
 {
-    const QString stored = OfflineCredential::hash(QStringLiteral("Secret-1"));
+    const QString stored = storedCredential();
     for (auto _ : state)
         benchmark::DoNotOptimize(OfflineCredential::matches(stored, QStringLiteral("Secret-1")));
 }
@@ -487,23 +556,44 @@ int main(int argc, char **argv)
     buildScaledBank(g_banks.shipped, g_banks.scaled, 5000);
 
     using Fn = void (*)(benchmark::State &, const QString &);
-    const std::vector<std::pair<std::string, std::pair<Fn, Fn>>> operations{
-        {"createUser", {BM_createUser_DAL, BM_createUser_bare}},
-        {"refresh", {BM_refresh_DAL, BM_refresh_bare}},
-        {"saveMockTest100", {BM_saveMockTest_DAL, BM_saveMockTest_bare}},
-        {"rebuildAfter10000History", {BM_rebuild_DAL, BM_rebuild_bare}},
+    using CheckFn = ResultCheck::Digest (*)(const QString &);
+    struct Operation
+    {
+        std::string name;
+        Fn dal, bare;
+        CheckFn checkDal, checkBare;
+    };
+    const std::vector<Operation> operations{
+        {"createUserStore", timed<CreateUserDAL>, timed<CreateUserBare>, storedAfterOneRun<CreateUserDAL>,
+         storedAfterOneRun<CreateUserBare>},
+        {"refresh", timed<RefreshDAL>, timed<RefreshBare>, storedAfterOneRun<RefreshDAL>, storedAfterOneRun<RefreshBare>},
+        {"saveMockTest100", timed<SaveMockTestDAL>, timed<SaveMockTestBare>, storedAfterOneRun<SaveMockTestDAL>,
+         storedAfterOneRun<SaveMockTestBare>},
+        {"rebuildAfter10000History", timed<RebuildDAL>, timed<RebuildBare>, storedAfterOneRun<RebuildDAL>,
+         storedAfterOneRun<RebuildBare>},
     };
     const std::vector<std::pair<std::string, QString>> banks{{"shipped", g_banks.shipped}, {"scaled5000", g_banks.scaled}};
-    for (const auto &op : operations)
+
+    storedCredential(); // hashed once, before any side runs
+    // Both sides must leave the same rows, or their times say nothing.
+    ResultCheck::Checks checks;
+    for (const Operation &op : operations)
+        for (const auto &bank : banks)
+            checks.add(op.name + "/" + bank.first, op.checkDal(bank.second), op.checkBare(bank.second));
+    if (!checks.allSame())
+        return 1;
+
+    for (const Operation &op : operations)
         for (const auto &bank : banks)
             for (const bool dal : {true, false}) {
-                const std::string name = op.first + "/" + bank.first + "/" + (dal ? "DAL" : "bare");
-                const Fn fn = dal ? op.second.first : op.second.second;
+                const std::string name = op.name + "/" + bank.first + "/" + (dal ? "DAL" : "bare");
+                const Fn fn = dal ? op.dal : op.bare;
                 const QString file = bank.second;
                 FastestTimes::withFastest(benchmark::RegisterBenchmark(
                                               name.c_str(), [fn, file](benchmark::State &state) { fn(state, file); }))
                     ->Unit(benchmark::kMillisecond);
             }
+    FastestTimes::withFastest(benchmark::RegisterBenchmark("credentialHash", BM_credentialHash))->Unit(benchmark::kMillisecond);
     FastestTimes::withFastest(benchmark::RegisterBenchmark("credentialCheck", BM_credentialCheck))->Unit(benchmark::kMillisecond);
 
     std::vector<char *> args = FastestTimes::withRepetitions(argc, argv, 5);
@@ -513,19 +603,23 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-28s %-11s %12s %12s %8s\n", "operation", "bank", "DAL ms", "bare ms", "ratio");
-    for (const auto &op : operations)
+    std::printf("\n%-28s %-11s %12s %12s %8s  %s\n", "operation", "bank", "DAL ms", "bare ms", "ratio",
+                "stored rows (DAL=bare)");
+    for (const Operation &op : operations)
         for (const auto &bank : banks) {
-            const std::string prefix = op.first + "/" + bank.first + "/";
+            const std::string prefix = op.name + "/" + bank.first + "/";
             const double dal = reporter.time(prefix + "DAL");
             const double bare = reporter.time(prefix + "bare");
             if (dal < 0 || bare <= 0)
                 continue;
-            std::printf("%-28s %-11s %12.3f %12.3f %8.2f\n", op.first.c_str(), bank.first.c_str(), dal, bare, dal / bare);
+            std::printf("%-28s %-11s %12.3f %12.3f %8.2f  %s\n", op.name.c_str(), bank.first.c_str(), dal, bare, dal / bare,
+                        checks.text(op.name + "/" + bank.first).c_str());
         }
+    const double hash = reporter.time("credentialHash");
     const double check = reporter.time("credentialCheck");
-    if (check >= 0)
-        std::printf("\ncredential check: %d PBKDF2-HMAC-SHA256 iterations, %.1f ms\n", OfflineCredential::ITERATIONS, check);
+    if (hash >= 0 || check >= 0)
+        std::printf("\ncredential (%d PBKDF2-HMAC-SHA256 iterations, not in createUserStore): hash %.1f ms, check %.1f ms\n",
+                    OfflineCredential::ITERATIONS, hash, check);
     Paths::setStorageFolder(QString());
     return 0;
 }

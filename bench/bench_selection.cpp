@@ -1,8 +1,11 @@
 // Composing a mock test and a quick test through the records, and the question console's work
 // on each question of a mock test (its answers in a random order, its case study), against the
 // same SQL run through the bare SQLite C API, on the shipped bank and on a generated bank of
-// 5,000 questions. Prints both times and their ratio at the end, each time the fastest of nine
-// interleaved repetitions unless --benchmark_repetitions is given.
+// 5,000 questions. Both sides draw from the same seed at every run; before any timing each
+// side runs once and what it composed (question ids in order, texts, answers as shown) is
+// compared, and the run fails when they differ. Prints both times, their ratio and both
+// results' digests at the end, each time the fastest of nine interleaved repetitions unless
+// --benchmark_repetitions is given.
 #include "Answer.h"
 #include "CaseStudy.h"
 #include "DAL.h"
@@ -10,6 +13,7 @@
 #include "Question.h"
 #include "RandomPermutation.h"
 #include "FastestTimes.h"
+#include "ResultCheck.h"
 #include "Paths.h"
 
 #include <QCoreApplication>
@@ -21,6 +25,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -138,6 +143,22 @@ Bank makeBank(const QTemporaryDir &root, const std::string &name, bool scaled)
     return bank;
 }
 
+// ---- the draw, seeded alike on both sides ----
+
+const std::uint64_t DRAW_SEED = 20240601;
+
+// SQLite's random() (the mock test's draw) runs on one generator for the whole process.
+void seedSqliteDraws()
+{
+    sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, int(DRAW_SEED), nullptr);
+}
+
+void seedRecords()
+{
+    RandomPermutation::seed(DRAW_SEED);
+    seedSqliteDraws();
+}
+
 // ---- the same composition on the bare C API ----
 
 QByteArray sqlText(const char *name)
@@ -175,21 +196,42 @@ std::string columnText(sqlite3_stmt *st, int column)
     return text ? std::string(text, size_t(sqlite3_column_bytes(st, column))) : std::string();
 }
 
-BareQuestion readQuestion(sqlite3_stmt *st)
+// A statement's columns by name; of two named alike the later counts, as for the records
+// (the case study's wording stands in for the question's that way).
+class Columns
+{
+public:
+    Columns() = default;
+    explicit Columns(sqlite3_stmt *st)
+    {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            byName[sqlite3_column_name(st, c)] = c;
+    }
+    int operator[](const char *name) const
+    {
+        const auto found = byName.find(name);
+        return found == byName.end() ? -1 : found->second;
+    }
+
+private:
+    std::map<std::string, int> byName;
+};
+
+BareQuestion readQuestion(sqlite3_stmt *st, const Columns &c)
 {
     BareQuestion q;
-    q.id = sqlite3_column_int(st, 0);
-    q.moduleId = sqlite3_column_int(st, 1);
-    q.text = columnText(st, 2);
-    q.image = columnText(st, 3);
-    q.narrative = columnText(st, 4);
-    q.hasBeenSeen = sqlite3_column_int(st, 5);
-    q.numTimesAnsweredCorrectly = sqlite3_column_int(st, 6);
-    q.numTimesAnsweredIncorrectly = sqlite3_column_int(st, 7);
-    q.lastAnswerWasCorrect = sqlite3_column_int(st, 8);
-    q.lastAttemptWasAssisted = sqlite3_column_int(st, 9);
-    q.whenLastAttempted = sqlite3_column_int(st, 10);
-    q.isInMyQuestionsList = sqlite3_column_int(st, 11);
+    q.id = sqlite3_column_int(st, c["id"]);
+    q.moduleId = sqlite3_column_int(st, c["moduleId"]);
+    q.text = columnText(st, c["text"]);
+    q.image = columnText(st, c["image"]);
+    q.narrative = columnText(st, c["narrative"]);
+    q.hasBeenSeen = sqlite3_column_int(st, c["hasBeenSeen"]);
+    q.numTimesAnsweredCorrectly = sqlite3_column_int(st, c["numTimesAnsweredCorrectly"]);
+    q.numTimesAnsweredIncorrectly = sqlite3_column_int(st, c["numTimesAnsweredIncorrectly"]);
+    q.lastAnswerWasCorrect = sqlite3_column_int(st, c["lastAnswerWasCorrect"]);
+    q.lastAttemptWasAssisted = sqlite3_column_int(st, c["lastAttemptWasAssisted"]);
+    q.whenLastAttempted = sqlite3_column_int(st, c["whenLastAttempted"]);
+    q.isInMyQuestionsList = sqlite3_column_int(st, c["isInMyQuestionsList"]);
     return q;
 }
 
@@ -208,14 +250,7 @@ public:
             if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
                 throw std::runtime_error(sqlite3_errmsg(db));
             statements[name] = st;
-        }
-        sqlite3_stmt *topics = statements["getTopicsByTestType"];
-        for (int c = 0; c < sqlite3_column_count(topics); ++c) {
-            const std::string column = sqlite3_column_name(topics, c);
-            if (column == "id")
-                topicIdColumn = c;
-            else if (column == "mockTestQuestionCount")
-                topicCountColumn = c;
+            columns[name] = Columns(st);
         }
     }
     ~BareComposer()
@@ -225,16 +260,24 @@ public:
         sqlite3_close(db);
     }
 
+    void seed()
+    {
+        random.seed(DRAW_SEED);
+        seedSqliteDraws();
+    }
+
     std::vector<BareQuestion> mockTest(int testTypeId, int userId)
     {
         std::vector<std::pair<int, int>> topics;
         sqlite3_stmt *st = use("getTopicsByTestType");
+        const Columns &topicColumns = columns["getTopicsByTestType"];
         bind(st, "@testTypeId", testTypeId);
         bind(st, "@userId", userId);
         while (sqlite3_step(st) == SQLITE_ROW)
-            topics.emplace_back(sqlite3_column_int(st, topicIdColumn), sqlite3_column_int(st, topicCountColumn));
+            topics.emplace_back(sqlite3_column_int(st, topicColumns["id"]),
+                                sqlite3_column_int(st, topicColumns["mockTestQuestionCount"]));
 
-        std::vector<BareQuestion> test;
+        std::vector<BareQuestion> drawn;
         st = use("getQuestionsForMockTestByTopic");
         for (const auto &[topicId, count] : topics) {
             sqlite3_reset(st);
@@ -242,18 +285,19 @@ public:
             bind(st, "@limit", std::max(0, count));
             bind(st, "@userId", userId);
             while (sqlite3_step(st) == SQLITE_ROW)
-                test.push_back(readQuestion(st));
+                drawn.push_back(readQuestion(st, columns["getQuestionsForMockTestByTopic"]));
         }
-        shuffle(test);
+        std::vector<BareQuestion> test = permuted(std::move(drawn));
 
         st = use("getCaseStudyByUserID");
+        const Columns &caseColumns = columns["getCaseStudyByUserID"];
         bind(st, "@userId", userId);
         if (sqlite3_step(st) != SQLITE_ROW)
             return test;
         auto chosen = std::make_shared<BareCaseStudy>();
-        chosen->id = sqlite3_column_int(st, 0);
-        chosen->text = columnText(st, 2);
-        chosen->sequenceNumber = sqlite3_column_int(st, 3);
+        chosen->id = sqlite3_column_int(st, caseColumns["id"]);
+        chosen->text = columnText(st, caseColumns["text"]);
+        chosen->sequenceNumber = sqlite3_column_int(st, caseColumns["sequenceNumber"]);
         // Let go of the statement, as the records do: a statement left mid-step would keep
         // its read transaction (and the locks a new one takes) open into the next run.
         sqlite3_reset(st);
@@ -262,13 +306,13 @@ public:
         bind(st, "@caseStudyId", chosen->id);
         bind(st, "@userId", userId);
         while (sqlite3_step(st) == SQLITE_ROW) {
-            caseStudy.push_back(readQuestion(st));
+            caseStudy.push_back(readQuestion(st, columns["getQuestionsByCaseStudy"]));
             caseStudy.back().caseStudy = chosen;
         }
         // The case study takes the place first of the drawn questions it repeats, then of the last ones.
         size_t giveWay = std::min(test.size(), caseStudy.size());
-        const auto repeated = std::remove_if(test.begin(), test.end(), [&](const BareQuestion &drawn) {
-            return std::any_of(caseStudy.begin(), caseStudy.end(), [&](const BareQuestion &q) { return q.id == drawn.id; });
+        const auto repeated = std::remove_if(test.begin(), test.end(), [&](const BareQuestion &drawnOne) {
+            return std::any_of(caseStudy.begin(), caseStudy.end(), [&](const BareQuestion &q) { return q.id == drawnOne.id; });
         });
         giveWay -= std::min(giveWay, size_t(test.end() - repeated));
         test.erase(repeated, test.end());
@@ -286,8 +330,7 @@ public:
         std::vector<BareQuestion> test =
             firstRows("getTopUpQuestionsWithoutCorrectlyAnsweredMyQuestions", userId, total - int(mine.size()));
         test.insert(test.end(), mine.begin(), mine.end());
-        shuffle(test);
-        return test;
+        return permuted(std::move(test));
     }
 
     // As the console shows a question the first time: its answers in a random order, the
@@ -296,18 +339,18 @@ public:
     {
         std::vector<BareAnswer> answers;
         sqlite3_stmt *st = use("getAnswersByQuestion");
+        const Columns &c = columns["getAnswersByQuestion"];
         bind(st, "@questionId", question.id);
         while (sqlite3_step(st) == SQLITE_ROW) {
             BareAnswer a;
-            a.id = sqlite3_column_int(st, 0);
-            a.questionId = sqlite3_column_int(st, 1);
-            a.text = columnText(st, 2);
-            a.image = columnText(st, 3);
-            a.isCorrect = sqlite3_column_int(st, 4);
+            a.id = sqlite3_column_int(st, c["id"]);
+            a.questionId = sqlite3_column_int(st, c["questionId"]);
+            a.text = columnText(st, c["text"]);
+            a.image = columnText(st, c["image"]);
+            a.isCorrect = sqlite3_column_int(st, c["isCorrect"]);
             answers.push_back(std::move(a));
         }
-        shuffle(answers);
-        question.answers = std::move(answers);
+        question.answers = permuted(std::move(answers));
         question.correctAnswersRequired = 0;
         for (const BareAnswer &a : question.answers)
             question.correctAnswersRequired += a.isCorrect ? 1 : 0;
@@ -336,77 +379,228 @@ private:
         sqlite3_stmt *st = use(name);
         bind(st, "@userId", userId);
         while (sqlite3_step(st) == SQLITE_ROW && int(rows.size()) < limit) {
-            rows.push_back(readQuestion(st));
+            rows.push_back(readQuestion(st, columns[name]));
             if (int(rows.size()) == limit)
                 break;
         }
         sqlite3_reset(st);
         return rows;
     }
+    // The same uniform shuffle as the records' (each position swaps with one at or before it,
+    // then the list is read in that order), on a generator of the same kind and seed.
     template<typename T>
-    void shuffle(std::vector<T> &list)
+    std::vector<T> permuted(std::vector<T> list)
     {
-        for (size_t i = list.size(); i > 1; --i)
-            std::swap(list[i - 1], list[std::uniform_int_distribution<size_t>(0, i - 1)(random)]);
+        std::vector<int> order(list.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = int(i);
+        for (int i = int(order.size()) - 1; i > 0; --i)
+            std::swap(order[size_t(i)], order[size_t(std::uniform_int_distribution<int>(0, i)(random))]);
+        std::vector<T> sorted;
+        sorted.reserve(list.size());
+        for (int position : order)
+            sorted.push_back(std::move(list[size_t(position)]));
+        return sorted;
     }
 
     sqlite3 *db = nullptr;
     std::map<std::string, sqlite3_stmt *> statements;
-    int topicIdColumn = 0, topicCountColumn = 0;
-    std::mt19937_64 random{12345};
+    std::map<std::string, Columns> columns;
+    std::mt19937_64 random{DRAW_SEED};
 };
 
-// ---- benchmarks ----
+// ---- what each side composed ----
+
+using ResultCheck::Digest;
+
+void addQuestion(Digest &d, const Question &q)
+{
+    d.add(q.id()).add(q.moduleId()).add(q.text()).add(q.image()).add(q.narrative());
+    d.add(q.hasBeenSeen()).add(q.lastAnswerWasCorrect()).add(q.lastAttemptWasAssisted());
+    d.add(int(q.whenLastAttempted())).add(q.isInMyQuestionsList());
+    if (const auto cs = q.caseStudy())
+        d.add(cs->id()).add(cs->text()).add(cs->sequenceNumber());
+    else
+        d.add(0);
+}
+
+void addQuestion(Digest &d, const BareQuestion &q)
+{
+    d.add(q.id).add(q.moduleId).add(q.text).add(q.image).add(q.narrative);
+    d.add(q.hasBeenSeen != 0).add(q.lastAnswerWasCorrect != 0).add(q.lastAttemptWasAssisted != 0);
+    d.add(q.whenLastAttempted).add(q.isInMyQuestionsList != 0);
+    if (q.caseStudy)
+        d.add(q.caseStudy->id).add(q.caseStudy->text).add(q.caseStudy->sequenceNumber);
+    else
+        d.add(0);
+}
+
+Digest composed(const QList<std::shared_ptr<Question>> &test)
+{
+    Digest d;
+    for (const auto &q : test)
+        addQuestion(d, *q);
+    return d;
+}
+
+Digest composed(const std::vector<BareQuestion> &test)
+{
+    Digest d;
+    for (const BareQuestion &q : test)
+        addQuestion(d, q);
+    return d;
+}
+
+// The answers as shown, in their order, with the number to select.
+Digest shown(const QList<std::shared_ptr<Question>> &test)
+{
+    Digest d = composed(test);
+    for (const auto &q : test) {
+        d.add(q->numberOfCorrectAnswersRequired);
+        for (const auto &a : q->answers())
+            d.add(a->id()).add(a->questionId()).add(a->text()).add(a->image()).add(a->isCorrect());
+    }
+    return d;
+}
+
+Digest shown(const std::vector<BareQuestion> &test)
+{
+    Digest d = composed(test);
+    for (const BareQuestion &q : test) {
+        d.add(q.correctAnswersRequired);
+        for (const BareAnswer &a : q.answers)
+            d.add(a.id).add(a.questionId).add(a.text).add(a.image).add(a.isCorrect != 0);
+    }
+    return d;
+}
+
+// ---- the two sides of each row, also run once untimed for the result check ----
 
 void useBank(const Bank &bank)
 {
     Paths::setStorageFolder(bank.folder);
 }
 
-void mockTestRecords(benchmark::State &state, const Bank &bank)
+QString bankFile(const Bank &bank)
+{
+    return QDir(bank.folder).filePath(QStringLiteral("PLVR.db"));
+}
+
+QList<std::shared_ptr<Question>> mockTestRecords(ObjectContext &ctx)
+{
+    seedRecords();
+    return Question::getForMockTestWithTopicWeights(ctx, TEST_TYPE, LEARNER);
+}
+
+std::vector<BareQuestion> mockTestBare(BareComposer &composer)
+{
+    composer.seed();
+    return composer.mockTest(TEST_TYPE, LEARNER);
+}
+
+QList<std::shared_ptr<Question>> quickTestRecords(ObjectContext &ctx)
+{
+    seedRecords();
+    return Question::getForQuickTest(ctx, LEARNER, QUICK_TEST_SIZE, true);
+}
+
+std::vector<BareQuestion> quickTestBare(BareComposer &composer)
+{
+    composer.seed();
+    return composer.quickTest(LEARNER, QUICK_TEST_SIZE, true);
+}
+
+// The console's work on every question of one mock test.
+size_t consoleRecords(ObjectContext &ctx, const QList<std::shared_ptr<Question>> &test)
+{
+    RandomPermutation::seed(DRAW_SEED);
+    size_t count = 0;
+    for (const auto &question : test) {
+        const AnswerList answers = Answer::getByQuestionID(ctx, question->id());
+        AnswerList shuffled;
+        shuffled.reserve(answers.size());
+        for (int position : RandomPermutation::draw(int(answers.size())))
+            shuffled.append(answers.at(position));
+        question->setAnswers(shuffled);
+        count += size_t(question->answers().size());
+        if (const auto caseStudy = question->caseStudy())
+            count += size_t(caseStudy->sequenceNumber()) + size_t(caseStudy->text().size());
+    }
+    return count;
+}
+
+size_t consoleBare(BareComposer &composer, std::vector<BareQuestion> &test)
+{
+    composer.seed();
+    size_t count = 0;
+    for (BareQuestion &question : test)
+        count += composer.showQuestion(question);
+    return count;
+}
+
+ResultCheck::Checks checks;
+
+void checkBank(const Bank &bank)
+{
+    useBank(bank);
+    ObjectContext ctx;
+    BareComposer composer(bankFile(bank));
+    checks.add("mockTest/" + bank.name, composed(mockTestRecords(ctx)), composed(mockTestBare(composer)));
+    checks.add("quickTest/" + bank.name, composed(quickTestRecords(ctx)), composed(quickTestBare(composer)));
+    const auto recordsTest = mockTestRecords(ctx);
+    auto bareTest = mockTestBare(composer);
+    consoleRecords(ctx, recordsTest);
+    consoleBare(composer, bareTest);
+    checks.add("console/" + bank.name, shown(recordsTest), shown(bareTest));
+    ctx.dispose();
+}
+
+// ---- benchmarks ----
+
+void BM_mockTestRecords(benchmark::State &state, const Bank &bank)
 {
     useBank(bank);
     ObjectContext ctx;
     size_t length = 0;
     for (auto _ : state) {
-        auto test = Question::getForMockTestWithTopicWeights(ctx, TEST_TYPE, LEARNER);
+        auto test = mockTestRecords(ctx);
         length = size_t(test.size());
         benchmark::DoNotOptimize(test);
     }
     state.counters["questions"] = double(length);
 }
 
-void mockTestBare(benchmark::State &state, const Bank &bank)
+void BM_mockTestBare(benchmark::State &state, const Bank &bank)
 {
-    BareComposer composer(QDir(bank.folder).filePath(QStringLiteral("PLVR.db")));
+    BareComposer composer(bankFile(bank));
     size_t length = 0;
     for (auto _ : state) {
-        auto test = composer.mockTest(TEST_TYPE, LEARNER);
+        auto test = mockTestBare(composer);
         length = test.size();
         benchmark::DoNotOptimize(test);
     }
     state.counters["questions"] = double(length);
 }
 
-void quickTestRecords(benchmark::State &state, const Bank &bank)
+void BM_quickTestRecords(benchmark::State &state, const Bank &bank)
 {
     useBank(bank);
     ObjectContext ctx;
     size_t length = 0;
     for (auto _ : state) {
-        auto test = Question::getForQuickTest(ctx, LEARNER, QUICK_TEST_SIZE, true);
+        auto test = quickTestRecords(ctx);
         length = size_t(test.size());
         benchmark::DoNotOptimize(test);
     }
     state.counters["questions"] = double(length);
 }
 
-void quickTestBare(benchmark::State &state, const Bank &bank)
+void BM_quickTestBare(benchmark::State &state, const Bank &bank)
 {
-    BareComposer composer(QDir(bank.folder).filePath(QStringLiteral("PLVR.db")));
+    BareComposer composer(bankFile(bank));
     size_t length = 0;
     for (auto _ : state) {
-        auto test = composer.quickTest(LEARNER, QUICK_TEST_SIZE, true);
+        auto test = quickTestBare(composer);
         length = test.size();
         benchmark::DoNotOptimize(test);
     }
@@ -414,45 +608,29 @@ void quickTestBare(benchmark::State &state, const Bank &bank)
 }
 
 // The console's work on every question of one mock test, composed beforehand.
-void consoleRecords(benchmark::State &state, const Bank &bank)
+void BM_consoleRecords(benchmark::State &state, const Bank &bank)
 {
     useBank(bank);
     ObjectContext ctx;
-    const auto test = Question::getForMockTestWithTopicWeights(ctx, TEST_TYPE, LEARNER);
-    for (auto _ : state) {
-        size_t shown = 0;
-        for (const auto &question : test) {
-            const AnswerList answers = Answer::getByQuestionID(ctx, question->id());
-            AnswerList shuffled;
-            shuffled.reserve(answers.size());
-            for (int position : RandomPermutation::draw(int(answers.size())))
-                shuffled.append(answers.at(position));
-            question->setAnswers(shuffled);
-            shown += size_t(question->answers().size());
-            if (const auto caseStudy = question->caseStudy())
-                shown += size_t(caseStudy->sequenceNumber()) + size_t(caseStudy->text().size());
-        }
-        benchmark::DoNotOptimize(shown);
-    }
+    const auto test = mockTestRecords(ctx);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(consoleRecords(ctx, test));
     state.counters["questions"] = double(test.size());
 }
 
-void consoleBare(benchmark::State &state, const Bank &bank)
+void BM_consoleBare(benchmark::State &state, const Bank &bank)
 {
-    BareComposer composer(QDir(bank.folder).filePath(QStringLiteral("PLVR.db")));
-    auto test = composer.mockTest(TEST_TYPE, LEARNER);
-    for (auto _ : state) {
-        size_t shown = 0;
-        for (BareQuestion &question : test)
-            shown += composer.showQuestion(question);
-        benchmark::DoNotOptimize(shown);
-    }
+    BareComposer composer(bankFile(bank));
+    auto test = mockTestBare(composer);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(consoleBare(composer, test));
     state.counters["questions"] = double(test.size());
 }
 
 void printRatios(const FastestTimes::Reporter &reporter)
 {
-    std::printf("\n%-30s %14s %14s %8s\n", "composition/bank", "records (us)", "bare C (us)", "ratio");
+    std::printf("\n%-30s %14s %14s %8s  %s\n", "composition/bank", "records (us)", "bare C (us)", "ratio",
+                "result check (records=bare)");
     for (const char *composition : {"mockTest", "quickTest", "console"}) {
         for (const Bank &bank : banks) {
             const std::string key = std::string(composition) + "/" + bank.name;
@@ -460,8 +638,8 @@ void printRatios(const FastestTimes::Reporter &reporter)
             const double bare = reporter.time(key + "/bare");
             if (records < 0 || bare <= 0)
                 continue;
-            std::printf("%-30s %14.1f %14.1f %8.2f\n", (key + " (" + std::to_string(bank.questions) + " q)").c_str(),
-                        records, bare, records / bare);
+            std::printf("%-30s %14.1f %14.1f %8.2f  %s\n", (key + " (" + std::to_string(bank.questions) + " q)").c_str(),
+                        records, bare, records / bare, checks.text(key).c_str());
         }
     }
 }
@@ -475,15 +653,20 @@ int main(int argc, char **argv)
     try {
         banks.push_back(makeBank(root, "shipped", false));
         banks.push_back(makeBank(root, "scaled", true));
+        for (const Bank &bank : banks)
+            checkBank(bank);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
+    // Both sides compose the same test from the same seed, or their times say nothing.
+    if (!checks.allSame())
+        return 1;
     using Fn = void (*)(benchmark::State &, const Bank &);
     const std::vector<std::pair<std::string, Fn>> runs{
-        {"mockTest/%s/records", mockTestRecords}, {"mockTest/%s/bare", mockTestBare},
-        {"quickTest/%s/records", quickTestRecords}, {"quickTest/%s/bare", quickTestBare},
-        {"console/%s/records", consoleRecords}, {"console/%s/bare", consoleBare},
+        {"mockTest/%s/records", BM_mockTestRecords}, {"mockTest/%s/bare", BM_mockTestBare},
+        {"quickTest/%s/records", BM_quickTestRecords}, {"quickTest/%s/bare", BM_quickTestBare},
+        {"console/%s/records", BM_consoleRecords}, {"console/%s/bare", BM_consoleBare},
     };
     for (const Bank &bank : banks) {
         for (const auto &[pattern, fn] : runs) {
@@ -499,5 +682,6 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatios(reporter);
     benchmark::Shutdown();
+    Paths::setStorageFolder(QString());
     return 0;
 }

@@ -1,10 +1,14 @@
 // The upgrade chain 21 -> 39 plus the post-upgrade script on the shipped bank with five
-// learners, through SchemaUpgrades and through the bare SQLite C API (one transaction per
-// script, the same statements), to show what the chain's own work costs; each time the fastest
-// of five interleaved repetitions.
+// learners, through SchemaUpgrades and through the bare SQLite C API running the same
+// transactions on the same connections (a short-lived one for each version check, one per
+// script, the post-upgrade script in the last script's transaction), to show what the
+// chain's own work costs. Before timing, each side upgrades a copy once and the two files,
+// schema and rows, are compared; the run fails when they differ. Each time the fastest of
+// five interleaved repetitions.
 #include "DAL.h"
 #include "SchemaUpgrades.h"
 #include "FastestTimes.h"
+#include "ResultCheck.h"
 #include "Paths.h"
 
 #include <QCoreApplication>
@@ -52,25 +56,21 @@ void prepareRun(benchmark::State &state)
     state.ResumeTiming();
 }
 
-QStringList chainScripts()
+bool runChain()
 {
-    QStringList names;
-    for (int v = 22; v <= 39; ++v)
-        names << QString::number(v) + ".txt";
-    names << "post-upgrade.txt";
-    return names;
+    bool done = false, ok = false;
+    SchemaUpgrades upgrades;
+    upgrades.startUpgrades([&] { done = ok = true; }, [&] { done = true; });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return ok;
 }
 
 void BM_SchemaUpgrades(benchmark::State &state)
 {
     for (auto _ : state) {
         prepareRun(state);
-        bool done = false, ok = false;
-        SchemaUpgrades upgrades;
-        upgrades.startUpgrades([&] { done = ok = true; }, [&] { done = true; });
-        while (!done)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (!ok) {
+        if (!runChain()) {
             state.SkipWithError("the chain failed");
             break;
         }
@@ -78,53 +78,121 @@ void BM_SchemaUpgrades(benchmark::State &state)
 }
 BENCHMARK(BM_SchemaUpgrades)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", FastestTimes::fastest);
 
-bool runBare(sqlite3 *db, const QStringList &statements)
+// Runs every statement on `db`, stepping each to its end.
+bool runStatements(sqlite3 *db, const QStringList &statements)
 {
-    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return false;
     for (const QString &text : statements) {
         const QByteArray utf8 = text.toUtf8();
         sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK)
             return false;
-        }
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
         sqlite3_finalize(stmt);
-        if (rc != SQLITE_DONE) {
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_DONE)
             return false;
-        }
     }
-    return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    return true;
+}
+
+int readVersion(sqlite3 *db)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int version = -1;
+    if (sqlite3_prepare_v2(db, "SELECT versionNumber FROM versionNumber", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        version = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    return version;
+}
+
+sqlite3 *openWorking()
+{
+    static const QByteArray working = QFile::encodeName(QDir(g_runFolder).filePath("PLVR.db"));
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(working.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+// A version check as the chain makes it: a connection of its own, closed after the read.
+int checkVersion()
+{
+    sqlite3 *db = openWorking();
+    const int version = db ? readVersion(db) : -1;
+    sqlite3_close(db);
+    return version;
+}
+
+QStringList scriptStatements(const QString &name)
+{
+    QFile file(QDir(SchemaUpgrades::upgradesFolder()).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return SchemaUpgrades::splitScript(QString::fromUtf8(file.readAll()));
+}
+
+// The chain's transactions: a version check, then for each script a connection of its own
+// with one transaction, which reads the version and, on reaching the required one, also runs
+// the post-upgrade script before it commits; a version check after each script below it.
+bool runBareChain()
+{
+    int version = checkVersion();
+    while (version >= 0 && version < SchemaUpgrades::DATABASE_VERSION) {
+        const QStringList statements = scriptStatements(QString::number(version + 1) + ".txt");
+        const bool last = version + 1 == SchemaUpgrades::DATABASE_VERSION;
+        const QStringList post = last ? scriptStatements("post-upgrade.txt") : QStringList();
+        sqlite3 *db = openWorking();
+        if (!db)
+            return false;
+        bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK && !statements.isEmpty()
+            && runStatements(db, statements);
+        const bool reached = ok && readVersion(db) == SchemaUpgrades::DATABASE_VERSION;
+        if (reached)
+            ok = !post.isEmpty() && runStatements(db, post);
+        ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!ok)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        if (!ok)
+            return false;
+        if (reached)
+            return true;
+        const int next = checkVersion();
+        if (next <= version)
+            return false;
+        version = next;
+    }
+    return version == SchemaUpgrades::DATABASE_VERSION;
 }
 
 void BM_BareSqlite(benchmark::State &state)
 {
-    const QDir folder(SchemaUpgrades::upgradesFolder());
-    const QByteArray working = QFile::encodeName(QDir(g_runFolder).filePath("PLVR.db"));
     for (auto _ : state) {
         prepareRun(state);
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(working.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        bool ok = true;
-        for (const QString &name : chainScripts()) {
-            QFile file(folder.filePath(name));
-            ok = file.open(QIODevice::ReadOnly)
-                && runBare(db, SchemaUpgrades::splitScript(QString::fromUtf8(file.readAll())));
-            if (!ok)
-                break;
-        }
-        sqlite3_close(db);
-        if (!ok) {
+        if (!runBareChain()) {
             state.SkipWithError("a script failed");
             break;
         }
     }
 }
 BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", FastestTimes::fastest);
+
+// The whole upgraded file, schema and every row, after one run of `run` on a fresh copy.
+ResultCheck::Digest upgradedFile(bool (*run)())
+{
+    const QString working = QDir(g_runFolder).filePath("PLVR.db");
+    QFile::remove(working);
+    if (!QFile::copy(g_template, working))
+        return ResultCheck::Digest().add(std::string_view("cannot copy the fixture database"));
+    QFile::setPermissions(working, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!run())
+        return ResultCheck::Digest().add(std::string_view("the run failed"));
+    return ResultCheck::wholeFile(QFile::encodeName(working).toStdString());
+}
 
 } // namespace
 
@@ -148,6 +216,12 @@ int main(int argc, char **argv)
     }
     Paths::setStorageFolder(g_runFolder);
 
+    // Both sides must leave the same file, or their times say nothing.
+    ResultCheck::Checks checks;
+    checks.add("upgrades", upgradedFile(runChain), upgradedFile(runBareChain));
+    if (!checks.allSame())
+        return 1;
+
     std::vector<char *> args = FastestTimes::withRepetitions(argc, argv, 5);
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
@@ -158,6 +232,7 @@ int main(int argc, char **argv)
     const double chain = reporter.time("BM_SchemaUpgrades");
     const double bare = reporter.time("BM_BareSqlite");
     if (chain > 0 && bare > 0)
-        std::printf("SchemaUpgrades %.2f ms, bare SQLite %.2f ms, ratio %.2f\n", chain, bare, chain / bare);
+        std::printf("SchemaUpgrades %.2f ms, bare SQLite %.2f ms, ratio %.2f, upgraded file (chain=bare) %s\n", chain,
+                    bare, chain / bare, checks.text("upgrades").c_str());
     return 0;
 }

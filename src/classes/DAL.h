@@ -125,6 +125,9 @@ public:
     // The users row (its credential hashed here) and every progress row of its test type.
     // Opens no transaction: the caller wraps it. Returns the given id.
     int addUser(int id, const QString &displayName, const QString &username, const QString &password, int testTypeId);
+    // The same rows with a credential made beforehand by OfflineCredential::hash.
+    int addUserWithCredential(int id, const QString &displayName, const QString &username, const QString &credential,
+                              int testTypeId);
     // Stores a fresh hash of the password; true when a row changed.
     bool updateUserAccountStatus(int userId, const QString &password);
     void updateUserDeviceId(int userId, int deviceId);

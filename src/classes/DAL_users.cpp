@@ -82,10 +82,16 @@ QList<DataRow> DAL::getUserByUsernameAndPassword(const QString &username, const 
 
 int DAL::addUser(int id, const QString &displayName, const QString &username, const QString &password, int testTypeId)
 {
+    return addUserWithCredential(id, displayName, username, OfflineCredential::hash(password), testTypeId);
+}
+
+int DAL::addUserWithCredential(int id, const QString &displayName, const QString &username, const QString &credential,
+                               int testTypeId)
+{
     const QVariantMap user{{QStringLiteral("@id"), id},
                            {QStringLiteral("@displayName"), displayName},
                            {QStringLiteral("@username"), username},
-                           {QStringLiteral("@password"), OfflineCredential::hash(password)},
+                           {QStringLiteral("@password"), credential},
                            {QStringLiteral("@testTypeId"), testTypeId}};
     const QStringList &statements = addUserStatements();
     executeUnnamed(statements.first(), user);

@@ -2,6 +2,7 @@
 
 #include "DAL.h"
 #include "ObjectContext.h"
+#include "OfflineCredential.h"
 #include "RecordRow.h"
 
 using RecordRow::toInt;
@@ -19,15 +20,21 @@ UserPtr User::readFromDataRow(DataRow row)
 UserPtr User::create(ObjectContext &ctx, int id, const QString &displayName, const QString &username,
                      const QString &password, int testTypeId)
 {
-    {
-        DALTransaction transaction(*ctx.dal);
-        ctx.dal->addUser(id, displayName, username, password, testTypeId);
-        transaction.commit();
-    }
-    UserPtr user = getByID(ctx, id);
+    UserPtr user = createWithCredential(ctx, id, displayName, username, OfflineCredential::hash(password), testTypeId);
     if (user)
         user->setPassword(password);
     return user;
+}
+
+UserPtr User::createWithCredential(ObjectContext &ctx, int id, const QString &displayName, const QString &username,
+                                   const QString &credential, int testTypeId)
+{
+    {
+        DALTransaction transaction(*ctx.dal);
+        ctx.dal->addUserWithCredential(id, displayName, username, credential, testTypeId);
+        transaction.commit();
+    }
+    return getByID(ctx, id);
 }
 
 QList<UserPtr> User::getAll(ObjectContext &ctx)

@@ -22,6 +22,10 @@ public:
     // Null when the test type is unknown; a failure rolls everything back and is rethrown.
     static UserPtr create(ObjectContext &ctx, int id, const QString &displayName, const QString &username,
                           const QString &password, int testTypeId);
+    // As create, from a credential made beforehand by OfflineCredential::hash; the record
+    // holds no password.
+    static UserPtr createWithCredential(ObjectContext &ctx, int id, const QString &displayName, const QString &username,
+                                        const QString &credential, int testTypeId);
     static QList<UserPtr> getAll(ObjectContext &ctx);
     static UserPtr getByID(ObjectContext &ctx, int id);
     // The offline sign-in: the stored user whose credential matches the typed password.

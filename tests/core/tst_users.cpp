@@ -16,6 +16,7 @@ private slots:
     void credentialMatches_data();
     void credentialMatches();
     void createMakesEveryProgressRowOfItsTestType();
+    void createFromAPreparedCredential();
     void secondAccountLeavesTheFirstAlone();
     void createWithUnknownTestTypeInsertsNothing();
     void failedCreateLeavesNothing_data();
@@ -196,6 +197,30 @@ void TestUsers::createMakesEveryProgressRowOfItsTestType()
              3);
     QCOMPARE(scalar(dal, "SELECT COUNT(*) FROM userCaseStudies"), 3);
     QCOMPARE(scalar(dal, "SELECT COUNT(*) FROM userLessonTopics") + scalar(dal, "SELECT COUNT(*) FROM userLessonVideos"), 0);
+}
+
+void TestUsers::createFromAPreparedCredential()
+{
+    TestStorage storage;
+    ProgressFixture::install(storage);
+    ObjectContext ctx;
+    DAL &dal = *ctx.dal;
+    QVERIFY(User::create(ctx, 8, "Ben", "ben", "Secret-1", 22));
+    const QString credential = OfflineCredential::hash("Secret-1");
+
+    const UserPtr user = User::createWithCredential(ctx, 7, "Amy", "amy", credential, 22);
+    QVERIFY(user);
+    QVERIFY(user->password().isEmpty());
+    QVERIFY(!dal.inTransaction());
+    // Stored as given, not hashed again, so the offline sign-in takes the password.
+    QCOMPARE(storedCredential(dal, 7), credential);
+    QCOMPARE(User::getByUsernameAndPassword(ctx, "amy", "Secret-1", 22)->id(), 7);
+    // The same progress rows as a user made from the password.
+    for (const char *table : {"userQuestions", "userTopics", "userModules", "userCaseStudies"}) {
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table) + QStringLiteral(" WHERE userId = @id");
+        QCOMPARE(scalar(dal, count, {{"@id", 7}}), scalar(dal, count, {{"@id", 8}}));
+    }
+    QCOMPARE(scalar(dal, "SELECT COUNT(*) FROM userQuestions WHERE userId = 7"), 40);
 }
 
 void TestUsers::secondAccountLeavesTheFirstAlone()

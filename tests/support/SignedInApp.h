@@ -48,7 +48,7 @@ public:
         int runtimeDPI = 160;
     };
 
-    // Window 320 x 568 at 160 DPI, screen transitions and dialog fades off, its own storage
+    // Window 320 x 568 at the options' DPI class, screen transitions and dialog fades off, its own storage
     // and settings file. Throws when the bank or the learner cannot be made.
     SignedInApp();
     explicit SignedInApp(const Options &options);
