@@ -1,6 +1,7 @@
 // Every study screen fits a phone's width: at the narrowest phone and the desktop window's size,
 // at the base density and one above it, nothing scrolls sideways, runs off a side or has a
 // button too narrow for its text.
+#include "CaseStudy.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "Question.h"
 #include "RandomPermutation.h"
@@ -9,6 +10,7 @@
 #include "SignedInApp.h"
 #include "StudyBank.h"
 #include "TestParameters.h"
+#include "components/QuestionDisplay.h"
 #include "platform/RuntimeDPI.h"
 #include "platform/TabbedViewNavigator.h"
 #include "popups/Dialogs.h"
@@ -33,6 +35,7 @@
 #include "views/private_zone/topic_tests/TopicSelectorHelpView.h"
 #include "views/private_zone/topic_tests/TopicSelectorView.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -69,8 +72,12 @@ QuestionList bankQuestions(SignedInApp &signedIn, const QList<int> &ids)
     QuestionList list;
     for (int id : ids)
         for (const auto &q : Question::getForModule(signedIn.ctx(), id / 100, signedIn.userId()))
-            if (q->id() == id)
+            if (q->id() == id) {
+                // A module's questions come without their case study; a mock test attaches it.
+                if (StudyBank::CASE_STUDY_QUESTIONS.contains(id))
+                    q->setCaseStudy(CaseStudy::getOldestUnseenByUserID(signedIn.ctx(), signedIn.userId()));
                 list << q;
+            }
     return list;
 }
 
@@ -227,6 +234,10 @@ void TestScreenFit::consoleStates()
     QCOMPARE(console->btnToggleFlagged->text(), flagged ? QString("Remove Flag") : QString("Add Flag"));
     QCOMPARE(console->btnNext->text(), index + 1 == list.size() ? QString("View Summary") : QString("Next"));
     QCOMPARE(console->btnTimeRemaining->isVisibleTo(console), mode == TestMode::MOCK_TEST);
+    QCOMPARE(console->questionDisplay->lblCaseStudyTitle->isVisibleTo(console),
+             StudyBank::CASE_STUDY_QUESTIONS.contains(questions.at(index)));
+    // Prev shows its chevron alone, so its name is all a screen reader has.
+    QCOMPARE(console->btnPrev->accessibleName(), QString("Previous question"));
 
     const QStringList problems = phone.problems();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
