@@ -1,5 +1,5 @@
-// What the learner waits for, with the whole screen, offscreen in a 320 x 568 window at the
-// 160 and 320 DPI classes: Next in the question console until the next question is painted
+// What the learner waits for, with the whole screen, offscreen in a window of 320 x 568 layout
+// units at the 160 and 320 DPI classes: Next in the question console until the next question is painted
 // (one answer; two answers with a picture; a case study's question), the results screen's
 // first opening for a 100-question mock test (scoring, the one save transaction, layout and
 // paint), and the first start on a fresh home until the Home screen is painted. Prints the
@@ -45,6 +45,12 @@
 #include <vector>
 
 namespace {
+
+// The narrowest phone, 320 x 568 layout units, in pixels at the current density class.
+QSize phoneWindow()
+{
+    return {RuntimeDPI::toPixels(320), RuntimeDPI::toPixels(568)};
+}
 
 constexpr int MOCK_TESTS_TAB = 2;
 constexpr int WAIT_MS = 5000;
@@ -265,7 +271,7 @@ double timeFirstStart(bool check, double *updatedMs)
     double ms = 0;
     {
         PLVRMultipleChoiceQuestions app;
-        app.resize(320, 568);
+        app.resize(phoneWindow());
         app.show();
         app.start();
         auto *home = qobject_cast<HomeView *>(app.navigator()->activeView());
@@ -343,6 +349,7 @@ int main(int argc, char **argv)
             options.runtimeDPI = dpi;
             options.extraSql = TWO_ANSWERS_WITH_PICTURE + hundredQuestionMockTest();
             SignedInApp signedIn(options);
+            signedIn.app().resize(phoneWindow());
             if (!QTest::qWaitForWindowExposed(&signedIn.app()))
                 fail("the window was not shown" + at);
             RandomPermutation::seed(36);
