@@ -797,10 +797,14 @@ void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds_data()
 {
     QTest::addColumn<bool>("indexLast"); // the file's index follows its pictures
     QTest::addColumn<bool>("stalls");    // else a slow line
-    QTest::newRow("transfer stalled three quarters in") << false << true;
-    QTest::newRow("slow line") << false << false;
+    // The first picture is larger than the bytes awaited past the index, and the learner seeks
+    // ahead of the transfer: the player's reads on the GUI thread must not wait for the network.
+    QTest::addColumn<bool>("largePictureAndSeek");
+    QTest::newRow("transfer stalled three quarters in") << false << true << false;
+    QTest::newRow("slow line") << false << false << false;
     // Such a file cannot start early: it plays once it has arrived.
-    QTest::newRow("index last, slow line") << true << false;
+    QTest::newRow("index last, slow line") << true << false << false;
+    QTest::newRow("large first picture, seek ahead") << false << false << true;
 }
 
 // The verified transfer feeds the player as it runs: the first picture shows long before the
@@ -809,9 +813,23 @@ void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds()
 {
     QFETCH(bool, indexLast);
     QFETCH(bool, stalls);
-    const qint64 bytesPerSecond = indexLast ? 64 * 1024 : 16 * 1024;
+    QFETCH(bool, largePictureAndSeek);
+    const qint64 bytesPerSecond = largePictureAndSeek ? 128 * 1024 : indexLast ? 64 * 1024 : 16 * 1024;
     QTemporaryDir folder;
     QString file = clip();
+    if (largePictureAndSeek) {
+        // A fixed grain makes every key picture large, the pictures between small.
+        file = folder.filePath("grainy.mp4");
+        const QStringList source{"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=3,noise=alls=60"};
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", source + QStringList{"-c:v", "libx264", "-crf", "26", "-movflags", "+faststart", file});
+        QVERIFY(ffmpeg.waitForFinished(30000));
+        if (ffmpeg.exitCode() != 0) { // an ffmpeg without libx264
+            ffmpeg.start("ffmpeg", source + QStringList{"-c:v", "mpeg4", "-q:v", "4", "-movflags", "+faststart", file});
+            QVERIFY(ffmpeg.waitForFinished(30000));
+        }
+        QCOMPARE(ffmpeg.exitCode(), 0);
+    }
     if (indexLast) {
         file = folder.filePath("index-last.mp4");
         QProcess ffmpeg;
@@ -823,6 +841,7 @@ void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds()
     auto video = LessonVideo::readFromDataRow({{"id", 201}, {"videoUrl", "lesson-2-1.mp4"}, {"duration", 4}});
     TestCertificates certificates;
     WebRequest::addTrustedCertificates({QSslCertificate(certificates.certificatePem())});
+    // The service answers on the GUI thread, so a read there that waited for it would hang.
     StandInService service;
     service.addVideoFile(201, file);
     const qint64 fileSize = QFileInfo(file).size();
@@ -856,6 +875,15 @@ void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds()
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
     } else if (!stalls) {
         QVERIFY(firstFrameMs < wholeTransferMs);
+    }
+    if (largePictureAndSeek) {
+        QElapsedTimer seeking;
+        seeking.start();
+        player->surfacePlayer()->seek(2.5);
+        QVERIFY2(seeking.elapsed() < 500, qPrintable(QString::number(seeking.elapsed())));
+        QCOMPARE(player->surfacePlayer()->time(), 2.5);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+        QVERIFY(sinceRequest.elapsed() < wholeTransferMs + 5000);
     }
     QVERIFY(!signedIn.app().dialogs().alertPopup());
     QElapsedTimer leaving;
