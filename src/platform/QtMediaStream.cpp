@@ -81,9 +81,22 @@ void QtMediaStream::fetch(const QUrl &url)
     // Trusted as the app's other requests are, so an edition's own certificate reaches streams too.
     m_fetch = new StreamFetch(url, WebRequest::tlsConfiguration(), FETCH_TIMEOUT_MS, MAX_FETCH_BYTES, m_device);
     m_fetch->moveToThread(m_fetchThread);
-    connect(m_fetch, &StreamFetch::opened, this, &QtMediaStream::fetch_openedHandler);
-    connect(m_fetch, &StreamFetch::arrived, this, &QtMediaStream::fetch_arrivedHandler);
-    connect(m_fetch, &StreamFetch::ended, this, &QtMediaStream::fetch_endedHandler);
+    // A report queued before its fetch was dropped still comes (disconnecting does not take it
+    // back), so each is taken only from the fetch that is current.
+    const quint64 number = ++m_fetchNumber;
+    auto current = [this, number] { return m_fetch && number == m_fetchNumber; };
+    connect(m_fetch, &StreamFetch::opened, this, [this, current](qint64 length) {
+        if (current())
+            fetch_openedHandler(length);
+    });
+    connect(m_fetch, &StreamFetch::arrived, this, [this, current](qint64 received) {
+        if (current())
+            fetch_arrivedHandler(received);
+    });
+    connect(m_fetch, &StreamFetch::ended, this, [this, current](bool ok) {
+        if (current())
+            fetch_endedHandler(ok);
+    });
     QMetaObject::invokeMethod(m_fetch, &StreamFetch::start);
 }
 
@@ -244,7 +257,7 @@ void QtMediaStream::dropFetch()
     StreamFetch *fetch = std::exchange(m_fetch, nullptr);
     if (fetch) {
         disconnect(fetch, nullptr, this, nullptr);
-        // Stopped on its own thread, where its reply lives; a report already queued is dropped.
+        // Stopped on its own thread, where its reply lives; after it nothing more is reported.
         QMetaObject::invokeMethod(fetch, [fetch] { delete fetch; }, Qt::BlockingQueuedConnection);
     }
     // A read waiting for bytes gives up, so that the player can stop.

@@ -71,6 +71,7 @@ private:
     QPointer<SoftwareVideo> m_video;
     QThread *m_fetchThread = nullptr;
     StreamFetch *m_fetch = nullptr;
+    quint64 m_fetchNumber = 0;
     ArrivingBytesDevice *m_device = nullptr;
     QUrl m_fetchUrl;
     qint64 m_announcedLength = -1;

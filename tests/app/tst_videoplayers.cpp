@@ -10,6 +10,7 @@
 #include "components/SurfaceVideoPlayerProgressBar.h"
 #include "classes/events/SurfaceVideoPlayerProgressBarScrubEvent.h"
 #include "platform/DeviceInfo.h"
+#include "platform/QtMediaStream.h"
 #include "platform/RuntimeDPI.h"
 #include "platform/SoftwareVideo.h"
 #include "platform/VideoOutput.h"
@@ -128,6 +129,7 @@ private slots:
     void streamsFromTheServiceOverVerifiedTls();
     void streamedVideoStartsBeforeItsTransferEnds_data();
     void streamedVideoStartsBeforeItsTransferEnds();
+    void replayTakesNoReportOfTheDroppedTransfer();
 };
 
 void TestVideoPlayers::initTestCase()
@@ -893,6 +895,27 @@ void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds()
     QVERIFY2(leaving.elapsed() < 3000, qPrintable(QString::number(leaving.elapsed())));
     QTest::qWait(200);
     QVERIFY(!signedIn.app().dialogs().alertPopup() || !signedIn.app().dialogs().alertPopup()->isOpen());
+}
+
+// A stream played again at once: the report its dropped transfer had already queued (here, of
+// a refused connection) is not taken for the new one.
+void TestVideoPlayers::replayTakesNoReportOfTheDroppedTransfer()
+{
+    TestCertificates certificates;
+    WebRequest::addTrustedCertificates({QSslCertificate(certificates.certificatePem())});
+    StandInService service;
+    service.addVideoFile(201, clip());
+    QVERIFY(service.listen(QSslCertificate(certificates.certificatePem()), QSslKey(certificates.keyPem(), QSsl::Rsa)));
+    QtMediaStream stream;
+    QList<MediaStream::Status> statuses;
+    connect(&stream, &MediaStream::statusReported, this, [&statuses](MediaStream::Status status) { statuses << status; });
+    stream.play(QStringLiteral("https://127.0.0.1:1/GetLessonVideoFile.ashx?VideoID=201"));
+    // The GUI thread is busy while the refusal comes, so its report waits in the queue.
+    QThread::msleep(1500);
+    stream.play(service.videoBaseUrl() + QStringLiteral("GetLessonVideoFile.ashx?VideoID=201"));
+    QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(MediaStream::Status::PlayStart), 20000);
+    QVERIFY(!statuses.contains(MediaStream::Status::StreamNotFound));
+    stream.close();
 }
 
 QTEST_MAIN(TestVideoPlayers)
