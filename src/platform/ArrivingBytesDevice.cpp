@@ -2,6 +2,9 @@
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
+#include <QThread>
+
+#include <utility>
 
 ArrivingBytesDevice::ArrivingBytesDevice(int waitMilliseconds, QObject *parent)
     : QIODevice(parent)
@@ -50,6 +53,18 @@ qint64 ArrivingBytesDevice::arrivedLength() const
     return m_bytes.size();
 }
 
+qint64 ArrivingBytesDevice::takeRefusedRead()
+{
+    const QMutexLocker lock(&m_mutex);
+    return std::exchange(m_refusedAt, -1);
+}
+
+bool ArrivingBytesDevice::isReadWaiting() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_waitingReads > 0;
+}
+
 QByteArray ArrivingBytesDevice::arrived(qint64 from, qint64 length) const
 {
     const QMutexLocker lock(&m_mutex);
@@ -78,7 +93,12 @@ qint64 ArrivingBytesDevice::readData(char *data, qint64 maxSize)
 {
     QMutexLocker lock(&m_mutex);
     const qint64 at = pos();
+    if (at >= m_bytes.size() && !m_finished && !m_failed && QThread::currentThread() == thread()) {
+        m_refusedAt = qMax(m_refusedAt, at);
+        return -1;
+    }
     QDeadlineTimer deadline(m_waitMs);
+    ++m_waitingReads;
     while (at >= m_bytes.size() && !m_finished && !m_failed) {
         const qint64 before = m_bytes.size();
         m_arrival.wait(&m_mutex, deadline);
@@ -87,6 +107,7 @@ qint64 ArrivingBytesDevice::readData(char *data, qint64 maxSize)
         else if (deadline.hasExpired())
             m_failed = true;
     }
+    --m_waitingReads;
     if (m_failed)
         return -1;
     const qint64 count = qMin(maxSize, m_bytes.size() - at);

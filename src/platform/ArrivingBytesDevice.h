@@ -7,8 +7,10 @@
 
 // A read-only device over a body still arriving: one thread appends, the media backend's
 // threads read. A read of bytes not there yet waits for them (the backend takes a short read
-// for the end), so it must never run on the thread that appends. Random access, so that a
-// player can seek within the body; its size is the announced length.
+// for the end), so it must never run on the thread that appends. On the device's own thread
+// (the GUI thread, where the player's opening and seeks read) a read never waits: with nothing
+// there yet it fails, that read alone, and the offset it wanted is kept for the owner to see.
+// Random access, so that a player can seek within the body; its size is the announced length.
 class ArrivingBytesDevice : public QIODevice
 {
     Q_OBJECT
@@ -25,6 +27,11 @@ public:
     void fail();
 
     qint64 arrivedLength() const;
+    // The offset a read on the device's own thread wanted and did not get since the last call;
+    // -1 when there was none.
+    qint64 takeRefusedRead();
+    // Whether a read on another thread is waiting for bytes now.
+    bool isReadWaiting() const;
     // A copy of arrived bytes, shorter when fewer are there.
     QByteArray arrived(qint64 from, qint64 length) const;
 
@@ -45,4 +52,6 @@ private:
     const int m_waitMs;
     bool m_finished = false;
     bool m_failed = false;
+    qint64 m_refusedAt = -1;
+    int m_waitingReads = 0;
 };

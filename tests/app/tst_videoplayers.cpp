@@ -10,6 +10,7 @@
 #include "components/SurfaceVideoPlayerProgressBar.h"
 #include "classes/events/SurfaceVideoPlayerProgressBarScrubEvent.h"
 #include "platform/DeviceInfo.h"
+#include "platform/QtMediaStream.h"
 #include "platform/RuntimeDPI.h"
 #include "platform/SoftwareVideo.h"
 #include "platform/VideoOutput.h"
@@ -128,6 +129,7 @@ private slots:
     void streamsFromTheServiceOverVerifiedTls();
     void streamedVideoStartsBeforeItsTransferEnds_data();
     void streamedVideoStartsBeforeItsTransferEnds();
+    void replayTakesNoReportOfTheDroppedTransfer();
 };
 
 void TestVideoPlayers::initTestCase()
@@ -797,10 +799,14 @@ void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds_data()
 {
     QTest::addColumn<bool>("indexLast"); // the file's index follows its pictures
     QTest::addColumn<bool>("stalls");    // else a slow line
-    QTest::newRow("transfer stalled three quarters in") << false << true;
-    QTest::newRow("slow line") << false << false;
+    // The first picture is larger than the bytes awaited past the index, and the learner seeks
+    // ahead of the transfer: the player's reads on the GUI thread must not wait for the network.
+    QTest::addColumn<bool>("largePictureAndSeek");
+    QTest::newRow("transfer stalled three quarters in") << false << true << false;
+    QTest::newRow("slow line") << false << false << false;
     // Such a file cannot start early: it plays once it has arrived.
-    QTest::newRow("index last, slow line") << true << false;
+    QTest::newRow("index last, slow line") << true << false << false;
+    QTest::newRow("large first picture, seek ahead") << false << false << true;
 }
 
 // The verified transfer feeds the player as it runs: the first picture shows long before the
@@ -809,9 +815,23 @@ void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds()
 {
     QFETCH(bool, indexLast);
     QFETCH(bool, stalls);
-    const qint64 bytesPerSecond = indexLast ? 64 * 1024 : 16 * 1024;
+    QFETCH(bool, largePictureAndSeek);
+    const qint64 bytesPerSecond = largePictureAndSeek ? 128 * 1024 : indexLast ? 64 * 1024 : 16 * 1024;
     QTemporaryDir folder;
     QString file = clip();
+    if (largePictureAndSeek) {
+        // A fixed grain makes every key picture large, the pictures between small.
+        file = folder.filePath("grainy.mp4");
+        const QStringList source{"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=3,noise=alls=60"};
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", source + QStringList{"-c:v", "libx264", "-crf", "26", "-movflags", "+faststart", file});
+        QVERIFY(ffmpeg.waitForFinished(30000));
+        if (ffmpeg.exitCode() != 0) { // an ffmpeg without libx264
+            ffmpeg.start("ffmpeg", source + QStringList{"-c:v", "mpeg4", "-q:v", "4", "-movflags", "+faststart", file});
+            QVERIFY(ffmpeg.waitForFinished(30000));
+        }
+        QCOMPARE(ffmpeg.exitCode(), 0);
+    }
     if (indexLast) {
         file = folder.filePath("index-last.mp4");
         QProcess ffmpeg;
@@ -823,6 +843,7 @@ void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds()
     auto video = LessonVideo::readFromDataRow({{"id", 201}, {"videoUrl", "lesson-2-1.mp4"}, {"duration", 4}});
     TestCertificates certificates;
     WebRequest::addTrustedCertificates({QSslCertificate(certificates.certificatePem())});
+    // The service answers on the GUI thread, so a read there that waited for it would hang.
     StandInService service;
     service.addVideoFile(201, file);
     const qint64 fileSize = QFileInfo(file).size();
@@ -857,6 +878,15 @@ void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds()
     } else if (!stalls) {
         QVERIFY(firstFrameMs < wholeTransferMs);
     }
+    if (largePictureAndSeek) {
+        QElapsedTimer seeking;
+        seeking.start();
+        player->surfacePlayer()->seek(2.5);
+        QVERIFY2(seeking.elapsed() < 500, qPrintable(QString::number(seeking.elapsed())));
+        QCOMPARE(player->surfacePlayer()->time(), 2.5);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+        QVERIFY(sinceRequest.elapsed() < wholeTransferMs + 5000);
+    }
     QVERIFY(!signedIn.app().dialogs().alertPopup());
     QElapsedTimer leaving;
     leaving.start();
@@ -865,6 +895,27 @@ void TestVideoPlayers::streamedVideoStartsBeforeItsTransferEnds()
     QVERIFY2(leaving.elapsed() < 3000, qPrintable(QString::number(leaving.elapsed())));
     QTest::qWait(200);
     QVERIFY(!signedIn.app().dialogs().alertPopup() || !signedIn.app().dialogs().alertPopup()->isOpen());
+}
+
+// A stream played again at once: the report its dropped transfer had already queued (here, of
+// a refused connection) is not taken for the new one.
+void TestVideoPlayers::replayTakesNoReportOfTheDroppedTransfer()
+{
+    TestCertificates certificates;
+    WebRequest::addTrustedCertificates({QSslCertificate(certificates.certificatePem())});
+    StandInService service;
+    service.addVideoFile(201, clip());
+    QVERIFY(service.listen(QSslCertificate(certificates.certificatePem()), QSslKey(certificates.keyPem(), QSsl::Rsa)));
+    QtMediaStream stream;
+    QList<MediaStream::Status> statuses;
+    connect(&stream, &MediaStream::statusReported, this, [&statuses](MediaStream::Status status) { statuses << status; });
+    stream.play(QStringLiteral("https://127.0.0.1:1/GetLessonVideoFile.ashx?VideoID=201"));
+    // The GUI thread is busy while the refusal comes, so its report waits in the queue.
+    QThread::msleep(1500);
+    stream.play(service.videoBaseUrl() + QStringLiteral("GetLessonVideoFile.ashx?VideoID=201"));
+    QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(MediaStream::Status::PlayStart), 20000);
+    QVERIFY(!statuses.contains(MediaStream::Status::StreamNotFound));
+    stream.close();
 }
 
 QTEST_MAIN(TestVideoPlayers)

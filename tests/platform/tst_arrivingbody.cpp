@@ -35,6 +35,7 @@ private slots:
     void readWaitsForBytesFromAnotherThread();
     void failureEndsAWaitingRead();
     void silenceEndsAWaitingRead();
+    void readOnItsOwnThreadNeverWaits();
 };
 
 void TestArrivingBody::indexEnd_data()
@@ -71,13 +72,15 @@ void TestArrivingBody::readWaitsForBytesFromAnotherThread()
     QCOMPARE(body.size(), qint64(6));
     QCOMPARE(body.read(10), QByteArray("abc"));
     QVERIFY(!body.atEnd());
-    std::thread feeder([&body] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        body.append("def");
-        body.finish();
-    });
-    QCOMPARE(body.read(10), QByteArray("def"));
-    feeder.join();
+    // The player's threads read; the device's own thread feeds it here.
+    QByteArray read;
+    std::thread reader([&body, &read] { read = body.read(10); });
+    QTRY_VERIFY(body.isReadWaiting());
+    body.append("def");
+    body.finish();
+    reader.join();
+    QCOMPARE(read, QByteArray("def"));
+    QVERIFY(!body.isReadWaiting());
     QVERIFY(body.atEnd());
     // Random access: a player seeks back within what arrived.
     QVERIFY(body.seek(1));
@@ -88,15 +91,17 @@ void TestArrivingBody::failureEndsAWaitingRead()
 {
     ArrivingBytesDevice body(30000);
     QVERIFY(body.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-    std::thread stopper([&body] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        body.fail();
-    });
     QElapsedTimer waited;
     waited.start();
-    char c;
-    QCOMPARE(body.read(&c, 1), qint64(-1));
-    stopper.join();
+    qint64 read = 0;
+    std::thread reader([&body, &read] {
+        char c;
+        read = body.read(&c, 1);
+    });
+    QTRY_VERIFY(body.isReadWaiting());
+    body.fail();
+    reader.join();
+    QCOMPARE(read, qint64(-1));
     QVERIFY(waited.elapsed() < 5000);
     QVERIFY(body.atEnd());
 }
@@ -105,10 +110,38 @@ void TestArrivingBody::silenceEndsAWaitingRead()
 {
     ArrivingBytesDevice body(200);
     QVERIFY(body.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    qint64 read = 0;
+    std::thread([&body, &read] {
+        char c;
+        read = body.read(&c, 1);
+    }).join();
+    QCOMPARE(read, qint64(-1));
+    body.append("late");
     char c;
     QCOMPARE(body.read(&c, 1), qint64(-1));
-    body.append("late");
+}
+
+// The GUI thread, where the player opens the body and seeks in it, must not wait for the
+// network: its read of bytes not there yet fails at once, that read alone.
+void TestArrivingBody::readOnItsOwnThreadNeverWaits()
+{
+    ArrivingBytesDevice body(30000);
+    body.setAnnouncedLength(6);
+    QVERIFY(body.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    body.append("abc");
+    QCOMPARE(body.takeRefusedRead(), qint64(-1));
+    QVERIFY(body.seek(3));
+    QElapsedTimer waited;
+    waited.start();
+    char c;
     QCOMPARE(body.read(&c, 1), qint64(-1));
+    QVERIFY(waited.elapsed() < 100);
+    QCOMPARE(body.takeRefusedRead(), qint64(3));
+    QCOMPARE(body.takeRefusedRead(), qint64(-1));
+    QVERIFY(!body.atEnd());
+    body.append("def");
+    QCOMPARE(body.read(10), QByteArray("def"));
+    QCOMPARE(body.takeRefusedRead(), qint64(-1));
 }
 
 QTEST_GUILESS_MAIN(TestArrivingBody)
