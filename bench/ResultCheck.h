@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,14 +59,21 @@ private:
     std::uint64_t m_value = 0xcbf29ce484222325ULL;
 };
 
-// Columns that hold the time of the write: the two sides run a moment apart, so only whether
-// one is set counts.
+// Columns that hold a time.
 inline bool isTimeColumn(std::string_view name)
 {
     return name.rfind("date", 0) == 0 || name.rfind("when", 0) == 0;
 }
 
-// Every row of the tables, in rowid order, the time columns reduced to set or not.
+// The two sides write the present a moment apart, so a time of the last day counts only as
+// such; an older one (set up beforehand or received) must be the same on both.
+inline std::int64_t comparableTime(std::int64_t when)
+{
+    const std::int64_t lastDay = std::int64_t(std::time(nullptr)) - 24 * 60 * 60;
+    return when > lastDay ? -1 : when;
+}
+
+// Every row of the tables, in rowid order, the times of the write reduced to their being one.
 inline Digest storedRows(const std::string &file, const std::vector<std::string> &tables)
 {
     Digest digest;
@@ -85,7 +93,7 @@ inline Digest storedRows(const std::string &file, const std::vector<std::string>
         while (sqlite3_step(st) == SQLITE_ROW) {
             for (int c = 0; c < sqlite3_column_count(st); ++c) {
                 if (isTimeColumn(sqlite3_column_name(st, c))) {
-                    digest.add(sqlite3_column_int64(st, c) != 0);
+                    digest.add(sqlite3_column_type(st, c)).add(comparableTime(sqlite3_column_int64(st, c)));
                 } else {
                     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
                     digest.add(sqlite3_column_type(st, c)).add(std::string_view(text ? text : ""));

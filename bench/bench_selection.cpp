@@ -262,9 +262,11 @@ public:
 
     void seed()
     {
-        random.seed(DRAW_SEED);
+        seedShuffles();
         seedSqliteDraws();
     }
+    // The console draws no questions, so, as on the records' side, only the shuffles are seeded.
+    void seedShuffles() { random.seed(DRAW_SEED); }
 
     std::vector<BareQuestion> mockTest(int testTypeId, int userId)
     {
@@ -531,7 +533,7 @@ size_t consoleRecords(ObjectContext &ctx, const QList<std::shared_ptr<Question>>
 
 size_t consoleBare(BareComposer &composer, std::vector<BareQuestion> &test)
 {
-    composer.seed();
+    composer.seedShuffles();
     size_t count = 0;
     for (BareQuestion &question : test)
         count += composer.showQuestion(question);

@@ -125,7 +125,8 @@ public:
     // The users row (its credential hashed here) and every progress row of its test type.
     // Opens no transaction: the caller wraps it. Returns the given id.
     int addUser(int id, const QString &displayName, const QString &username, const QString &password, int testTypeId);
-    // The same rows with a credential made beforehand by OfflineCredential::hash.
+    // The same rows with a credential made beforehand by OfflineCredential::hash; any other
+    // value is refused (std::logic_error) before anything is written.
     int addUserWithCredential(int id, const QString &displayName, const QString &username, const QString &credential,
                               int testTypeId);
     // Stores a fresh hash of the password; true when a row changed.

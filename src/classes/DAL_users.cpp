@@ -1,6 +1,8 @@
 #include "DAL.h"
 #include "OfflineCredential.h"
 
+#include <stdexcept>
+
 namespace {
 
 // The five statements of a user's creation, each selected through the new users row so that
@@ -88,6 +90,9 @@ int DAL::addUser(int id, const QString &displayName, const QString &username, co
 int DAL::addUserWithCredential(int id, const QString &displayName, const QString &username, const QString &credential,
                                int testTypeId)
 {
+    // A password handed in here by mistake would be stored in clear and still sign in.
+    if (!OfflineCredential::isHashed(credential))
+        throw std::logic_error("a user's credential is stored only as made by OfflineCredential::hash");
     const QVariantMap user{{QStringLiteral("@id"), id},
                            {QStringLiteral("@displayName"), displayName},
                            {QStringLiteral("@username"), username},

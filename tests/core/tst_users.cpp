@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <stdexcept>
+
 class TestUsers : public QObject
 {
     Q_OBJECT
@@ -221,6 +223,12 @@ void TestUsers::createFromAPreparedCredential()
         QCOMPARE(scalar(dal, count, {{"@id", 7}}), scalar(dal, count, {{"@id", 8}}));
     }
     QCOMPARE(scalar(dal, "SELECT COUNT(*) FROM userQuestions WHERE userId = 7"), 40);
+
+    // A password passed as the credential is refused, not stored in clear.
+    const QList<qint64> before = progressCounts(dal);
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, User::createWithCredential(ctx, 9, "Cat", "cat", "Secret-1", 22));
+    QVERIFY(!dal.inTransaction());
+    QCOMPARE(progressCounts(dal), before);
 }
 
 void TestUsers::secondAccountLeavesTheFirstAlone()
