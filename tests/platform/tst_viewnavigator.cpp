@@ -282,7 +282,7 @@ void TestViewNavigator::pressDuringASlideIsNoTap_data()
 {
     QTest::addColumn<int>("gap");
     QTest::newRow("60 ms") << 60;
-    QTest::newRow("150 ms") << 150;
+    QTest::newRow("300 ms") << 300;
 }
 
 // A finger that comes down while the screens slide and lifts once they are in place taps nothing,
@@ -314,8 +314,13 @@ void TestViewNavigator::pressDuringASlideIsNoTap()
     QPushButton *back = goButton(m_nav->activeView());
     QVERIFY(back);
     const QPoint backAt = window->mapFromGlobal(back->mapToGlobal(back->rect().center()));
+    // Slow enough that a loaded machine still presses during the slide.
     ViewNavigator::setTransitionsEnabled(true);
-    auto restore = qScopeGuard([] { ViewNavigator::setTransitionsEnabled(false); });
+    ViewNavigator::setTransitionDuration(600);
+    auto restore = qScopeGuard([] {
+        ViewNavigator::setTransitionsEnabled(false);
+        ViewNavigator::setTransitionDuration(250);
+    });
     takeLog();
 
     QTest::qWait(QApplication::doubleClickInterval());
@@ -323,6 +328,7 @@ void TestViewNavigator::pressDuringASlideIsNoTap()
     QVERIFY(m_nav->isTransitioning());
     QTest::qWait(gap);
     QTest::mousePress(window, Qt::LeftButton, {}, row);
+    QVERIFY(m_nav->isTransitioning());
     QTRY_VERIFY(!m_nav->isTransitioning());
     QTest::qWait(30);
     QTest::mouseRelease(window, Qt::LeftButton, {}, row);
