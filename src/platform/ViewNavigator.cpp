@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QVariantAnimation>
 
@@ -189,12 +191,15 @@ void ViewNavigator::leaveFor(View *leaving, bool destroyLeaving, ViewTransition 
             m_leaving->move(int(-sign * width * t), 0);
     });
     refuseInput(true);
+    // A press from before the slide ends with it too.
+    m_pressRefused = QGuiApplication::mouseButtons() != Qt::NoButton;
     m_animation->start();
 }
 
 void ViewNavigator::complete()
 {
-    refuseInput(false);
+    // A finger that came down during the slide may lift on the screen now in place: no tap either.
+    refuseInput(m_pressRefused);
     if (View *leaving = m_leaving.data()) {
         m_leaving = nullptr;
         if (leaving != activeView()) {
@@ -213,6 +218,8 @@ void ViewNavigator::complete()
 
 void ViewNavigator::refuseInput(bool refuse)
 {
+    if (!refuse)
+        m_pressRefused = false;
     if (refuse == m_refusingInput)
         return;
     m_refusingInput = refuse;
@@ -225,19 +232,37 @@ void ViewNavigator::refuseInput(bool refuse)
 
 bool ViewNavigator::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool sliding = isTransitioning();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-    case QEvent::Wheel:
         break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+        if (sliding)
+            break;
+        return false;
     default:
         return false;
+    }
+    const bool lifted = event->type() == QEvent::TouchEnd
+        || (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton);
+    if (lifted) {
+        m_pressRefused = false;
+        // After the slide only the lift of a press refused during it is held back, whichever
+        // control it reaches (if any); the screens take input again once it has been delivered.
+        if (!sliding)
+            QMetaObject::invokeMethod(
+                this, [this] {
+                    if (!isTransitioning())
+                        refuseInput(false);
+                },
+                Qt::QueuedConnection);
     }
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget)))
@@ -245,6 +270,8 @@ bool ViewNavigator::eventFilter(QObject *watched, QEvent *event)
     // A press from before the slide keeps no button held down.
     if (auto *button = qobject_cast<QAbstractButton *>(widget); button && event->type() == QEvent::MouseButtonRelease)
         button->setDown(false);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
+        m_pressRefused = true;
     return true;
 }
 

@@ -73,7 +73,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // While a slide runs, taps and keys meant for either screen or the bar are dropped.
+    // While a slide runs, taps and keys meant for either screen or the bar are dropped, and so is
+    // the lift of a press refused then.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -108,4 +109,6 @@ private:
     bool m_active = false;
     bool m_lastTabBarVisible = true;
     bool m_refusingInput = false;
+    // A press was refused during the slide and has not been lifted yet.
+    bool m_pressRefused = false;
 };

@@ -4,7 +4,9 @@
 #include "ViewNavigator.h"
 
 #include <QPointer>
+#include <QListWidget>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -69,6 +71,8 @@ private slots:
     void actionBarFollowsTheActiveScreen();
     void slidingScreensTakeNoInput_data();
     void slidingScreensTakeNoInput();
+    void pressDuringASlideIsNoTap_data();
+    void pressDuringASlideIsNoTap();
     void globalPaddingTopReachesEveryBar();
 
 private:
@@ -272,6 +276,69 @@ void TestViewNavigator::slidingScreensTakeNoInput()
     // In place, the arriving screen takes taps again.
     QTest::mouseClick(arriving, Qt::LeftButton);
     QCOMPARE(takeLog().filter(QStringLiteral(":tapped")).size(), 1);
+}
+
+void TestViewNavigator::pressDuringASlideIsNoTap_data()
+{
+    QTest::addColumn<int>("gap");
+    QTest::newRow("60 ms") << 60;
+    QTest::newRow("300 ms") << 300;
+}
+
+// A finger that comes down while the screens slide and lifts once they are in place taps nothing,
+// not even the row of a list that was the last one tapped there; the next tap acts.
+void TestViewNavigator::pressDuringASlideIsNoTap()
+{
+    QFETCH(int, gap);
+    const auto rows = [] {
+        auto *view = new RecordingView(g_log, QStringLiteral("List"));
+        auto *list = new QListWidget(view);
+        list->setGeometry(0, 0, 320, 300);
+        list->addItems({QStringLiteral("one"), QStringLiteral("two")});
+        QObject::connect(list, &QListWidget::itemClicked, view, [view] {
+            g_log << QStringLiteral("List:tapped");
+            if (view->navigator())
+                view->navigator()->pushView(buttonScreen(QStringLiteral("Next"), [](ViewNavigator &nav) { nav.popView(); }));
+        });
+        return view;
+    };
+    m_nav = std::make_unique<ViewNavigator>(QStringLiteral("Tab"), rows);
+    m_nav->resize(320, 480);
+    m_nav->activate();
+    m_nav->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+    QWindow *window = m_nav->windowHandle();
+    auto *list = m_nav->activeView()->findChild<QListWidget *>();
+    const QPoint row = window->mapFromGlobal(list->viewport()->mapToGlobal(list->visualItemRect(list->item(0)).center()));
+    QTest::mouseClick(window, Qt::LeftButton, {}, row);
+    QPushButton *back = goButton(m_nav->activeView());
+    QVERIFY(back);
+    const QPoint backAt = window->mapFromGlobal(back->mapToGlobal(back->rect().center()));
+    // Slow enough that a loaded machine still presses during the slide.
+    ViewNavigator::setTransitionsEnabled(true);
+    ViewNavigator::setTransitionDuration(600);
+    auto restore = qScopeGuard([] {
+        ViewNavigator::setTransitionsEnabled(false);
+        ViewNavigator::setTransitionDuration(250);
+    });
+    takeLog();
+
+    QTest::qWait(QApplication::doubleClickInterval());
+    QTest::mouseClick(window, Qt::LeftButton, {}, backAt);
+    QVERIFY(m_nav->isTransitioning());
+    QTest::qWait(gap);
+    QTest::mousePress(window, Qt::LeftButton, {}, row);
+    QVERIFY(m_nav->isTransitioning());
+    QTRY_VERIFY(!m_nav->isTransitioning());
+    QTest::qWait(30);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, row);
+    QCOMPARE(takeLog().filter(QStringLiteral(":tapped")), QStringList({"Next:tapped"}));
+    QCOMPARE(m_nav->length(), 1);
+
+    QTest::qWait(QApplication::doubleClickInterval());
+    QTest::mouseClick(window, Qt::LeftButton, {}, row);
+    QCOMPARE(takeLog().filter(QStringLiteral(":tapped")), QStringList({"List:tapped"}));
+    QTRY_VERIFY(!m_nav->isTransitioning());
 }
 
 void TestViewNavigator::leavingMidSlideActivatesNothing_data()
