@@ -424,3 +424,8 @@ void ViewNavigator::setTransitionDuration(int ms)
 {
     g_duration = ms;
 }
+
+int ViewNavigator::transitionDuration()
+{
+    return g_duration;
+}

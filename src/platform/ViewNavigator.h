@@ -64,6 +64,7 @@ public:
     static void setTransitionsEnabled(bool enabled);
     static bool transitionsEnabled();
     static void setTransitionDuration(int ms);
+    static int transitionDuration();
 
     QSize sizeHint() const override;
 

@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 SignedInApp::SignedInApp()
@@ -134,18 +135,22 @@ void SignedInApp::doubleTap(QWidget *button, int gapMs)
     QWidget *window = button->window();
     QWindow *handle = window->windowHandle();
     const QPoint at = handle->mapFromGlobal(button->mapToGlobal(button->rect().center()));
+    // A slide long enough that a loaded machine still taps the second time while it runs.
+    const int duration = ViewNavigator::transitionDuration();
+    ViewNavigator::setTransitionDuration(std::max(duration, 1000));
     ViewNavigator::setTransitionsEnabled(true);
     QTest::mouseClick(handle, Qt::LeftButton, {}, at);
     QTest::qWait(gapMs);
     QTest::mouseClick(handle, Qt::LeftButton, {}, at);
     ViewNavigator::setTransitionsEnabled(false);
+    ViewNavigator::setTransitionDuration(duration);
     const auto sliding = [this] {
         for (ViewNavigator *nav : m_app->findChildren<ViewNavigator *>())
             if (nav->isTransitioning())
                 return true;
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!sliding(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!sliding(), 5000);
 }
 
 void SignedInApp::focusChoosesNothing(QListWidget *list)
