@@ -264,8 +264,10 @@ bool ViewNavigator::eventFilter(QObject *watched, QEvent *event)
                 },
                 Qt::QueuedConnection);
     }
+    // The whole window, not only the stack: the tab bar a popped screen brings back lies under
+    // the finger that tapped its last button.
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || (widget != this && !isAncestorOf(widget)))
+    if (!widget || widget->window() != window())
         return false;
     // A press from before the slide keeps no button held down.
     if (auto *button = qobject_cast<QAbstractButton *>(widget); button && event->type() == QEvent::MouseButtonRelease)

@@ -74,8 +74,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // While a slide runs, taps and keys meant for either screen or the bar are dropped, and so is
-    // the lift of a press refused then.
+    // While a slide runs, taps and keys meant for anything in the stack's window (either screen,
+    // the action bar, the tab bar) are dropped, and so is the lift of a press refused then.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

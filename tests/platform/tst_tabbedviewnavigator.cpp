@@ -39,6 +39,7 @@ private slots:
     void leavingATabMidSlideActivatesNothing_data();
     void leavingATabMidSlideActivatesNothing();
     void screenWithoutTabBarTakesTheWholeHeight();
+    void tabBarTakesNoTapWhileScreensSlide();
     void stateFollowsAspectAndOverlay();
     void overlayStates_data();
     void overlayStates();
@@ -214,6 +215,39 @@ void TestTabbedViewNavigator::screenWithoutTabBarTakesTheWholeHeight()
     m_tabs->selectedNavigator()->popView();
     QVERIFY(m_tabs->tabBar()->isVisibleTo(m_tabs.get()));
     QCOMPARE(m_tabs->contentGroup()->geometry(), QRect(0, 0, 320, 480 - bar));
+}
+
+// As a double tap on "Done" of a screen without the tab bar: the bar comes back under the finger
+// as the stack pops, and the second tap must not select the tab under it.
+void TestTabbedViewNavigator::tabBarTakesNoTapWhileScreensSlide()
+{
+    m_tabs->addTab(QStringLiteral("Home"), screen(QStringLiteral("Home")));
+    m_tabs->addTab(QStringLiteral("Login"), screen(QStringLiteral("Login")));
+    m_tabs->selectedNavigator()->pushView(screen(QStringLiteral("Results"), false));
+    QVERIFY(!m_tabs->tabBar()->isVisibleTo(m_tabs.get()));
+    // Slow enough that a loaded machine still taps during the slide.
+    ViewNavigator::setTransitionsEnabled(true);
+    ViewNavigator::setTransitionDuration(600);
+    auto restore = qScopeGuard([] {
+        ViewNavigator::setTransitionsEnabled(false);
+        ViewNavigator::setTransitionDuration(250);
+    });
+    QSignalSpy changes(m_tabs.get(), &TabbedViewNavigator::selectedIndexChanged);
+    m_tabs->selectedNavigator()->popToFirstView();
+    QVERIFY(m_tabs->selectedNavigator()->isTransitioning());
+    QVERIFY(m_tabs->tabBar()->isVisibleTo(m_tabs.get()));
+    QTest::mouseClick(m_tabs->tabBar()->button(1), Qt::LeftButton);
+    QCOMPARE(m_tabs->selectedIndex(), 0);
+    // A press during the slide that lifts once it is over taps nothing either.
+    QTest::mousePress(m_tabs->tabBar()->button(1), Qt::LeftButton);
+    QVERIFY(m_tabs->selectedNavigator()->isTransitioning());
+    QTRY_VERIFY(!m_tabs->selectedNavigator()->isTransitioning());
+    QTest::mouseRelease(m_tabs->tabBar()->button(1), Qt::LeftButton);
+    QCOMPARE(changes.count(), 0);
+
+    QTest::qWait(QApplication::doubleClickInterval());
+    QTest::mouseClick(m_tabs->tabBar()->button(1), Qt::LeftButton);
+    QCOMPARE(m_tabs->selectedIndex(), 1);
 }
 
 void TestTabbedViewNavigator::stateFollowsAspectAndOverlay()
