@@ -157,13 +157,23 @@ void ActionBar::placeTitle()
     const int side = qMax(qMax(left, right) + gap, gap);
     const int height = qMax(0, this->height() - top);
     QRect room(side, top, qMax(0, width() - 2 * side), height);
-    // Centred text wider than its label would lose its first letters, so the title is made to fit.
+    // Centred text wider than its label would lose its first letters, so the title is made to fit:
+    // centred at the title size or the body size, then beside the left slot at ever smaller sizes
+    // (a mock test's "Question 100 of 100" beside its time), and only then cut short.
     QFont font = LayoutMetrics::font(m_title->font(), LayoutMetrics::TEXT_TITLE, true);
-    if (QFontMetrics(font).horizontalAdvance(m_titleText) > room.width()) {
+    const auto fits = [this](const QFont &f, const QRect &r) {
+        return QFontMetrics(f).horizontalAdvance(m_titleText) <= r.width();
+    };
+    if (!fits(font, room)) {
         font = LayoutMetrics::font(font, LayoutMetrics::TEXT_BODY, true);
-        if (QFontMetrics(font).horizontalAdvance(m_titleText) > room.width()) {
+        if (!fits(font, room)) {
             const int from = qMax(left + gap, gap);
             room = QRect(from, top, qMax(0, width() - qMax(right, 0) - gap - from), height);
+            for (const double size : {LayoutMetrics::TEXT_SMALL, LayoutMetrics::TEXT_CAPTION}) {
+                if (fits(font, room))
+                    break;
+                font = LayoutMetrics::font(font, size, true);
+            }
         }
     }
     m_title->setFont(font);

@@ -22,6 +22,7 @@ void TestActionBar::titleFitsBetweenTheSides_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("short, narrow sides") << "Login" << 320 << 50 << 40 << "title size";
     QTest::newRow("right wider than left") << "Question 1 of 1" << 320 << 58 << 92 << "whole";
+    QTest::newRow("mock test beside its time") << "Question 100 of 100" << 320 << 58 << 96 << "whole";
     QTest::newRow("left wider than right") << "Question 12 of 50" << 320 << 110 << 40 << "";
     QTest::newRow("long, wide sides") << "Review Incomplete Questions of the test" << 320 << 60 << 100 << "elided";
     QTest::newRow("small window") << "Quick Test Settings" << 240 << 44 << 44 << "";

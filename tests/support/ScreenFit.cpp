@@ -1,6 +1,7 @@
 #include "ScreenFit.h"
 
 #include "components/WrappingLabel.h"
+#include "platform/ActionBar.h"
 #include "platform/RuntimeDPI.h"
 
 #include <QAbstractButton>
@@ -91,6 +92,9 @@ QStringList problems(const QWidget *window)
         }
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
             checkButton(button, found);
+        if (const auto *bar = qobject_cast<const ActionBar *>(widget); bar && bar->titleLabel()->text() != bar->title())
+            found << QStringLiteral("%1: title \"%2\" shown as \"%3\"")
+                         .arg(describe(widget), bar->title(), bar->titleLabel()->text());
         const auto *label = qobject_cast<const QLabel *>(widget);
         if (label && label->wordWrap() && !qobject_cast<const WrappingLabel *>(label) &&
             !qobject_cast<const QAbstractButton *>(label->parentWidget())) {
