@@ -31,13 +31,12 @@ int WrappingLabel::verticalMargins() const
     return m.top() + m.bottom() + 2 * margin();
 }
 
-int WrappingLabel::layOutText(int width, QPainter *painter, QPointF origin) const
+int WrappingLabel::layOutText(QTextLayout &layout, int width) const
 {
-    if (text().isEmpty())
-        return 0;
     QString shown = text();
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(shown, font());
+    layout.setText(shown);
+    layout.setFont(font());
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -52,14 +51,15 @@ int WrappingLabel::layOutText(int width, QPainter *painter, QPointF origin) cons
         y += line.height();
     }
     layout.endLayout();
-    if (painter)
-        layout.draw(painter, origin);
     return int(std::ceil(y));
 }
 
 int WrappingLabel::heightForWidth(int width) const
 {
-    return layOutText(width - horizontalMargins()) + verticalMargins();
+    if (text().isEmpty())
+        return verticalMargins();
+    QTextLayout layout;
+    return layOutText(layout, width - horizontalMargins()) + verticalMargins();
 }
 
 QSize WrappingLabel::sizeHint() const
@@ -78,15 +78,18 @@ QSize WrappingLabel::minimumSizeHint() const
 
 void WrappingLabel::paintEvent(QPaintEvent *)
 {
+    if (text().isEmpty())
+        return;
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const int textHeight = layOutText(area.width());
+    QTextLayout layout;
+    const int textHeight = layOutText(layout, area.width());
     qreal top = area.top();
     if (alignment() & Qt::AlignVCenter)
         top += (area.height() - textHeight) / 2.0;
     else if (alignment() & Qt::AlignBottom)
         top += area.height() - textHeight;
-    layOutText(area.width(), &painter, QPointF(area.left(), top));
+    layout.draw(&painter, QPointF(area.left(), top));
 }

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-class QPainter;
+class QTextLayout;
 
 // A plain-text label that wraps at word boundaries and breaks a word too long for a line
 // where it must, so a long word never makes a screen wider than the phone. It draws in the
@@ -22,9 +22,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Lays the text out in lines of `width` pixels and, with a painter, draws it at `origin`.
-    // Returns the height of the text.
-    int layOutText(int width, QPainter *painter = nullptr, QPointF origin = {}) const;
+    // Lays the text out in `layout` in lines of `width` pixels; returns the height of the text.
+    int layOutText(QTextLayout &layout, int width) const;
     int horizontalMargins() const;
     int verticalMargins() const;
 };
