@@ -20,7 +20,7 @@
 #include "platform/ColorMatrixEffect.h"
 #include "EmbeddedImages.h"
 #include "views/public_zone/HomeView.h"
-#include "views/private_zone/SAHomeView.h"
+#include "views/private_zone/progress/SAHomeView.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -27,7 +27,7 @@
 #include "views/private_zone/common/TestConsoleResultsView.h"
 #include "views/private_zone/common/TestConsoleSummaryView.h"
 #include "views/private_zone/common/TestConsoleView.h"
-#include "views/private_zone/topic_tests/PracticeList.h"
+#include "views/shared/RowList.h"
 #include "views/private_zone/topic_videos/LessonTopicSelectorView.h"
 #include "views/private_zone/topic_videos/LessonTopicVideoModeSelectorView.h"
 #include "views/private_zone/topic_videos/LessonTopicVideoPlayerView.h"

@@ -14,7 +14,7 @@
 #include "platform/AppendingFileWriter.h"
 #include "platform/TabbedViewNavigator.h"
 #include "popups/Dialogs.h"
-#include "views/private_zone/topic_tests/PracticeList.h"
+#include "views/shared/RowList.h"
 #include "views/private_zone/topic_videos/LessonTopicSelectorHelpView.h"
 #include "views/private_zone/topic_videos/LessonTopicSelectorRow.h"
 #include "views/private_zone/topic_videos/LessonTopicSelectorSettingsHelpView.h"

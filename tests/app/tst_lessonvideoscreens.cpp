@@ -17,7 +17,7 @@
 #include "platform/TabbedViewNavigator.h"
 #include "popups/Dialogs.h"
 #include "views/private_zone/common/TestConsoleView.h"
-#include "views/private_zone/topic_tests/PracticeList.h"
+#include "views/shared/RowList.h"
 #include "views/private_zone/topic_videos/LessonTopicVideoModeSelectorRow.h"
 #include "views/private_zone/topic_videos/LessonTopicSelectorHelpView.h"
 #include "views/private_zone/topic_videos/LessonTopicVideoModeSelectorView.h"

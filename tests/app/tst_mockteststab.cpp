@@ -12,9 +12,9 @@
 #include "components/HorizontalStackedBarChart.h"
 #include "platform/TabbedViewNavigator.h"
 #include "popups/Dialogs.h"
-#include "views/private_zone/SAMockTestsHomeHelpView.h"
-#include "views/private_zone/SAMockTestsHomeRow.h"
-#include "views/private_zone/SAMockTestsHomeView.h"
+#include "views/private_zone/mock_tests/SAMockTestsHomeHelpView.h"
+#include "views/private_zone/mock_tests/SAMockTestsHomeRow.h"
+#include "views/private_zone/mock_tests/SAMockTestsHomeView.h"
 #include "views/private_zone/common/TestConsoleView.h"
 
 #include <QLabel>

@@ -20,7 +20,7 @@
 #include "views/private_zone/topic_tests/ModuleTestTypeSelectorHelpView.h"
 #include "views/private_zone/topic_tests/ModuleTestTypeSelectorRow.h"
 #include "views/private_zone/topic_tests/ModuleTestTypeSelectorView.h"
-#include "views/private_zone/topic_tests/PracticeList.h"
+#include "views/shared/RowList.h"
 #include "views/private_zone/topic_tests/TopicSelectorHelpView.h"
 #include "views/private_zone/topic_tests/TopicSelectorRow.h"
 #include "views/private_zone/topic_tests/TopicSelectorView.h"

@@ -17,10 +17,10 @@
 #include "platform/ViewNavigator.h"
 #include "platform/WebRequest.h"
 #include "popups/Dialogs.h"
-#include "views/private_zone/SAHomeHelpView.h"
-#include "views/private_zone/SAHomeView.h"
-#include "views/private_zone/SAQuickTestSettingsHelpView.h"
-#include "views/private_zone/SAQuickTestSettingsView.h"
+#include "views/private_zone/progress/SAHomeHelpView.h"
+#include "views/private_zone/progress/SAHomeView.h"
+#include "views/private_zone/progress/SAQuickTestSettingsHelpView.h"
+#include "views/private_zone/progress/SAQuickTestSettingsView.h"
 #include "views/private_zone/common/TestConsoleView.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "TestParameters.h"
 #include "platform/LayoutMetrics.h"
 #include "platform/TabbedViewNavigator.h"
-#include "views/private_zone/SAHomeView.h"
+#include "views/private_zone/progress/SAHomeView.h"
 #include "views/private_zone/common/TestConsoleSummaryView.h"
 #include "views/private_zone/common/TestConsoleView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelpViewBase.h"
+#include "views/shared/HelpViewBase.h"
 
 // Help for the Login screen. The sign-up paragraph shows only on Android, where the Sign Up
 // tab exists.

@@ -2,7 +2,7 @@
 
 #include "LoginHelpView.h"
 #include "PLVRMultipleChoiceQuestions.h"
-#include "PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 #include "SignIn.h"
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
@@ -19,7 +19,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using namespace PublicZoneControls;
+using namespace ScreenControls;
+using LayoutMetrics::pixels;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelpViewBase.h"
+#include "views/shared/HelpViewBase.h"
 
 // Help for the Other Apps screen.
 class OtherAppsHelpView : public HelpViewBase

@@ -1,7 +1,7 @@
 #include "OtherAppsRow.h"
 
 #include "OtherAppsView.h"
-#include "PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatPalette.h"
 
@@ -9,7 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-using namespace PublicZoneControls;
+using namespace ScreenControls;
+using LayoutMetrics::pixels;
 
 OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWidget *parent)
     : QWidget(parent)

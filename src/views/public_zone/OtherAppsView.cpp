@@ -5,7 +5,7 @@
 #include "OtherAppsHelpView.h"
 #include "OtherAppsRow.h"
 #include "PLVRMultipleChoiceQuestions.h"
-#include "PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 #include "SystemBrowser.h"
 #include "platform/DeviceInfo.h"
 #include "platform/RuntimeDPI.h"
@@ -17,7 +17,8 @@
 #include <QScroller>
 #include <QVBoxLayout>
 
-using namespace PublicZoneControls;
+using namespace ScreenControls;
+using LayoutMetrics::pixels;
 
 OtherAppsView::OtherAppsView(QWidget *parent)
     : View(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelpViewBase.h"
+#include "views/shared/HelpViewBase.h"
 
 // Help for the Sign Up screen: a fixed text.
 class SignUpHelpView : public HelpViewBase

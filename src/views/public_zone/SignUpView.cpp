@@ -1,7 +1,7 @@
 #include "SignUpView.h"
 
 #include "PLVRMultipleChoiceQuestions.h"
-#include "PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 #include "SignUpHelpView.h"
 #include "SystemBrowser.h"
 #include "platform/LayoutMetrics.h"
@@ -13,7 +13,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using namespace PublicZoneControls;
+using namespace ScreenControls;
+using LayoutMetrics::pixels;
 
 SignUpView::SignUpView(QWidget *parent)
     : View(parent)

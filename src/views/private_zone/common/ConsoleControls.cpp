@@ -4,8 +4,8 @@
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/InitialFadeScrollerSkin.h"
-#include "views/private_zone/StudyScreenControls.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ChartControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -18,8 +18,8 @@ namespace ConsoleControls {
 void setUpPrevNext(QPushButton *btnPrev, QPushButton *btnNext, const DensityImage &leftChevron,
                    const DensityImage &rightChevron)
 {
-    StudyScreenControls::setIcon(btnPrev, leftChevron);
-    StudyScreenControls::setIcon(btnNext, rightChevron);
+    ScreenControls::setIcon(btnPrev, leftChevron);
+    ScreenControls::setIcon(btnNext, rightChevron);
     setSkin<FlatButtonWithLeftIconSkin>(btnPrev);
     setSkin<FlatButtonWithRightIconSkin>(btnNext);
 }
@@ -28,7 +28,7 @@ QVBoxLayout *makeContentColumn(QWidget *content, const QString &objectName)
 {
     using namespace LayoutMetrics;
     content->setObjectName(objectName);
-    PublicZoneControls::setBackground(content, Qt::white);
+    ScreenControls::setBackground(content, Qt::white);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(pixels(MARGIN), pixels(MARGIN), pixels(MARGIN), pixels(MARGIN));
     column->setSpacing(pixels(SPACING));
@@ -39,7 +39,7 @@ QHBoxLayout *makeFooter(QWidget *footer, const QString &objectName)
 {
     using namespace LayoutMetrics;
     footer->setObjectName(objectName);
-    PublicZoneControls::setBackground(footer, QColor(0xE4E8EC));
+    ScreenControls::setBackground(footer, QColor(0xE4E8EC));
     auto *row = new QHBoxLayout(footer);
     row->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
     row->setSpacing(pixels(GAP));

@@ -8,8 +8,8 @@
 #include "components/QuestionDisplay.h"
 #include "platform/Guard.h"
 #include "skins/FlatButtonSkins.h"
-#include "views/public_zone/PublicZoneControls.h"
-#include "views/private_zone/StudyScreenControls.h"
+#include "views/shared/ScreenControls.h"
+#include "views/shared/ChartControls.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -19,9 +19,9 @@
 
 #include <stdexcept>
 
-using PublicZoneControls::pixels;
+using LayoutMetrics::pixels;
 
-using StudyScreenControls::makeButton;
+using ScreenControls::makeButton;
 
 TestConsoleAnswersView::TestConsoleAnswersView(QWidget *parent)
     : View(parent)
@@ -30,7 +30,7 @@ TestConsoleAnswersView::TestConsoleAnswersView(QWidget *parent)
     , btnNarrative(
           makeButton(QStringLiteral("btnNarrative"), QStringLiteral("Explain"), QStringLiteral("Show the explanation")))
     , btnQuit(makeButton(QStringLiteral("btnQuit"), QStringLiteral("Back"), QStringLiteral("Back to the results")))
-    , btnHelp(PublicZoneControls::makeHelpButton())
+    , btnHelp(ScreenControls::makeHelpButton())
     , vgMain(new QScrollArea)
     , questionDisplay(new QuestionDisplay)
     , buttonIcon_LeftChevron(ButtonIcons::leftChevron())

@@ -12,10 +12,10 @@
 #include "components/HorizontalStackedBarChart.h"
 #include "platform/Guard.h"
 #include "skins/FlatButtonSkins.h"
-#include "views/private_zone/LegendRow.h"
-#include "views/private_zone/ScreenSync.h"
-#include "views/private_zone/StudyScreenControls.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/LegendRow.h"
+#include "views/shared/ScreenSync.h"
+#include "views/shared/ChartControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -27,8 +27,9 @@
 #include <cmath>
 #include <stdexcept>
 
-using namespace StudyScreenControls;
-using PublicZoneControls::pixels;
+using namespace ChartControls;
+using namespace ScreenControls;
+using LayoutMetrics::pixels;
 
 namespace {
 using App = PLVRMultipleChoiceQuestions;
@@ -71,7 +72,7 @@ TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
           makeButton(QStringLiteral("btnShowIncorrectlyAnsweredQuestions"), QStringLiteral("Review Incorrect Answers")))
     , btnSyncWithServer(makeButton(QStringLiteral("btnSyncWithServer"), QStringLiteral("Synchronise Progress")))
     , btnBackToModules(makeButton(QStringLiteral("btnBackToModules"), QStringLiteral("Done")))
-    , btnHelp(PublicZoneControls::makeHelpButton())
+    , btnHelp(ScreenControls::makeHelpButton())
     , app(App::app())
     , tp(app->currentTestParameters())
 {
@@ -120,7 +121,7 @@ TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("resultsContent"));
-    PublicZoneControls::setBackground(content, Qt::white);
+    ScreenControls::setBackground(content, Qt::white);
     auto *layout = new QVBoxLayout(content);
     using namespace LayoutMetrics;
     const int margin = pixels(MARGIN);
@@ -143,7 +144,7 @@ TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
 
     // The way out stays at the foot of the screen, however far the offers reach.
     auto *body = new QWidget;
-    PublicZoneControls::fillWithScroller(body, new QScrollArea, content);
+    ScreenControls::fillWithScroller(body, new QScrollArea, content);
     auto *footer = new QWidget;
     ConsoleControls::makeFooter(footer, QStringLiteral("resultsFooter"))->addWidget(btnBackToModules);
     auto *screen = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/public_zone/HelpViewBase.h"
+#include "views/shared/HelpViewBase.h"
 
 // Help for the test summary (never reached in a mock test, whose summary has no help button).
 class TestConsoleSummaryHelpView : public HelpViewBase

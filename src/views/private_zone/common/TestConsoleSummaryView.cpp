@@ -9,7 +9,7 @@
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 #include "skins/FlatPalette.h"
 
 #include <QGridLayout>
@@ -17,7 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace PublicZoneControls;
+using namespace ScreenControls;
+using LayoutMetrics::pixels;
 
 namespace {
 QLabel *makeCaption(const QString &text)
@@ -74,7 +75,7 @@ TestConsoleSummaryView::TestConsoleSummaryView(QWidget *parent)
 {
     setTitle(QStringLiteral("Summary"));
     setTabBarVisible(false);
-    PublicZoneControls::setBackground(this, FlatPalette::screenBackground());
+    ScreenControls::setBackground(this, FlatPalette::screenBackground());
 
     btnTimeRemaining->setAccessibleDescription(QStringLiteral("Time remaining; tap to pause the test"));
     btnTimeRemaining->setMinimumHeight(0);

@@ -15,8 +15,8 @@
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
-#include "views/private_zone/StudyScreenControls.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ChartControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -28,8 +28,8 @@
 
 #include <stdexcept>
 
-using StudyScreenControls::makeButton;
-using StudyScreenControls::setIcon;
+using ScreenControls::makeButton;
+using ScreenControls::setIcon;
 
 namespace {
 using LayoutMetrics::pixels;

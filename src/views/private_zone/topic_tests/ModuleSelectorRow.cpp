@@ -2,16 +2,16 @@
 
 #include "Module.h"
 #include "PLVRMultipleChoiceQuestions.h"
-#include "PracticeControls.h"
+#include "views/shared/ListRowControls.h"
 #include "components/VerticalStackedBarChart.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-using namespace PracticeControls;
-using PublicZoneControls::pixels;
+using namespace ListRowControls;
+using LayoutMetrics::pixels;
 
 ModuleSelectorRow::ModuleSelectorRow(const DensityImage &iconRightArrow, QWidget *parent)
     : QWidget(parent)

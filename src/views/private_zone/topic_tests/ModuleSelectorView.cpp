@@ -7,29 +7,29 @@
 #include "ModuleSelectorRow.h"
 #include "ModuleTestTypeSelectorView.h"
 #include "PLVRMultipleChoiceQuestions.h"
-#include "PracticeList.h"
-#include "PracticeListControls.h"
-#include "PracticeControls.h"
+#include "views/shared/RowList.h"
+#include "views/shared/RowListControls.h"
+#include "views/shared/ListRowControls.h"
 #include "Topic.h"
 #include "User.h"
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 #include "skins/FlatPalette.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace PublicZoneControls;
+using namespace ScreenControls;
 
 ModuleSelectorView::ModuleSelectorView(QWidget *parent)
     : View(parent)
     , iconRightArrow(ButtonIcons::listItemRightArrow())
-    , btnBack(PracticeControls::makeIconBackButton())
+    , btnBack(ListRowControls::makeIconBackButton())
     , btnHelp(makeHelpButton())
-    , lblTopicName(PracticeControls::makeNameLabel(QStringLiteral("lblTopicName")))
-    , lstModules(new PracticeList(QStringLiteral("lstModules")))
+    , lblTopicName(ListRowControls::makeNameLabel(QStringLiteral("lblTopicName")))
+    , lstModules(new RowList(QStringLiteral("lstModules")))
     , app(PLVRMultipleChoiceQuestions::app())
 {
     setTitle(QStringLiteral("Select a module"));
@@ -46,7 +46,7 @@ ModuleSelectorView::ModuleSelectorView(QWidget *parent)
 
     setLeftContent({btnBack});
     setRightContent({btnHelp});
-    PracticeListControls::connectTaps(this, lstModules,
+    RowListControls::connectTaps(this, lstModules,
                                       guarded("ModuleSelectorView::lstModules_changeHandler",
                                               [this](QListWidgetItem *item) { lstModules_changeHandler(item); }));
     connect(btnBack, &QPushButton::clicked, this, [this] { btnBack_clickHandler(); });
@@ -69,17 +69,17 @@ void ModuleSelectorView::loadData()
     if (modules.isEmpty())
         summary->setTopicId(topic->id());
     modules.prepend(summary);
-    PracticeListControls::fill<ModuleSelectorRow>(lstModules, modules, iconRightArrow);
+    RowListControls::fill<ModuleSelectorRow>(lstModules, modules, iconRightArrow);
 }
 
 void ModuleSelectorView::deselectItem()
 {
-    PracticeListControls::deselect(lstModules);
+    RowListControls::deselect(lstModules);
 }
 
 void ModuleSelectorView::lstModules_changeHandler(QListWidgetItem *item)
 {
-    const int index = PracticeListControls::tappedIndex(*this, lstModules, item, modules.size());
+    const int index = RowListControls::tappedIndex(*this, lstModules, item, modules.size());
     if (index < 0)
         return;
     app->setCurrentModule(modules.at(index));

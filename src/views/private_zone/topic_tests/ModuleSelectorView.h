@@ -9,7 +9,7 @@
 
 class Module;
 class PLVRMultipleChoiceQuestions;
-class PracticeList;
+class RowList;
 class QLabel;
 class QListWidgetItem;
 class QPushButton;
@@ -27,7 +27,7 @@ public:
     QPushButton *btnBack;
     QPushButton *btnHelp;
     QLabel *lblTopicName;
-    PracticeList *lstModules;
+    RowList *lstModules;
     // The records of lstModules, row by row.
     QList<std::shared_ptr<Module>> modules;
 

@@ -2,17 +2,17 @@
 
 #include "ModuleTestType.h"
 #include "PLVRMultipleChoiceQuestions.h"
-#include "PracticeControls.h"
+#include "views/shared/ListRowControls.h"
 #include "components/VerticalStackedBarChart.h"
-#include "views/private_zone/StudyScreenControls.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ChartControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-using namespace PracticeControls;
-using PublicZoneControls::pixels;
+using namespace ListRowControls;
+using LayoutMetrics::pixels;
 using App = PLVRMultipleChoiceQuestions;
 
 ModuleTestTypeSelectorRow::ModuleTestTypeSelectorRow(const DensityImage &iconRightArrow, QWidget *parent)
@@ -66,7 +66,7 @@ void ModuleTestTypeSelectorRow::redraw()
         return;
     lblText->setText(m_data->text());
     const int count = m_data->numberOfQuestions();
-    lblNumberOfQuestions->setText(QString::number(count) + QStringLiteral(" question") + StudyScreenControls::plural(count));
+    lblNumberOfQuestions->setText(QString::number(count) + QStringLiteral(" question") + ScreenControls::plural(count));
     showIncludes(bcIncludesUnseen, m_data->includesQuestionsUnseen(), App::BAR_CHART_COLOR_NEUTRAL);
     showIncludes(bcIncludesUsedHelp, m_data->includesQuestionsNotScoredAsUsedHelpFeature(), App::BAR_CHART_COLOR_AMBER);
     showIncludes(bcIncludesIncorrect, m_data->includesQuestionsIncorrectlyAnswered(), App::BAR_CHART_COLOR_RED);

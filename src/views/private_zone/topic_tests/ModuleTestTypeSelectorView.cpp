@@ -7,9 +7,9 @@
 #include "ModuleTestTypeSelectorHelpView.h"
 #include "ModuleTestTypeSelectorRow.h"
 #include "PLVRMultipleChoiceQuestions.h"
-#include "PracticeList.h"
-#include "PracticeListControls.h"
-#include "PracticeControls.h"
+#include "views/shared/RowList.h"
+#include "views/shared/RowListControls.h"
+#include "views/shared/ListRowControls.h"
 #include "Question.h"
 #include "Topic.h"
 #include "User.h"
@@ -18,7 +18,7 @@
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatPalette.h"
 #include "views/private_zone/common/TestConsoleView.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +27,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace PublicZoneControls;
+using namespace ScreenControls;
 using App = PLVRMultipleChoiceQuestions;
 
 const ModuleTestTypeSelectorView::Fetch *ModuleTestTypeSelectorView::fetchFor(const QString &mode)
@@ -76,10 +76,10 @@ const ModuleTestTypeSelectorView::Fetch *ModuleTestTypeSelectorView::fetchFor(co
 ModuleTestTypeSelectorView::ModuleTestTypeSelectorView(QWidget *parent)
     : View(parent)
     , iconRightArrow(ButtonIcons::listItemRightArrow())
-    , btnBack(PracticeControls::makeIconBackButton())
+    , btnBack(ListRowControls::makeIconBackButton())
     , btnHelp(makeHelpButton())
-    , lblHeading(PracticeControls::makeNameLabel(QStringLiteral("lblHeading")))
-    , lstTestTypes(new PracticeList(QStringLiteral("lstTestTypes")))
+    , lblHeading(ListRowControls::makeNameLabel(QStringLiteral("lblHeading")))
+    , lstTestTypes(new RowList(QStringLiteral("lstTestTypes")))
     , app(App::app())
 {
     setTitle(QStringLiteral("Select a test type"));
@@ -109,7 +109,7 @@ ModuleTestTypeSelectorView::ModuleTestTypeSelectorView(QWidget *parent)
         VerticalStackedBarChart *chart = ModuleTestTypeSelectorRow::makeIncludesChart(QLatin1String(key.name));
         chart->setFixedSize(pixels(8), pixels(14));
         ModuleTestTypeSelectorRow::showIncludes(chart, true, key.color);
-        QLabel *text = PracticeControls::makeDetailLabel(QString());
+        QLabel *text = ListRowControls::makeDetailLabel(QString());
         text->setWordWrap(false);
         setTextSize(text, TEXT_CAPTION); // the four keys share one line of a narrow screen
         text->setText(QLatin1String(key.text));
@@ -128,7 +128,7 @@ ModuleTestTypeSelectorView::ModuleTestTypeSelectorView(QWidget *parent)
 
     setLeftContent({btnBack});
     setRightContent({btnHelp});
-    PracticeListControls::connectTaps(this, lstTestTypes,
+    RowListControls::connectTaps(this, lstTestTypes,
                                       guarded("ModuleTestTypeSelectorView::lstTestTypes_changeHandler",
                                               [this](QListWidgetItem *item) { lstTestTypes_changeHandler(item); }));
     connect(btnBack, &QPushButton::clicked, this, [this] { btnBack_clickHandler(); });
@@ -171,17 +171,17 @@ void ModuleTestTypeSelectorView::buildItems()
     add(TestMode::TOPIC_MY_QUESTIONS_TEST, TestMode::MODULE_MY_QUESTIONS_TEST, "My Questions Test",
         c.numberOfQuestionsInMyQuestionsList(), false, true, true, true);
 
-    PracticeListControls::fill<ModuleTestTypeSelectorRow>(lstTestTypes, items, iconRightArrow);
+    RowListControls::fill<ModuleTestTypeSelectorRow>(lstTestTypes, items, iconRightArrow);
 }
 
 void ModuleTestTypeSelectorView::deselectItem()
 {
-    PracticeListControls::deselect(lstTestTypes);
+    RowListControls::deselect(lstTestTypes);
 }
 
 void ModuleTestTypeSelectorView::lstTestTypes_changeHandler(QListWidgetItem *item)
 {
-    const int index = PracticeListControls::tappedIndex(*this, lstTestTypes, item, items.size());
+    const int index = RowListControls::tappedIndex(*this, lstTestTypes, item, items.size());
     const auto user = app->currentUser();
     const auto module = app->currentModule();
     if (index < 0 || !user || !module)

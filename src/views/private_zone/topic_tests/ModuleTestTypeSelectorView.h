@@ -12,7 +12,7 @@
 class ModuleTestType;
 class ObjectContext;
 class PLVRMultipleChoiceQuestions;
-class PracticeList;
+class RowList;
 class QLabel;
 class QListWidgetItem;
 class QPushButton;
@@ -41,7 +41,7 @@ public:
     QPushButton *btnBack;
     QPushButton *btnHelp;
     QLabel *lblHeading;
-    PracticeList *lstTestTypes;
+    RowList *lstTestTypes;
     // The rows of lstTestTypes.
     QList<std::shared_ptr<ModuleTestType>> items;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/public_zone/HelpViewBase.h"
+#include "views/shared/HelpViewBase.h"
 
 // Help for the Practice topic list.
 class TopicSelectorHelpView : public HelpViewBase

@@ -1,17 +1,17 @@
 #include "TopicSelectorRow.h"
 
 #include "PLVRMultipleChoiceQuestions.h"
-#include "PracticeControls.h"
+#include "views/shared/ListRowControls.h"
 #include "Topic.h"
 #include "components/VerticalStackedBarChart.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-using namespace PracticeControls;
-using PublicZoneControls::pixels;
+using namespace ListRowControls;
+using LayoutMetrics::pixels;
 
 TopicSelectorRow::TopicSelectorRow(const DensityImage &iconRightArrow, QWidget *parent)
     : QWidget(parent)

@@ -6,8 +6,8 @@
 #include "ModuleSelectorView.h"
 #include "ModuleTestTypeSelectorView.h"
 #include "PLVRMultipleChoiceQuestions.h"
-#include "PracticeControls.h"
-#include "PracticeListControls.h"
+#include "views/shared/ListRowControls.h"
+#include "views/shared/RowListControls.h"
 #include "Question.h"
 #include "TestParameters.h"
 #include "TopicSelectorHelpView.h"
@@ -18,7 +18,7 @@
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "views/private_zone/common/TestConsoleView.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 #include "skins/FlatPalette.h"
 
 #include <QLabel>
@@ -26,8 +26,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace PublicZoneControls;
-using namespace PracticeControls;
+using namespace ScreenControls;
+using namespace ListRowControls;
 using App = PLVRMultipleChoiceQuestions;
 
 TopicSelectorView::TopicSelectorView(QWidget *parent)
@@ -40,7 +40,7 @@ TopicSelectorView::TopicSelectorView(QWidget *parent)
     , lblTopicsNotPassed(makeProgressCaption(QStringLiteral("lblTopicsNotPassed"), true))
     , lblTopicsNotPassedText(makeProgressCaption(QStringLiteral("lblTopicsNotPassedText"), false))
     , bcTopicTestsNotPassed(makeProgressSwatch(QStringLiteral("bcTopicTestsNotPassed")))
-    , lstTopics(new PracticeList(QStringLiteral("lstTopics")))
+    , lstTopics(new RowList(QStringLiteral("lstTopics")))
     , btnHelp(makeHelpButton())
     , app(App::app())
 {
@@ -57,7 +57,7 @@ TopicSelectorView::TopicSelectorView(QWidget *parent)
     layout->addWidget(lstTopics, 1);
 
     setRightContent({btnHelp});
-    PracticeListControls::connectTaps(this, lstTopics,
+    RowListControls::connectTaps(this, lstTopics,
                                       guarded("TopicSelectorView::lstTopics_changeHandler",
                                               [this](QListWidgetItem *item) { lstTopics_changeHandler(item); }));
     connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_clickHandler(); });
@@ -112,17 +112,17 @@ void TopicSelectorView::loadData()
                                                m, m > 0 ? 0 : 1, 0, 0, 0, m, n + 1));
     }
     topics = records;
-    PracticeListControls::fill<TopicSelectorRow>(lstTopics, topics, iconRightArrow);
+    RowListControls::fill<TopicSelectorRow>(lstTopics, topics, iconRightArrow);
 }
 
 void TopicSelectorView::deselectItem()
 {
-    PracticeListControls::deselect(lstTopics);
+    RowListControls::deselect(lstTopics);
 }
 
 void TopicSelectorView::lstTopics_changeHandler(QListWidgetItem *item)
 {
-    const int index = PracticeListControls::tappedIndex(*this, lstTopics, item, topics.size());
+    const int index = RowListControls::tappedIndex(*this, lstTopics, item, topics.size());
     const auto user = app->currentUser();
     if (index < 0 || !user)
         return;

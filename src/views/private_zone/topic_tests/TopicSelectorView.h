@@ -10,7 +10,7 @@
 
 class HorizontalStackedBarChart;
 class PLVRMultipleChoiceQuestions;
-class PracticeList;
+class RowList;
 class QLabel;
 class QListWidgetItem;
 class QPushButton;
@@ -51,7 +51,7 @@ public:
     QLabel *lblTopicsNotPassed;
     QLabel *lblTopicsNotPassedText;
     HorizontalStackedBarChart *bcTopicTestsNotPassed;
-    PracticeList *lstTopics;
+    RowList *lstTopics;
     QPushButton *btnHelp;
     // The records of lstTopics, row by row.
     QList<std::shared_ptr<Topic>> topics;

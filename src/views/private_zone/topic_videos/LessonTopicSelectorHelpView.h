@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/public_zone/HelpViewBase.h"
+#include "views/shared/HelpViewBase.h"
 
 // Help for the Learn tab's first screen and the video screen: a title and a way back.
 class LessonTopicSelectorHelpView : public HelpViewBase

@@ -3,15 +3,15 @@
 #include "LessonTopic.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "components/VerticalStackedBarChart.h"
-#include "views/private_zone/topic_tests/PracticeControls.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ListRowControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-using namespace PracticeControls;
-using PublicZoneControls::pixels;
+using namespace ListRowControls;
+using LayoutMetrics::pixels;
 
 LessonTopicSelectorRow::LessonTopicSelectorRow(const DensityImage &iconRightArrow, QWidget *parent)
     : QWidget(parent)

@@ -5,25 +5,25 @@
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatCheckBoxSkin.h"
-#include "views/private_zone/StudyScreenControls.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ChartControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using PublicZoneControls::pixels;
+using LayoutMetrics::pixels;
 
 LessonTopicSelectorSettingsView::LessonTopicSelectorSettingsView(QWidget *parent)
     : View(parent)
-    , btnBack(PublicZoneControls::makeBackButton())
-    , btnHelp(PublicZoneControls::makeHelpButton())
+    , btnBack(ScreenControls::makeBackButton())
+    , btnHelp(ScreenControls::makeHelpButton())
     , chkOnlyShowOfflineVideos(new QCheckBox(QStringLiteral("Only show downloaded videos")))
     , app(PLVRMultipleChoiceQuestions::app())
 {
     setTitle(QStringLiteral("Settings"));
-    PublicZoneControls::setBackground(this, Qt::white);
+    ScreenControls::setBackground(this, Qt::white);
     setLeftContent({btnBack});
     setRightContent({btnHelp});
 
@@ -31,7 +31,7 @@ LessonTopicSelectorSettingsView::LessonTopicSelectorSettingsView(QWidget *parent
     setSkin<FlatCheckBoxSkin>(chkOnlyShowOfflineVideos);
     chkOnlyShowOfflineVideos->setChecked(app && app->onlyShowOfflineLessonVideos);
 
-    QLabel *lblOnlyShowOfflineVideos = StudyScreenControls::makeLabel(QStringLiteral("lblOnlyShowOfflineVideos"));
+    QLabel *lblOnlyShowOfflineVideos = ScreenControls::makeLabel(QStringLiteral("lblOnlyShowOfflineVideos"));
     lblOnlyShowOfflineVideos->setText(
         QStringLiteral("Tick the box to list only the videos you have downloaded to this device."));
 

@@ -15,17 +15,18 @@
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/FlatPalette.h"
-#include "views/private_zone/StudyScreenControls.h"
-#include "views/private_zone/topic_tests/PracticeControls.h"
-#include "views/private_zone/topic_tests/PracticeListControls.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ChartControls.h"
+#include "views/shared/ListRowControls.h"
+#include "views/shared/RowListControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace StudyScreenControls;
-using PublicZoneControls::pixels;
+using namespace ChartControls;
+using namespace ScreenControls;
+using LayoutMetrics::pixels;
 using App = PLVRMultipleChoiceQuestions;
 
 
@@ -33,24 +34,24 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
     : View(parent)
     , iconRightArrow(ButtonIcons::listItemRightArrow())
     , bcTopicTests(new HorizontalStackedBarChart)
-    , lblTopicsPassed(PracticeControls::makeProgressCaption(QStringLiteral("lblTopicsPassed"), true))
-    , lblTopicsPassedText(PracticeControls::makeProgressCaption(QStringLiteral("lblTopicsPassedText"), false))
-    , bcTopicTestsPassed(PracticeControls::makeProgressSwatch(QStringLiteral("bcTopicTestsPassed")))
-    , lblTopicsNotPassed(PracticeControls::makeProgressCaption(QStringLiteral("lblTopicsNotPassed"), true))
-    , lblTopicsNotPassedText(PracticeControls::makeProgressCaption(QStringLiteral("lblTopicsNotPassedText"), false))
-    , bcTopicTestsNotPassed(PracticeControls::makeProgressSwatch(QStringLiteral("bcTopicTestsNotPassed")))
+    , lblTopicsPassed(ListRowControls::makeProgressCaption(QStringLiteral("lblTopicsPassed"), true))
+    , lblTopicsPassedText(ListRowControls::makeProgressCaption(QStringLiteral("lblTopicsPassedText"), false))
+    , bcTopicTestsPassed(ListRowControls::makeProgressSwatch(QStringLiteral("bcTopicTestsPassed")))
+    , lblTopicsNotPassed(ListRowControls::makeProgressCaption(QStringLiteral("lblTopicsNotPassed"), true))
+    , lblTopicsNotPassedText(ListRowControls::makeProgressCaption(QStringLiteral("lblTopicsNotPassedText"), false))
+    , bcTopicTestsNotPassed(ListRowControls::makeProgressSwatch(QStringLiteral("bcTopicTestsNotPassed")))
     , grpTopics_FilterWarning(new QPushButton(
           QStringLiteral("Only downloaded videos are shown")))
     , grpTopics_None(makeLabel(QStringLiteral("grpTopics_None")))
-    , lstTopics(new PracticeList(QStringLiteral("lstTopics")))
+    , lstTopics(new RowList(QStringLiteral("lstTopics")))
     , btnSettings(makeIconButton(ButtonIcons::settings(), QStringLiteral("Settings"), QStringLiteral("btnSettings")))
-    , btnHelp(PublicZoneControls::makeHelpButton())
+    , btnHelp(ScreenControls::makeHelpButton())
     , app(App::app())
 {
     setTitle(QStringLiteral("Learn"));
     bcTopicTests->setObjectName(QStringLiteral("bcTopicTests"));
 
-    QWidget *progress = PracticeControls::makeProgressPanel(
+    QWidget *progress = ListRowControls::makeProgressPanel(
         bcTopicTests, {bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText},
         {bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText});
 
@@ -79,10 +80,10 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
     layout->addWidget(grpTopics_None);
     layout->addWidget(lstTopics, 1);
     layout->addStretch(0);
-    PublicZoneControls::setBackground(this, Qt::white);
+    ScreenControls::setBackground(this, Qt::white);
 
     setRightContent({btnSettings, btnHelp});
-    PracticeListControls::connectTaps(this, lstTopics,
+    RowListControls::connectTaps(this, lstTopics,
                                       guarded("LessonTopicSelectorView::lstTopics_changeHandler",
                                               [this](QListWidgetItem *item) { lstTopics_changeHandler(item); }));
     connect(btnSettings, &QPushButton::clicked, this,
@@ -128,7 +129,7 @@ void LessonTopicSelectorView::loadProgressData()
     const int seen = user ? user->numberOfLessonVideosSeen() : 0;
     const int notSeen = user ? user->numberOfLessonVideosNeverSeen() : 0;
 
-    PracticeControls::showProgress(bcTopicTests, {bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText},
+    ListRowControls::showProgress(bcTopicTests, {bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText},
                                    {bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText}, seen, notSeen,
                                    videosWord(seen) + QStringLiteral(" seen"),
                                    videosWord(notSeen) + QStringLiteral(" not yet seen"));
@@ -153,19 +154,19 @@ void LessonTopicSelectorView::loadData()
     grpTopics_FilterWarning->setVisible(app->onlyShowOfflineLessonVideos);
 
     topics = records;
-    PracticeListControls::fill<LessonTopicSelectorRow>(lstTopics, topics, iconRightArrow);
+    RowListControls::fill<LessonTopicSelectorRow>(lstTopics, topics, iconRightArrow);
     grpTopics_None->setVisible(topics.isEmpty());
     lstTopics->setVisible(!topics.isEmpty());
 }
 
 void LessonTopicSelectorView::deselectItem()
 {
-    PracticeListControls::deselect(lstTopics);
+    RowListControls::deselect(lstTopics);
 }
 
 void LessonTopicSelectorView::lstTopics_changeHandler(QListWidgetItem *item)
 {
-    const int index = PracticeListControls::tappedIndex(*this, lstTopics, item, topics.size());
+    const int index = RowListControls::tappedIndex(*this, lstTopics, item, topics.size());
     if (index < 0)
         return;
     const std::shared_ptr<LessonTopic> topic = topics.at(index);

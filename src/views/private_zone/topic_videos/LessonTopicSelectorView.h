@@ -10,7 +10,7 @@
 class HorizontalStackedBarChart;
 class LessonTopic;
 class PLVRMultipleChoiceQuestions;
-class PracticeList;
+class RowList;
 class QLabel;
 class QListWidgetItem;
 class QPushButton;
@@ -38,7 +38,7 @@ public:
     HorizontalStackedBarChart *bcTopicTestsNotPassed;
     QPushButton *grpTopics_FilterWarning;
     QLabel *grpTopics_None;
-    PracticeList *lstTopics;
+    RowList *lstTopics;
     QPushButton *btnSettings;
     QPushButton *btnHelp;
     // The records of lstTopics, row by row.

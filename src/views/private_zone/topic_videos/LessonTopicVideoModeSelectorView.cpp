@@ -14,10 +14,10 @@
 #include "platform/LayoutMetrics.h"
 #include "Paths.h"
 #include "views/private_zone/common/TestConsoleView.h"
-#include "views/private_zone/topic_tests/PracticeControls.h"
-#include "views/private_zone/topic_tests/PracticeList.h"
-#include "views/private_zone/topic_tests/PracticeListControls.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ListRowControls.h"
+#include "views/shared/RowList.h"
+#include "views/shared/RowListControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QDir>
 #include <QLabel>
@@ -25,17 +25,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace PublicZoneControls;
+using namespace ScreenControls;
+using LayoutMetrics::pixels;
 using App = PLVRMultipleChoiceQuestions;
 
 LessonTopicVideoModeSelectorView::LessonTopicVideoModeSelectorView(QWidget *parent)
     : View(parent)
     , iconRightArrow(ButtonIcons::listItemRightArrow())
-    , btnBack(PracticeControls::makeIconBackButton())
+    , btnBack(ListRowControls::makeIconBackButton())
     , btnHelp(makeHelpButton())
     , imgThumbnailLarge(new QLabel)
-    , lblTitle(PracticeControls::makeNameLabel(QStringLiteral("lblTitle")))
-    , lstOptions(new PracticeList(QStringLiteral("lstOptions")))
+    , lblTitle(ListRowControls::makeNameLabel(QStringLiteral("lblTitle")))
+    , lstOptions(new RowList(QStringLiteral("lstOptions")))
     , app(App::app())
 {
     setTitle(QStringLiteral("Video"));
@@ -57,12 +58,12 @@ LessonTopicVideoModeSelectorView::LessonTopicVideoModeSelectorView(QWidget *pare
     layout->setSpacing(0);
     layout->addWidget(imgThumbnailLarge);
     layout->addWidget(titleBox);
-    layout->addWidget(PracticeControls::makeRule(QStringLiteral("lnTitle")));
+    layout->addWidget(ListRowControls::makeRule(QStringLiteral("lnTitle")));
     layout->addWidget(lstOptions, 1);
 
     setLeftContent({btnBack});
     setRightContent({btnHelp});
-    PracticeListControls::connectTaps(this, lstOptions,
+    RowListControls::connectTaps(this, lstOptions,
                                       guarded("LessonTopicVideoModeSelectorView::lstOptions_changeHandler",
                                               [this](QListWidgetItem *item) { lstOptions_changeHandler(item); }));
     connect(btnBack, &QPushButton::clicked, this, [this] { btnBack_clickHandler(); });
@@ -82,7 +83,7 @@ void LessonTopicVideoModeSelectorView::createContent()
              std::make_shared<LessonVideoMode>(
                  LessonVideoMode::TAKE_TEST, QStringLiteral("Take test"),
                  QStringLiteral("Answer some questions that relate to the contents of the video."))};
-    PracticeListControls::fill<LessonTopicVideoModeSelectorRow>(lstOptions, items, iconRightArrow);
+    RowListControls::fill<LessonTopicVideoModeSelectorRow>(lstOptions, items, iconRightArrow);
     if (!lessonVideo)
         return;
     setTitle(lessonVideo->title());
@@ -116,12 +117,12 @@ void LessonTopicVideoModeSelectorView::fitThumbnail()
 
 void LessonTopicVideoModeSelectorView::deselectItem()
 {
-    PracticeListControls::deselect(lstOptions);
+    RowListControls::deselect(lstOptions);
 }
 
 void LessonTopicVideoModeSelectorView::lstOptions_changeHandler(QListWidgetItem *item)
 {
-    const int index = PracticeListControls::tappedIndex(*this, lstOptions, item, items.size());
+    const int index = RowListControls::tappedIndex(*this, lstOptions, item, items.size());
     if (index < 0 || !lessonVideo)
         return;
     lstOptions->setCurrentItem(item);

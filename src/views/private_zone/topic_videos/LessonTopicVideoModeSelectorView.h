@@ -12,7 +12,7 @@
 #include <memory>
 
 class PLVRMultipleChoiceQuestions;
-class PracticeList;
+class RowList;
 class QLabel;
 class QListWidgetItem;
 class QPushButton;
@@ -39,7 +39,7 @@ public:
     QPushButton *btnHelp;
     QLabel *imgThumbnailLarge;
     QLabel *lblTitle;
-    PracticeList *lstOptions;
+    RowList *lstOptions;
     // The rows of lstOptions.
     QList<std::shared_ptr<LessonVideoMode>> items;
 

@@ -8,7 +8,7 @@
 #include "components/SurfaceVideoPlayerProgressBar.h"
 #include "platform/Guard.h"
 #include "skins/FlatButtonSkins.h"
-#include "views/private_zone/topic_tests/PracticeControls.h"
+#include "views/shared/ListRowControls.h"
 
 #include <QPalette>
 #include <QPushButton>
@@ -18,7 +18,7 @@ using App = PLVRMultipleChoiceQuestions;
 
 LessonTopicVideoPlayerView::LessonTopicVideoPlayerView(QWidget *parent)
     : View(parent)
-    , btnBack(PracticeControls::makeIconBackButton())
+    , btnBack(ListRowControls::makeIconBackButton())
     , btnPlayPause(new QPushButton)
     , curtain(new QWidget(this))
     , app(App::app())

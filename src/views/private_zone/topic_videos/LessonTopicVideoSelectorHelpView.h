@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/public_zone/HelpViewBase.h"
+#include "views/shared/HelpViewBase.h"
 
 // Help for a topic's video list: a title and a way back.
 class LessonTopicVideoSelectorHelpView : public HelpViewBase

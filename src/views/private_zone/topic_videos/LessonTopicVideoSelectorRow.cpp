@@ -7,9 +7,9 @@
 #include "platform/DensityImage.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/FlatPalette.h"
-#include "views/private_zone/topic_tests/PracticeControls.h"
-#include "views/private_zone/topic_tests/PracticeList.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ListRowControls.h"
+#include "views/shared/RowList.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace PracticeControls;
-using PublicZoneControls::pixels;
+using namespace ListRowControls;
+using LayoutMetrics::pixels;
 
 LessonTopicVideoSelectorRow::LessonTopicVideoSelectorRow(LessonTopicVideoSelectorView &owner, QWidget *parent)
     : QWidget(parent)

@@ -9,11 +9,11 @@
 #include "User.h"
 #include "VideoDownloadQueue.h"
 #include "platform/Guard.h"
-#include "views/private_zone/StudyScreenControls.h"
-#include "views/private_zone/topic_tests/PracticeList.h"
-#include "views/private_zone/topic_tests/PracticeListControls.h"
-#include "views/private_zone/topic_tests/PracticeControls.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ChartControls.h"
+#include "views/shared/RowList.h"
+#include "views/shared/RowListControls.h"
+#include "views/shared/ListRowControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 using App = PLVRMultipleChoiceQuestions;
-using StudyScreenControls::makeIconButton;
+using ScreenControls::makeIconButton;
 
 LessonTopicVideoSelectorView::LessonTopicVideoSelectorView(QWidget *parent)
     : View(parent)
@@ -30,13 +30,13 @@ LessonTopicVideoSelectorView::LessonTopicVideoSelectorView(QWidget *parent)
     , buttonIcon_DownloadCancel(ButtonIcons::downloadCancel())
     , buttonIcon_DownloadDelete(ButtonIcons::downloadDelete())
     , app(App::app())
-    , lstVideos(new PracticeList(QStringLiteral("lstVideos")))
-    , btnBack(PracticeControls::makeIconBackButton())
+    , lstVideos(new RowList(QStringLiteral("lstVideos")))
+    , btnBack(ListRowControls::makeIconBackButton())
     , btnDownloadAll(
           makeIconButton(ButtonIcons::downloadAll(), QStringLiteral("Download all"), QStringLiteral("btnDownloadAll")))
     , btnDeleteAll(
           makeIconButton(ButtonIcons::downloadDeleteAll(), QStringLiteral("Delete all"), QStringLiteral("btnDeleteAll")))
-    , btnHelp(PublicZoneControls::makeHelpButton())
+    , btnHelp(ScreenControls::makeHelpButton())
 {
     setTitle(QStringLiteral("Videos"));
     setLeftContent({btnBack});
@@ -49,7 +49,7 @@ LessonTopicVideoSelectorView::LessonTopicVideoSelectorView(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(lstVideos, 1);
 
-    PracticeListControls::connectTaps(this, lstVideos,
+    RowListControls::connectTaps(this, lstVideos,
                                       guarded("LessonTopicVideoSelectorView::lstVideos_changeHandler",
                                               [this](QListWidgetItem *item) { lstVideos_changeHandler(item); }));
     connect(btnBack, &QPushButton::clicked, this,
@@ -182,7 +182,7 @@ void LessonTopicVideoSelectorView::refreshDownloadButtons()
 
 void LessonTopicVideoSelectorView::deselectItem()
 {
-    PracticeListControls::deselect(lstVideos);
+    RowListControls::deselect(lstVideos);
 }
 
 void LessonTopicVideoSelectorView::lblDownloadStatus_clickHandler(const LessonVideoPtr &video)

@@ -12,7 +12,7 @@
 #include <utility>
 
 class PLVRMultipleChoiceQuestions;
-class PracticeList;
+class RowList;
 class QListWidgetItem;
 class QPushButton;
 class VideoDownloadQueue;
@@ -60,7 +60,7 @@ public:
     LessonTopicPtr lessonTopic;
     QList<LessonVideoPtr> lessonVideos;
     VideoDownloadQueue *queue = nullptr;
-    PracticeList *lstVideos;
+    RowList *lstVideos;
     QPushButton *btnBack;
     QPushButton *btnDownloadAll;
     QPushButton *btnDeleteAll;

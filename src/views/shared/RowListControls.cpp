@@ -1,8 +1,8 @@
-#include "PracticeListControls.h"
+#include "views/shared/RowListControls.h"
 
 #include "platform/ViewNavigator.h"
 
-namespace PracticeListControls {
+namespace RowListControls {
 
 void deselect(QListWidget *list)
 {
@@ -24,4 +24,4 @@ int tappedIndex(const View &screen, const QListWidget *list, QListWidgetItem *it
     return index >= 0 && index < records ? index : -1;
 }
 
-} // namespace PracticeListControls
+} // namespace RowListControls

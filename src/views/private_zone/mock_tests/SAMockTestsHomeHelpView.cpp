@@ -1,4 +1,4 @@
-#include "SAMockTestsHomeHelpView.h"
+#include "views/private_zone/mock_tests/SAMockTestsHomeHelpView.h"
 
 #include "PLVRMultipleChoiceQuestions.h"
 #include "TextPlaceholders.h"

@@ -1,4 +1,4 @@
-#include "PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include "ButtonIcons.h"
 #include "platform/DensityImage.h"
@@ -13,7 +13,7 @@
 #include <QScroller>
 #include <QVBoxLayout>
 
-namespace PublicZoneControls {
+namespace ScreenControls {
 
 QPushButton *makeHelpButton(const QString &objectName)
 {
@@ -21,9 +21,7 @@ QPushButton *makeHelpButton(const QString &objectName)
     auto *button = new QPushButton;
     button->setObjectName(objectName);
     button->setAccessibleName(QStringLiteral("Help"));
-    const QPixmap icon = buttonIcon_Help.pixmap();
-    button->setIcon(QIcon(icon));
-    button->setIconSize(icon.size() / icon.devicePixelRatio());
+    setIcon(button, buttonIcon_Help);
     button->setCursor(Qt::PointingHandCursor);
     setSkin<FlatButtonSkin>(button);
     return button;
@@ -34,9 +32,7 @@ QPushButton *makeBackButton(const QString &objectName)
     const DensityImage buttonIcon_LeftChevron = ButtonIcons::leftChevron();
     auto *button = new QPushButton(QStringLiteral("Back"));
     button->setObjectName(objectName);
-    const QPixmap icon = buttonIcon_LeftChevron.pixmap();
-    button->setIcon(QIcon(icon));
-    button->setIconSize(icon.size() / icon.devicePixelRatio());
+    setIcon(button, buttonIcon_LeftChevron);
     button->setCursor(Qt::PointingHandCursor);
     setSkin<FlatButtonWithLeftIconSkin>(button);
     return button;
@@ -77,4 +73,50 @@ void fillWithScroller(QWidget *screen, QScrollArea *scroller, QWidget *content)
     layout->addWidget(scroller);
 }
 
-} // namespace PublicZoneControls
+QString plural(int count)
+{
+    return count == 1 ? QString() : QStringLiteral("s");
+}
+
+QLabel *makeLabel(const QString &objectName, double size, bool bold)
+{
+    auto *label = new QLabel;
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    LayoutMetrics::setTextSize(label, size, bold);
+    FlatPalette::setTextColor(label, FlatPalette::bodyText());
+    return label;
+}
+
+QPushButton *makeButton(const QString &objectName, const QString &text, const QString &accessibleName)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(objectName);
+    if (!accessibleName.isEmpty())
+        button->setAccessibleName(accessibleName);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void setIcon(QPushButton *button, const DensityImage &image)
+{
+    const QPixmap icon = image.pixmap();
+    button->setIcon(QIcon(icon));
+    button->setIconSize(icon.size() / icon.devicePixelRatio());
+}
+
+QPushButton *makeIconButton(const DensityImage &icon, const QString &accessibleName, const QString &objectName)
+{
+    auto *button = new QPushButton;
+    button->setObjectName(objectName);
+    button->setAccessibleName(accessibleName);
+    button->setToolTip(accessibleName);
+    setIcon(button, icon);
+    button->setCursor(Qt::PointingHandCursor);
+    setSkin<FlatButtonSkin>(button);
+    return button;
+}
+
+} // namespace ScreenControls

@@ -1,7 +1,7 @@
-#include "HelpViewBase.h"
+#include "views/shared/HelpViewBase.h"
 
 #include "PLVRMultipleChoiceQuestions.h"
-#include "PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 #include "platform/LayoutMetrics.h"
 
 #include <QLabel>
@@ -9,7 +9,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using namespace PublicZoneControls;
+using namespace ScreenControls;
+using LayoutMetrics::pixels;
 
 HelpViewBase::HelpViewBase(QWidget *parent)
     : View(parent)

@@ -1,14 +1,14 @@
-#include "PracticeList.h"
+#include "views/shared/RowList.h"
 
 #include "skins/FlatPalette.h"
 #include "skins/InitialFadeScrollerSkin.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QScroller>
 
-using PublicZoneControls::pixels;
+using LayoutMetrics::pixels;
 
-PracticeList::PracticeList(const QString &objectName, QWidget *parent)
+RowList::RowList(const QString &objectName, QWidget *parent)
     : QListWidget(parent)
 {
     setObjectName(objectName);
@@ -24,26 +24,26 @@ PracticeList::PracticeList(const QString &objectName, QWidget *parent)
     new InitialFadeScrollerSkin(this);
 }
 
-void PracticeList::addRow(QWidget *row)
+void RowList::addRow(QWidget *row)
 {
     auto *item = new QListWidgetItem(this);
     setItemWidget(item, row);
     fitRow(item, rowWidth());
 }
 
-void PracticeList::fitRows()
+void RowList::fitRows()
 {
     const int width = rowWidth();
     for (int i = 0; i < count(); ++i)
         fitRow(item(i), width);
 }
 
-int PracticeList::rowWidth() const
+int RowList::rowWidth() const
 {
     return qMax(viewport()->width(), pixels(200));
 }
 
-void PracticeList::fitRow(QListWidgetItem *entry, int width)
+void RowList::fitRow(QListWidgetItem *entry, int width)
 {
     QWidget *row = itemWidget(entry);
     if (!row)
@@ -52,7 +52,7 @@ void PracticeList::fitRow(QListWidgetItem *entry, int width)
     entry->setSizeHint(QSize(width, height));
 }
 
-void PracticeList::focusInEvent(QFocusEvent *event)
+void RowList::focusInEvent(QFocusEvent *event)
 {
     const bool hadCurrent = currentIndex().isValid();
     QListWidget::focusInEvent(event);
@@ -61,7 +61,7 @@ void PracticeList::focusInEvent(QFocusEvent *event)
         selectionModel()->clearCurrentIndex();
 }
 
-void PracticeList::resizeEvent(QResizeEvent *event)
+void RowList::resizeEvent(QResizeEvent *event)
 {
     QListWidget::resizeEvent(event);
     fitRows();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/public_zone/HelpViewBase.h"
+#include "views/shared/HelpViewBase.h"
 
 class QLabel;
 

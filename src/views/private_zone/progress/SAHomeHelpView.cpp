@@ -1,4 +1,4 @@
-#include "SAHomeHelpView.h"
+#include "views/private_zone/progress/SAHomeHelpView.h"
 
 #include "PLVRMultipleChoiceQuestions.h"
 #include "TextPlaceholders.h"

@@ -1,11 +1,11 @@
-#include "SAMockTestsHomeView.h"
+#include "views/private_zone/mock_tests/SAMockTestsHomeView.h"
 
 #include "MockTest.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "Question.h"
-#include "SAMockTestsHomeHelpView.h"
-#include "SAMockTestsHomeRow.h"
-#include "StudyScreenControls.h"
+#include "views/private_zone/mock_tests/SAMockTestsHomeHelpView.h"
+#include "views/private_zone/mock_tests/SAMockTestsHomeRow.h"
+#include "views/shared/ChartControls.h"
 #include "TestParameters.h"
 #include "TestType.h"
 #include "User.h"
@@ -15,7 +15,7 @@
 #include "skins/FlatButtonSkins.h"
 #include "skins/InitialFadeScrollerSkin.h"
 #include "views/private_zone/common/TestConsoleView.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QPalette>
 #include <QEvent>
@@ -25,12 +25,13 @@
 #include <QScroller>
 #include <QVBoxLayout>
 
-using namespace StudyScreenControls;
-using PublicZoneControls::pixels;
+using namespace ChartControls;
+using namespace ScreenControls;
+using LayoutMetrics::pixels;
 
 SAMockTestsHomeView::SAMockTestsHomeView(QWidget *parent)
     : View(parent)
-    , btnHelp(PublicZoneControls::makeHelpButton())
+    , btnHelp(ScreenControls::makeHelpButton())
     , btnTest(new QPushButton(QStringLiteral("Start a Mock Test")))
     , bcMockTests(makeMainBar(QStringLiteral("bcMockTests")))
     , bcMockTestsPassed(makeSwatch(QStringLiteral("bcMockTestsPassed")))
@@ -46,7 +47,7 @@ SAMockTestsHomeView::SAMockTestsHomeView(QWidget *parent)
 {
     setTitle(QStringLiteral("Mock Tests"));
     setAttribute(Qt::WA_StyledBackground);
-    PublicZoneControls::setBackground(this, Qt::white);
+    ScreenControls::setBackground(this, Qt::white);
     setRightContent({btnHelp});
 
     btnTest->setObjectName(QStringLiteral("btnTest"));

@@ -1,4 +1,4 @@
-#include "SAQuickTestSettingsHelpView.h"
+#include "views/private_zone/progress/SAQuickTestSettingsHelpView.h"
 
 #include <QLabel>
 

@@ -7,7 +7,7 @@ class HorizontalStackedBarChart;
 class QLabel;
 
 namespace LegendRow {
-// The controls of a row made by StudyScreenControls::makeLegendRow.
+// The controls of a row made by ChartControls::makeLegendRow.
 struct Controls
 {
     HorizontalStackedBarChart *swatch;

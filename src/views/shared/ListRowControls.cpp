@@ -1,11 +1,11 @@
-#include "PracticeControls.h"
+#include "views/shared/ListRowControls.h"
 
 #include "PLVRMultipleChoiceQuestions.h"
 #include "components/HorizontalStackedBarChart.h"
 #include "platform/DensityImage.h"
 #include "platform/LayoutMetrics.h"
-#include "views/private_zone/StudyScreenControls.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ChartControls.h"
+#include "views/shared/ScreenControls.h"
 #include "skins/FlatPalette.h"
 
 #include <QHBoxLayout>
@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using PublicZoneControls::pixels;
+using LayoutMetrics::pixels;
 
-namespace PracticeControls {
+namespace ListRowControls {
 
 namespace {
 QLabel *makeText(const QString &objectName, double size, bool bold, const QColor &colour)
@@ -97,7 +97,7 @@ void showProgress(HorizontalStackedBarChart *bar, const LegendRow::Controls &pas
                   const QString &notPassedWords)
 {
     using App = PLVRMultipleChoiceQuestions;
-    StudyScreenControls::showSegments(
+    ChartControls::showSegments(
         bar, {BarChartElement(passed, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN),
               BarChartElement(notPassed, QStringLiteral("Not passed"), App::BAR_CHART_COLOR_NEUTRAL)});
     LegendRow::show(passedRow, passed, passedWords, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN);
@@ -126,7 +126,7 @@ QHBoxLayout *makeRowLayout(QWidget *group)
 void layOutListRow(QWidget *row, QWidget *graphic, const QList<QWidget *> &texts, QWidget *arrow, QWidget *topRule)
 {
     auto *column = new QVBoxLayout;
-    column->setSpacing(PublicZoneControls::pixels(2));
+    column->setSpacing(LayoutMetrics::pixels(2));
     for (QWidget *text : texts)
         column->addWidget(text);
     auto *group = new QWidget;
@@ -147,10 +147,10 @@ void layOutListRow(QWidget *row, QWidget *graphic, const QList<QWidget *> &texts
 
 QPushButton *makeIconBackButton()
 {
-    QPushButton *button = PublicZoneControls::makeBackButton();
+    QPushButton *button = ScreenControls::makeBackButton();
     button->setText(QString());
     button->setAccessibleName(QStringLiteral("Back"));
     return button;
 }
 
-} // namespace PracticeControls
+} // namespace ListRowControls

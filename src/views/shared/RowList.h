@@ -2,15 +2,15 @@
 
 #include <QListWidget>
 
-// The lists of the Practice tab: single selection, touch-scrolled, white, each row a widget as
+// The tappable lists of the study tabs (Practice topics, modules, test types; Learn topics and videos): single selection, touch-scrolled, white, each row a widget as
 // wide as the list and as tall as its wrapped texts need. Screens react to a tap on a row
 // (itemClicked, or itemActivated from the keyboard), never to a change of the current row,
 // which focus, arrow keys and a reload cause as well.
-class PracticeList : public QListWidget
+class RowList : public QListWidget
 {
     Q_OBJECT
 public:
-    explicit PracticeList(const QString &objectName, QWidget *parent = nullptr);
+    explicit RowList(const QString &objectName, QWidget *parent = nullptr);
 
     // Appends a row shown by the widget, which the list then owns.
     void addRow(QWidget *row);

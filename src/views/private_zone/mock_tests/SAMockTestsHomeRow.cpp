@@ -1,16 +1,16 @@
-#include "SAMockTestsHomeRow.h"
+#include "views/private_zone/mock_tests/SAMockTestsHomeRow.h"
 
 #include "ButtonIcons.h"
 #include "platform/DensityImage.h"
 #include "platform/LayoutMetrics.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 #include "skins/FlatPalette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-using PublicZoneControls::pixels;
+using LayoutMetrics::pixels;
 
 namespace {
 const DensityImage &tick()
@@ -36,7 +36,7 @@ SAMockTestsHomeRow::SAMockTestsHomeRow(const MockTestPtr &data, QWidget *parent)
     setObjectName(QStringLiteral("SAMockTestsHomeRow"));
     setAttribute(Qt::WA_StyledBackground);
     setAutoFillBackground(true);
-    PublicZoneControls::setBackground(this, Qt::white);
+    ScreenControls::setBackground(this, Qt::white);
     separator->setFixedHeight(qMax(1, pixels(1)));
     separator->setStyleSheet(QStringLiteral("background: %1;").arg(FlatPalette::rule().name()));
 

@@ -1,16 +1,16 @@
-#include "SAQuickTestSettingsView.h"
+#include "views/private_zone/progress/SAQuickTestSettingsView.h"
 
 #include "ButtonIcons.h"
 #include "PLVRMultipleChoiceQuestions.h"
-#include "SAQuickTestSettingsHelpView.h"
-#include "StudyScreenControls.h"
+#include "views/private_zone/progress/SAQuickTestSettingsHelpView.h"
+#include "views/shared/ChartControls.h"
 #include "User.h"
 #include "platform/DensityImage.h"
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatCheckBoxSkin.h"
-#include "views/private_zone/topic_tests/PracticeControls.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ListRowControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -18,13 +18,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace StudyScreenControls;
-using PublicZoneControls::pixels;
+using namespace ChartControls;
+using namespace ScreenControls;
+using LayoutMetrics::pixels;
 
 SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
     : View(parent)
-    , btnBack(PracticeControls::makeIconBackButton())
-    , btnHelp(PublicZoneControls::makeHelpButton())
+    , btnBack(ListRowControls::makeIconBackButton())
+    , btnHelp(ScreenControls::makeHelpButton())
     , txtQuickTestNumberOfQuestions(makeLabel(QStringLiteral("txtQuickTestNumberOfQuestions"), LayoutMetrics::TEXT_TITLE, true))
     , btnQuickTestFewerQuestions1(makeIconButton(ButtonIcons::minus(), QStringLiteral("Fewer questions"),
                                                  QStringLiteral("btnQuickTestFewerQuestions1")))
@@ -35,7 +36,7 @@ SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
 {
     setTitle(QStringLiteral("Quick Test Settings"));
     setAttribute(Qt::WA_StyledBackground);
-    PublicZoneControls::setBackground(this, Qt::white);
+    ScreenControls::setBackground(this, Qt::white);
     setLeftContent({btnBack});
     setRightContent({btnHelp});
 

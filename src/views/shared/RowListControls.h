@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PracticeList.h"
+#include "views/shared/RowList.h"
 
 #include <QList>
 
@@ -10,8 +10,8 @@
 class DensityImage;
 class View;
 
-// What the topic screens of the Practice and Learn tabs do alike with their PracticeList.
-namespace PracticeListControls {
+// What the list screens do alike with their RowList: taps, selection and filling.
+namespace RowListControls {
 // No row selected and none current.
 void deselect(QListWidget *list);
 // Taps, and Enter on the current row, reach `chosen`; a mere change of the current row does not.
@@ -22,7 +22,7 @@ int tappedIndex(const View &screen, const QListWidget *list, QListWidgetItem *it
 
 // Fills the list again with one Row a record, each with the list's right arrow.
 template<class Row, class Record>
-void fill(PracticeList *list, const QList<std::shared_ptr<Record>> &records, const DensityImage &iconRightArrow)
+void fill(RowList *list, const QList<std::shared_ptr<Record>> &records, const DensityImage &iconRightArrow)
 {
     list->clear();
     for (const auto &record : records) {
@@ -31,4 +31,4 @@ void fill(PracticeList *list, const QList<std::shared_ptr<Record>> &records, con
         list->addRow(row);
     }
 }
-} // namespace PracticeListControls
+} // namespace RowListControls

@@ -1,13 +1,14 @@
-#include "LegendRow.h"
+#include "views/shared/LegendRow.h"
 
 #include "PLVRMultipleChoiceQuestions.h"
-#include "StudyScreenControls.h"
+#include "views/shared/ChartControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QLabel>
 
 using App = PLVRMultipleChoiceQuestions;
-using StudyScreenControls::plural;
-using StudyScreenControls::showSegments;
+using ScreenControls::plural;
+using ChartControls::showSegments;
 
 namespace LegendRow {
 

@@ -1,14 +1,14 @@
-#include "SAHomeView.h"
+#include "views/private_zone/progress/SAHomeView.h"
 
 #include "ButtonIcons.h"
 #include "DateUtils.h"
-#include "LegendRow.h"
+#include "views/shared/LegendRow.h"
 #include "PLVRMultipleChoiceQuestions.h"
 #include "Question.h"
-#include "SAHomeHelpView.h"
-#include "SAQuickTestSettingsView.h"
-#include "ScreenSync.h"
-#include "StudyScreenControls.h"
+#include "views/private_zone/progress/SAHomeHelpView.h"
+#include "views/private_zone/progress/SAQuickTestSettingsView.h"
+#include "views/shared/ScreenSync.h"
+#include "views/shared/ChartControls.h"
 #include "TestParameters.h"
 #include "TextPlaceholders.h"
 #include "User.h"
@@ -19,7 +19,7 @@
 #include "skins/FlatButtonSkins.h"
 #include "skins/FlatPalette.h"
 #include "views/private_zone/common/TestConsoleView.h"
-#include "views/public_zone/PublicZoneControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,8 +27,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using namespace StudyScreenControls;
-using PublicZoneControls::pixels;
+using namespace ChartControls;
+using namespace ScreenControls;
+using LayoutMetrics::pixels;
 
 namespace {
 const QString TOPIC_TESTS_PLACEHOLDER = QStringLiteral("[numberOfTopicTestsAvailable]");
@@ -47,7 +48,7 @@ QWidget *makeGroup(const QString &objectName)
 SAHomeView::SAHomeView(QWidget *parent)
     : View(parent)
     , btnLogout(new QPushButton(QStringLiteral("Logout")))
-    , btnHelp(PublicZoneControls::makeHelpButton())
+    , btnHelp(ScreenControls::makeHelpButton())
     , bcQuestions(makeMainBar(QStringLiteral("bcQuestions")))
     , bcQuestionsCorrect(makeSwatch(QStringLiteral("bcQuestionsCorrect")))
     , bcQuestionsIncorrect(makeSwatch(QStringLiteral("bcQuestionsIncorrect")))
@@ -89,7 +90,7 @@ SAHomeView::SAHomeView(QWidget *parent)
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("progressContent"));
-    PublicZoneControls::setBackground(content, Qt::white);
+    ScreenControls::setBackground(content, Qt::white);
     auto *layout = new QVBoxLayout(content);
     const int margin = pixels(LayoutMetrics::MARGIN);
     layout->setContentsMargins(margin, margin, margin, margin);
@@ -119,7 +120,7 @@ SAHomeView::SAHomeView(QWidget *parent)
     layout->addSpacing(pixels(LayoutMetrics::SPACING));
     layout->addWidget(grpSync);
     layout->addStretch(1);
-    PublicZoneControls::fillWithScroller(this, new QScrollArea, content);
+    ScreenControls::fillWithScroller(this, new QScrollArea, content);
 
     connect(btnLogout, &QPushButton::clicked, this, guarded("SAHomeView::btnLogout", [this] { btnLogout_clickHandler(); }));
     connect(btnHelp, &QPushButton::clicked, this, guarded("SAHomeView::btnHelp", [this] { btnHelp_clickHandler(); }));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/private_zone/LegendRow.h"
+#include "views/shared/LegendRow.h"
 
 #include <QList>
 #include <QString>
@@ -12,8 +12,9 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// What the Practice tab's screens and list rows share, so the three lists look alike.
-namespace PracticeControls {
+// The parts of the list rows and topic lists: names, details, arrows, rules, the row's layout and the
+// progress panel, so every list looks alike.
+namespace ListRowControls {
 // A bold, wrapped line of plain text: the row's name.
 QLabel *makeNameLabel(const QString &objectName);
 // A smaller, grey, wrapped line of plain text: counts and statements.
@@ -42,4 +43,4 @@ void showProgress(HorizontalStackedBarChart *bar, const LegendRow::Controls &pas
 // The action bar's back button as a chevron alone: the long titles of the module and
 // test-type lists need the room a "Back" label would take.
 QPushButton *makeIconBackButton();
-} // namespace PracticeControls
+} // namespace ListRowControls
