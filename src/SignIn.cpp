@@ -44,6 +44,18 @@ bool isOfTestGroup(const QJsonValue &testGroupId)
     return number == PLVRMultipleChoiceQuestions::TEST_GROUP_ID;
 }
 
+// The first account of the reply in the app's test group.
+bool findTestGroupAccount(const QJsonValue &reply, QJsonObject &account)
+{
+    for (const QJsonValue &element : reply.toArray()) { // not an array: no elements
+        if (element.isObject() && isOfTestGroup(element.toObject().value(QStringLiteral("testGroupId")))) {
+            account = element.toObject();
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 SignIn::SignIn(PLVRMultipleChoiceQuestions *app, WebRequest &accounts, WebRequest &registration,
@@ -95,15 +107,7 @@ void SignIn::accountsReplied(int statusCode, const QString &body)
         return;
     }
     QJsonObject account;
-    bool found = false;
-    for (const QJsonValue &element : reply->toArray()) { // not an array: no elements
-        if (element.isObject() && isOfTestGroup(element.toObject().value(QStringLiteral("testGroupId")))) {
-            account = element.toObject();
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
+    if (!findTestGroupAccount(*reply, account)) {
         app->alert(NOT_SIGNED_UP_MESSAGE);
         return;
     }

@@ -218,6 +218,13 @@ void VideoDownloadQueue::startNextDownload()
         return;
     }
     releaseStreams();
+    createStreams();
+    sendRequest();
+    _fileStream->open(_currentVideoTempFile);
+}
+
+void VideoDownloadQueue::createStreams()
+{
     _networkStream = m_streamFactory(this);
     _networkStream->setTimeout(m_transferTimeoutMs);
     connect(_networkStream, &WebStream::opened, this,
@@ -239,8 +246,6 @@ void VideoDownloadQueue::startNextDownload()
             guarded("VideoDownloadQueue::fileStream_ioError", [this](const QString &text, int code) {
                 fail(VideoDownloadQueueErrorEvent::ERROR_FILE, text, code);
             }));
-    sendRequest();
-    _fileStream->open(_currentVideoTempFile);
 }
 
 void VideoDownloadQueue::sendRequest()

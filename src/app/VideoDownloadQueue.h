@@ -71,6 +71,8 @@ private:
     static void mark(LessonVideo &video, Mark mark);
 
     void startNextDownload();
+    // The download's network and file streams, each with its handlers.
+    void createStreams();
     void sendRequest();
     // False when the bytes showed that the reply is not the video (the queue has gone on).
     bool writeToDisk();

@@ -66,6 +66,14 @@ LoginView::LoginView(QWidget *parent)
 {
     setTitle(QStringLiteral("Login"));
 
+    setUpControls();
+    createContent();
+    createActionBar();
+    connectControls();
+}
+
+void LoginView::setUpControls()
+{
     txtUsername->setObjectName(QStringLiteral("txtUsername"));
     txtUsername->setPlaceholderText(QStringLiteral("Your username"));
     txtUsername->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
@@ -80,7 +88,10 @@ LoginView::LoginView(QWidget *parent)
     setSkin<FlatCheckBoxSkin>(chkRememberUsername);
     btnLogin->setObjectName(QStringLiteral("btnLogin"));
     setSkin<FlatButtonSkinGreen>(btnLogin);
+}
 
+void LoginView::createContent()
+{
     auto *intro = makeParagraph(QStringLiteral("Log in with the username and password of your account on our web site."),
                                 QStringLiteral("lblIntro"));
     // In a scroller, so that a window too small for the form can still reach all of it.
@@ -104,7 +115,10 @@ LoginView::LoginView(QWidget *parent)
     layout->addWidget(btnLogin);
     layout->addStretch(1);
     fillWithScroller(this, scroller1, content);
+}
 
+void LoginView::createActionBar()
+{
     setRightContent({btnHelp});
     if (app && !app->isLEGACY_NAVIGATION)
         setLeftContent({btnBack});
@@ -112,7 +126,10 @@ LoginView::LoginView(QWidget *parent)
         btnBack->setParent(this); // not in the bar at all: it takes no room there
         btnBack->hide();
     }
+}
 
+void LoginView::connectControls()
+{
     // Whatever escapes a step of the sign-in ends it as a failed one.
     const auto failed = [this] { signInFailed(); };
     connect(btnLogin, &QPushButton::clicked, this,

@@ -46,6 +46,13 @@ protected:
     void viewDeactivated() override;
 
 private:
+    // Names, hints, skins and the inputs' style.
+    void setUpControls();
+    // The form, in a scroller.
+    void createContent();
+    void createActionBar();
+    void connectControls();
+
     void btnLogin_clickHandler();
     void btnHelp_clickHandler();
     void btnBack_clickHandler();

@@ -22,6 +22,15 @@ OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWi
     , imgArrow(new QLabel)
     , m_data(data)
 {
+    setUpParts(data, owner);
+    layOutRow();
+
+    // The list draws the selection; the row stays see-through and leaves the mouse to the list.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void OtherAppsRow::setUpParts(const OtherApp &data, const OtherAppsView &owner)
+{
     separator->setFixedHeight(qMax(1, pixels(1)));
     separator->setStyleSheet(QStringLiteral("background: %1;").arg(FlatPalette::rule().name()));
 
@@ -41,7 +50,10 @@ OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWi
     lblDescription->setWordWrap(true);
     LayoutMetrics::setTextSize(lblDescription, LayoutMetrics::TEXT_SMALL);
     FlatPalette::setTextColor(lblDescription, FlatPalette::secondaryText());
+}
 
+void OtherAppsRow::layOutRow()
+{
     auto *texts = new QVBoxLayout;
     texts->setSpacing(pixels(2));
     texts->addStretch(1);
@@ -61,6 +73,4 @@ OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWi
     layout->setSpacing(0);
     layout->addWidget(separator);
     layout->addWidget(group);
-    // The list draws the selection; the row stays see-through and leaves the mouse to the list.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -25,5 +25,10 @@ public:
     QLabel *imgArrow;
 
 private:
+    // The separator, icons and texts with their looks.
+    void setUpParts(const OtherApp &data, const OtherAppsView &owner);
+    // Icon, texts and arrow below the separator.
+    void layOutRow();
+
     OtherApp m_data;
 };

@@ -44,6 +44,19 @@ OtherAppsView::OtherAppsView(QWidget *parent)
 {
     setTitle(QStringLiteral("Other Apps"));
 
+    setUpList();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lstOtherApps);
+
+    createRows();
+    setRightContent({btnHelp});
+    connectControls();
+}
+
+void OtherAppsView::setUpList()
+{
     lstOtherApps->setObjectName(QStringLiteral("lstOtherApps"));
     lstOtherApps->setSelectionMode(QAbstractItemView::SingleSelection);
     lstOtherApps->setFrameShape(QFrame::NoFrame);
@@ -55,19 +68,20 @@ OtherAppsView::OtherAppsView(QWidget *parent)
                                     .arg(FlatPalette::listSelection().name()));
     QScroller::grabGesture(lstOtherApps->viewport(), QScroller::LeftMouseButtonGesture);
     new InitialFadeScrollerSkin(lstOtherApps);
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lstOtherApps);
-
+void OtherAppsView::createRows()
+{
     buildOtherApps();
     for (const OtherApp &entry : std::as_const(otherApps)) {
         auto *item = new QListWidgetItem(lstOtherApps);
         lstOtherApps->setItemWidget(item, new OtherAppsRow(entry, *this));
     }
     fitRows();
+}
 
-    setRightContent({btnHelp});
+void OtherAppsView::connectControls()
+{
     // Only a change of selection opens a link; choosing the selected entry again does nothing.
     connect(lstOtherApps, &QListWidget::itemSelectionChanged, this, &OtherAppsView::lstOtherApps_changeHandler);
     connect(btnHelp, &QPushButton::clicked, this, &OtherAppsView::btnHelp_clickHandler);

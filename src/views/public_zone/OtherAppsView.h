@@ -38,6 +38,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // A single-selection list that scrolls by touch.
+    void setUpList();
+    // A row for each of the other apps.
+    void createRows();
+    void connectControls();
+
     void buildOtherApps();
     // Rows as wide as the list, as tall as their wrapped texts need.
     void fitRows();

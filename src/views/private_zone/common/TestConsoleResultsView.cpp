@@ -81,15 +81,26 @@ TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
     if (!tp || tp->questionsFullList.isEmpty())
         throw std::logic_error("the results screen needs a run with questions");
 
+    skinButtons();
+    // The bar keeps its width for the titles, the longest of which need it all.
+    setRightContent({btnHelp});
+    createOffers();
+    layOutScreen(createContent());
+    connectControls();
+}
+
+void TestConsoleResultsView::skinButtons()
+{
     setSkin<FlatButtonSkinGreen>(btnAddToMyQuestions);
     setSkin<FlatButtonSkinRed>(btnRemoveFromMyQuestions);
     setSkin<FlatButtonSkinBlue>(btnSyncMyQuestions);
     setSkin<FlatButtonSkin>(btnShowIncorrectlyAnsweredQuestions);
     setSkin<FlatButtonSkin>(btnSyncWithServer);
     setSkin<FlatButtonNoIconSkin>(btnBackToModules);
-    // The bar keeps its width for the titles, the longest of which need it all.
-    setRightContent({btnHelp});
+}
 
+void TestConsoleResultsView::createOffers()
+{
     grpAddToMyQuestions = makeOffer(
         QStringLiteral("grpAddToMyQuestions"),
         QStringLiteral("Add the questions you answered incorrectly, or with help, to your My Questions list to "
@@ -111,7 +122,10 @@ TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
         QStringLiteral("grpSyncWithServer"),
         QStringLiteral("Send your progress to our web service and receive the progress made on your other devices."),
         btnSyncWithServer);
+}
 
+QWidget *TestConsoleResultsView::createContent()
+{
     lblYourScore->setAlignment(Qt::AlignCenter);
     lblYourScore->setWordWrap(false);
     QLabel *lblYourScoreCaption = makeLabel(QStringLiteral("lblYourScoreCaption"));
@@ -141,7 +155,11 @@ TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
                            grpShowIncorrectlyAnsweredQuestions, grpSyncWithServer})
         layout->addWidget(offer);
     layout->addStretch(1);
+    return content;
+}
 
+void TestConsoleResultsView::layOutScreen(QWidget *content)
+{
     // The way out stays at the foot of the screen, however far the offers reach.
     auto *body = new QWidget;
     ScreenControls::fillWithScroller(body, new QScrollArea, content);
@@ -152,7 +170,10 @@ TestConsoleResultsView::TestConsoleResultsView(QWidget *parent)
     screen->setSpacing(0);
     screen->addWidget(body, 1);
     screen->addWidget(footer);
+}
 
+void TestConsoleResultsView::connectControls()
+{
     const auto connectClick = ConsoleControls::clickConnector(this);
     connectClick(btnAddToMyQuestions, "TestConsoleResultsView::btnAddToMyQuestions",
                  &TestConsoleResultsView::btnAddToMyQuestions_clickHandler);

@@ -71,6 +71,14 @@ protected:
     void viewCreated() override;
 
 private:
+    void skinButtons();
+    // The offers, each with its line of explanation.
+    void createOffers();
+    // The score, the chart with its legend and the offers.
+    QWidget *createContent();
+    void layOutScreen(QWidget *content);
+    void connectControls();
+
     // Scores the run and stores it in one transaction; false when nothing could be stored.
     bool finalise();
     void display();

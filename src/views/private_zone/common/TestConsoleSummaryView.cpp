@@ -80,6 +80,18 @@ TestConsoleSummaryView::TestConsoleSummaryView(QWidget *parent)
     btnTimeRemaining->setAccessibleDescription(QStringLiteral("Time remaining; tap to pause the test"));
     btnTimeRemaining->setMinimumHeight(0);
 
+    createContent();
+    connectControls();
+
+    // Every visit counts afresh: answers may have changed in the console since the last one.
+    tp->calculateScores();
+    showCounts();
+
+    createActionBar();
+}
+
+void TestConsoleSummaryView::createContent()
+{
     using namespace LayoutMetrics;
     auto *counts = new QGridLayout;
     counts->setHorizontalSpacing(pixels(SPACING));
@@ -106,7 +118,10 @@ TestConsoleSummaryView::TestConsoleSummaryView(QWidget *parent)
     layout->addSpacing(pixels(SPACING));
     layout->addWidget(btnEndTest);
     layout->addStretch(1);
+}
 
+void TestConsoleSummaryView::connectControls()
+{
     const auto connectClick = ConsoleControls::clickConnector(this);
     connectClick(btnReviewFlagged, "TestConsoleSummaryView::btnReviewFlagged_clickHandler",
                  &TestConsoleSummaryView::btnReviewFlagged_clickHandler);
@@ -119,11 +134,10 @@ TestConsoleSummaryView::TestConsoleSummaryView(QWidget *parent)
     connectClick(btnTimeRemaining, "TestConsoleSummaryView::btnTimeRemaining_clickHandler",
                  &TestConsoleSummaryView::btnTimeRemaining_clickHandler);
     connectClick(btnHelp, "TestConsoleSummaryView::btnHelp_clickHandler", &TestConsoleSummaryView::btnHelp_clickHandler);
+}
 
-    // Every visit counts afresh: answers may have changed in the console since the last one.
-    tp->calculateScores();
-    showCounts();
-
+void TestConsoleSummaryView::createActionBar()
+{
     // Only the control in use goes into the action bar, which shows it; the other stays hidden.
     for (QPushButton *button : {btnTimeRemaining, btnHelp}) {
         button->setParent(this);

@@ -40,6 +40,12 @@ protected:
     void viewDeactivated() override;
 
 private:
+    // The counts, then the ways back into the test and out of it.
+    void createContent();
+    void connectControls();
+    // Help, or the remaining time in a mock test.
+    void createActionBar();
+
     void btnReviewFlagged_clickHandler();
     void btnReviewIncomplete_clickHandler();
     void btnReviewAll_clickHandler();

@@ -80,6 +80,14 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     if (!tp || tp->questions.isEmpty())
         throw std::logic_error("the question console needs a run with questions");
 
+    skinButtons();
+    layOutScreen(createContent());
+    createActionBar();
+    connectControls();
+}
+
+void TestConsoleView::skinButtons()
+{
     ConsoleControls::setUpPrevNext(btnPrev, btnNext, buttonIcon_LeftChevron, buttonIcon_RightChevron);
     setIcon(btnHelp, buttonIcon_Help);
     setSkin<FlatButtonSkin>(btnReview);
@@ -91,8 +99,10 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     btnQuit->setFixedSize(setSkin<FlatButtonNoIconSkin>(btnQuit)->sizeHint());
     setSkin<FlatButtonSkin>(btnHelp);
     setSkin<FlatButtonNoIconSkin>(btnTimeRemaining);
+}
 
-
+QWidget *TestConsoleView::createContent()
+{
     // The scrolling content: the question, then what the learner can do with it.
     auto *content = new QWidget;
     QVBoxLayout *column = ConsoleControls::makeContentColumn(content, QStringLiteral("consoleContent"));
@@ -114,13 +124,20 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     aids->addWidget(btnNarrative, 1);
     column->addWidget(grpAssistanceFeatures);
     column->addStretch(1);
+    return content;
+}
 
+void TestConsoleView::layOutScreen(QWidget *content)
+{
     // Moving through the test stays at the foot of the screen.
     QHBoxLayout *moves = ConsoleControls::layOutScreen(this, vgMain, content, QStringLiteral("consoleFooter"));
     moves->addWidget(btnPrev);
     moves->addWidget(btnReview, 1);
     moves->addWidget(btnNext);
+}
 
+void TestConsoleView::createActionBar()
+{
     // The run's kind decides what the action bar holds (it shows every control it is given):
     // the remaining time takes the help button's place in a mock test, which has no aids.
     const bool mock = isMockTest();
@@ -133,7 +150,10 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     if (mock)
         countdown = new MockTestCountdown(btnTimeRemaining, tp, app->dialogs(), TIME_UP_MESSAGE,
                                           [this] { showResults(); }, this);
+}
 
+void TestConsoleView::connectControls()
+{
     const auto connectClick = ConsoleControls::clickConnector(this);
     connectClick(btnPrev, "TestConsoleView::btnPrev", &TestConsoleView::btnPrev_clickHandler);
     connectClick(btnNext, "TestConsoleView::btnNext", &TestConsoleView::btnNext_clickHandler);

@@ -78,6 +78,14 @@ protected:
     void viewDeactivated() override;
 
 private:
+    void skinButtons();
+    // The question, the marks and the aids, to scroll.
+    QWidget *createContent();
+    void layOutScreen(QWidget *content);
+    // Quit, and help or the remaining time by the run's kind.
+    void createActionBar();
+    void connectControls();
+
     bool isMockTest() const;
     Question &currentQuestion() const;
     // Shows the question at the run's index, loading its answers the first time.

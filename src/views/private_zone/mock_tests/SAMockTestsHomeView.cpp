@@ -54,6 +54,13 @@ SAMockTestsHomeView::SAMockTestsHomeView(QWidget *parent)
     setSkin<FlatButtonSkinGreen>(btnTest);
     lblMockTestsNone->setText(QStringLiteral("You have not taken a mock test yet. Your results will show here."));
 
+    setUpList();
+    createContent();
+    connectControls();
+}
+
+void SAMockTestsHomeView::setUpList()
+{
     lstMockTests->setObjectName(QStringLiteral("lstMockTests"));
     lstMockTests->setSelectionMode(QAbstractItemView::NoSelection);
     lstMockTests->setFocusPolicy(Qt::NoFocus);
@@ -66,7 +73,10 @@ SAMockTestsHomeView::SAMockTestsHomeView(QWidget *parent)
     QScroller::grabGesture(lstMockTests->viewport(), QScroller::LeftMouseButtonGesture);
     new InitialFadeScrollerSkin(lstMockTests);
     lstMockTests->viewport()->installEventFilter(this);
+}
 
+void SAMockTestsHomeView::createContent()
+{
     auto *layout = new QVBoxLayout(this);
     using namespace LayoutMetrics;
     layout->setContentsMargins(pixels(MARGIN), pixels(MARGIN), pixels(MARGIN), 0);
@@ -82,7 +92,10 @@ SAMockTestsHomeView::SAMockTestsHomeView(QWidget *parent)
     layout->addWidget(lblMockTestsNone);
     layout->addWidget(lstMockTests, 1);
     layout->addStretch(0);
+}
 
+void SAMockTestsHomeView::connectControls()
+{
     connect(btnHelp, &QPushButton::clicked, this, guarded("SAMockTestsHomeView::btnHelp", [this] { btnHelp_clickHandler(); }));
     connect(btnTest, &QPushButton::clicked, this, guarded("SAMockTestsHomeView::btnTest", [this] { btnTest_clickHandler(); }));
 }

@@ -42,6 +42,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A plain list that scrolls by touch and takes no selection.
+    void setUpList();
+    // The chart with its legend, the start button and the recent tests.
+    void createContent();
+    void connectControls();
+
     // Rows as wide as the list.
     void fitRows();
     void btnHelp_clickHandler();

@@ -72,11 +72,23 @@ SAHomeView::SAHomeView(QWidget *parent)
     , app(PLVRMultipleChoiceQuestions::app())
 {
     setTitle(QStringLiteral("Progress"));
+
+    createActionBar();
+    setUpControls();
+    createContent();
+    connectControls();
+}
+
+void SAHomeView::createActionBar()
+{
     btnLogout->setObjectName(QStringLiteral("btnLogout"));
     setSkin<FlatButtonNoIconSkin>(btnLogout);
     setLeftContent({btnLogout});
     setRightContent({btnHelp});
+}
 
+void SAHomeView::setUpControls()
+{
     btnGoToTopicTests->setObjectName(QStringLiteral("btnGoToTopicTests"));
     setSkin<FlatButtonSkinBlue>(btnGoToTopicTests);
     btnQuickTest->setObjectName(QStringLiteral("btnQuickTest"));
@@ -87,7 +99,10 @@ SAHomeView::SAHomeView(QWidget *parent)
                            + QStringLiteral(". Start with any topic you like."));
     lblQuickTests->setText(QStringLiteral("A quick test asks you a few of the questions you have not yet mastered."));
     FlatPalette::setTextColor(lblDateLastSynced, FlatPalette::secondaryText());
+}
 
+void SAHomeView::createContent()
+{
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("progressContent"));
     ScreenControls::setBackground(content, Qt::white);
@@ -121,7 +136,10 @@ SAHomeView::SAHomeView(QWidget *parent)
     layout->addWidget(grpSync);
     layout->addStretch(1);
     ScreenControls::fillWithScroller(this, new QScrollArea, content);
+}
 
+void SAHomeView::connectControls()
+{
     connect(btnLogout, &QPushButton::clicked, this, guarded("SAHomeView::btnLogout", [this] { btnLogout_clickHandler(); }));
     connect(btnHelp, &QPushButton::clicked, this, guarded("SAHomeView::btnHelp", [this] { btnHelp_clickHandler(); }));
     connect(btnQuickTest, &QPushButton::clicked, this,

@@ -54,6 +54,13 @@ protected:
     void viewActivated() override;
 
 private:
+    void createActionBar();
+    // Names, skins and the fixed texts of the offers.
+    void setUpControls();
+    // The chart with its legend and the offers, to scroll.
+    void createContent();
+    void connectControls();
+
     void btnLogout_clickHandler();
     void btnHelp_clickHandler();
     void btnQuickTest_clickHandler();

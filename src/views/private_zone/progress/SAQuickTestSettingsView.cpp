@@ -40,6 +40,15 @@ SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
     setLeftContent({btnBack});
     setRightContent({btnHelp});
 
+    setUpControls();
+    createContent();
+    connectControls();
+
+    refreshQuickTestUI();
+}
+
+void SAQuickTestSettingsView::setUpControls()
+{
     txtQuickTestNumberOfQuestions->setWordWrap(false);
     txtQuickTestNumberOfQuestions->setAlignment(Qt::AlignCenter);
     txtQuickTestNumberOfQuestions->setMinimumWidth(pixels(64));
@@ -47,7 +56,10 @@ SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
     btnQuickTestMoreQuestions1->setMinimumSize(pixels(44), pixels(40));
     chkQuickTestIncludeMyQuestions->setObjectName(QStringLiteral("chkQuickTestIncludeMyQuestions"));
     setSkin<FlatCheckBoxSkin>(chkQuickTestIncludeMyQuestions);
+}
 
+void SAQuickTestSettingsView::createContent()
+{
     auto *lblNumberOfQuestions = makeLabel(QStringLiteral("lblNumberOfQuestions"));
     lblNumberOfQuestions->setText(QStringLiteral("Number of questions in a quick test:"));
     auto *lblIncludeMyQuestions = makeLabel(QStringLiteral("lblIncludeMyQuestions"));
@@ -73,7 +85,10 @@ SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
     layout->addWidget(lblIncludeMyQuestions);
     layout->addWidget(chkQuickTestIncludeMyQuestions, 0, Qt::AlignLeft);
     layout->addStretch(1);
+}
 
+void SAQuickTestSettingsView::connectControls()
+{
     connect(btnBack, &QPushButton::clicked, this, guarded("SAQuickTestSettingsView::btnBack", [this] { btnBack_clickHandler(); }));
     connect(btnHelp, &QPushButton::clicked, this, guarded("SAQuickTestSettingsView::btnHelp", [this] { btnHelp_clickHandler(); }));
     connect(btnQuickTestFewerQuestions1, &QPushButton::clicked, this,
@@ -85,8 +100,6 @@ SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
     connect(chkQuickTestIncludeMyQuestions, &QCheckBox::clicked, this,
             guarded("SAQuickTestSettingsView::chkQuickTestIncludeMyQuestions",
                     [this] { chkQuickTestIncludeMyQuestions_clickHandler(); }));
-
-    refreshQuickTestUI();
 }
 
 int SAQuickTestSettingsView::bankSize() const

@@ -26,6 +26,12 @@ public:
     void adjustQuickTestQuestions(int step);
 
 private:
+    // The stepper's and the check box's sizes, names and skins.
+    void setUpControls();
+    // The number of questions with its stepper, then the My Questions choice.
+    void createContent();
+    void connectControls();
+
     // The number of questions of the learner's test type; the largest size.
     int bankSize() const;
     void btnBack_clickHandler();

@@ -84,16 +84,20 @@ ModuleTestTypeSelectorView::ModuleTestTypeSelectorView(QWidget *parent)
 {
     setTitle(QStringLiteral("Select a test type"));
 
-    auto *header = new QWidget;
-    header->setObjectName(QStringLiteral("grpHeader"));
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("#grpHeader { background: white; border-bottom: 1px solid %1; }").arg(FlatPalette::rule().name()));
-    auto *column = new QVBoxLayout(header);
+    layOutScreen(createHeader());
+
+    setLeftContent({btnBack});
+    setRightContent({btnHelp});
+    connectControls();
+
+    buildItems();
+}
+
+namespace {
+// The legend of the rows' small bars.
+QHBoxLayout *makeLegend()
+{
     using namespace LayoutMetrics;
-    column->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
-    column->setSpacing(pixels(GAP));
-    column->addWidget(lblHeading);
-    // The legend of the rows' small bars.
     auto *legend = new QHBoxLayout;
     legend->setSpacing(pixels(GAP));
     const struct
@@ -118,23 +122,41 @@ ModuleTestTypeSelectorView::ModuleTestTypeSelectorView(QWidget *parent)
         legend->addSpacing(pixels(SPACING - GAP));
     }
     legend->addStretch(1);
-    column->addLayout(legend);
+    return legend;
+}
+} // namespace
 
+QWidget *ModuleTestTypeSelectorView::createHeader()
+{
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("grpHeader"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("#grpHeader { background: white; border-bottom: 1px solid %1; }").arg(FlatPalette::rule().name()));
+    auto *column = new QVBoxLayout(header);
+    using namespace LayoutMetrics;
+    column->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
+    column->setSpacing(pixels(GAP));
+    column->addWidget(lblHeading);
+    column->addLayout(makeLegend());
+    return header;
+}
+
+void ModuleTestTypeSelectorView::layOutScreen(QWidget *header)
+{
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(header);
     layout->addWidget(lstTestTypes, 1);
+}
 
-    setLeftContent({btnBack});
-    setRightContent({btnHelp});
+void ModuleTestTypeSelectorView::connectControls()
+{
     RowListControls::connectTaps(this, lstTestTypes,
                                       guarded("ModuleTestTypeSelectorView::lstTestTypes_changeHandler",
                                               [this](QListWidgetItem *item) { lstTestTypes_changeHandler(item); }));
     connect(btnBack, &QPushButton::clicked, this, [this] { btnBack_clickHandler(); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelp_clickHandler(); });
-
-    buildItems();
 }
 
 void ModuleTestTypeSelectorView::buildItems()

@@ -48,6 +48,11 @@ public:
     void deselectItem();
 
 private:
+    // The module's name above the legend of the rows' bars.
+    QWidget *createHeader();
+    void layOutScreen(QWidget *header);
+    void connectControls();
+
     void buildItems();
     void lstTestTypes_changeHandler(QListWidgetItem *item);
     void btnBack_clickHandler();

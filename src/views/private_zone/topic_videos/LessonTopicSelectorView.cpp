@@ -51,6 +51,16 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
     setTitle(QStringLiteral("Learn"));
     bcTopicTests->setObjectName(QStringLiteral("bcTopicTests"));
 
+    createContent();
+    setRightContent({btnSettings, btnHelp});
+    connectControls();
+
+    grpTopics_FilterWarning->setVisible(false);
+    grpTopics_None->setVisible(false);
+}
+
+void LessonTopicSelectorView::createContent()
+{
     QWidget *progress = ListRowControls::makeProgressPanel(
         bcTopicTests, {bcTopicTestsPassed, lblTopicsPassed, lblTopicsPassedText},
         {bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText});
@@ -81,8 +91,10 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
     layout->addWidget(lstTopics, 1);
     layout->addStretch(0);
     ScreenControls::setBackground(this, Qt::white);
+}
 
-    setRightContent({btnSettings, btnHelp});
+void LessonTopicSelectorView::connectControls()
+{
     RowListControls::connectTaps(this, lstTopics,
                                       guarded("LessonTopicSelectorView::lstTopics_changeHandler",
                                               [this](QListWidgetItem *item) { lstTopics_changeHandler(item); }));
@@ -93,9 +105,6 @@ LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)
                     [this] { grpTopics_FilterWarning_clickHandler(); }));
     connect(btnHelp, &QPushButton::clicked, this,
             guarded("LessonTopicSelectorView::btnHelp", [this] { btnHelp_clickHandler(); }));
-
-    grpTopics_FilterWarning->setVisible(false);
-    grpTopics_None->setVisible(false);
 }
 
 QString LessonTopicSelectorView::videosWord(int count)

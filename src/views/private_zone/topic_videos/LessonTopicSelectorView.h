@@ -53,6 +53,10 @@ protected:
     void viewActivated() override;
 
 private:
+    // The progress panel, the notices and the list of topics.
+    void createContent();
+    void connectControls();
+
     void load();
     void lstTopics_changeHandler(QListWidgetItem *item);
     void btnSettings_clickHandler();

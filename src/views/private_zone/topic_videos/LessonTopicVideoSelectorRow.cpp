@@ -31,6 +31,13 @@ LessonTopicVideoSelectorRow::LessonTopicVideoSelectorRow(LessonTopicVideoSelecto
     , hgDownloaded(makeDetailLabel(QStringLiteral("hgDownloaded")))
     , owner(owner)
 {
+    setUpControls();
+    layOutRow();
+    connectControls();
+}
+
+void LessonTopicVideoSelectorRow::setUpControls()
+{
     imgThumbnail->setObjectName(QStringLiteral("imgThumbnail"));
     imgThumbnail->setFixedSize(pixels(96), pixels(54));
     imgThumbnail->setScaledContents(true);
@@ -49,7 +56,10 @@ LessonTopicVideoSelectorRow::LessonTopicVideoSelectorRow(LessonTopicVideoSelecto
     hgDownloaded->setText(QStringLiteral("On this device"));
     FlatPalette::setTextColor(hgDownloaded, QColor(0x2E8B2E));
     hgDownloaded->setVisible(false);
+}
 
+void LessonTopicVideoSelectorRow::layOutRow()
+{
     auto *texts = new QVBoxLayout;
     texts->setSpacing(pixels(2));
     texts->addWidget(lblName);
@@ -75,7 +85,10 @@ LessonTopicVideoSelectorRow::LessonTopicVideoSelectorRow(LessonTopicVideoSelecto
     layout->setSpacing(0);
     layout->addWidget(group);
     layout->addWidget(makeRule(QStringLiteral("lnBottom")));
+}
 
+void LessonTopicVideoSelectorRow::connectControls()
+{
     connect(lblDownloadStatus, &QPushButton::clicked, this, [this] {
         if (m_data)
             emit downloadStatusClicked(m_data);

@@ -38,6 +38,12 @@ signals:
     void downloadStatusClicked(const LessonVideoPtr &video);
 
 private:
+    // Names, sizes and the first visibility of the parts.
+    void setUpControls();
+    // Score bar, thumbnail, texts and status icon, above the rule.
+    void layOutRow();
+    void connectControls();
+
     void refreshDownloadStatus();
     void refreshDownloadProgress();
     void record_propertyChangeHandler(const QString &name);
