@@ -401,11 +401,7 @@ void PLVRMultipleChoiceQuestions::forceLandscapeOrientation()
 
 void PLVRMultipleChoiceQuestions::allowAnyOrientation()
 {
-    m_orientation.setAspectRatio(StageAspectRatio::Any);
-    m_orientation.setAutoOrients(true);
-    const StageOrientation upright = OrientationController::screenOrientationFor(m_orientation.deviceOrientation());
-    if (upright != StageOrientation::Unknown)
-        m_orientation.setOrientation(upright);
+    m_orientation.allowAnyOrientation();
 }
 
 QWidget *PLVRMultipleChoiceQuestions::activeView() const

@@ -68,6 +68,15 @@ void OrientationController::setDeviceOrientation(DeviceOrientation orientation)
         setOrientation(screenOrientationFor(orientation));
 }
 
+void OrientationController::allowAnyOrientation()
+{
+    setAspectRatio(StageAspectRatio::Any);
+    setAutoOrients(true);
+    const StageOrientation upright = screenOrientationFor(m_deviceOrientation);
+    if (upright != StageOrientation::Unknown)
+        setOrientation(upright);
+}
+
 StageOrientation OrientationController::screenOrientationFor(DeviceOrientation device)
 {
     switch (device) {

@@ -41,6 +41,10 @@ public:
     DeviceOrientation deviceOrientation() const { return m_deviceOrientation; }
     void setDeviceOrientation(DeviceOrientation orientation);
 
+    // Lifts a lock: any aspect, automatic on, and the screen turned at once to the way the
+    // device is held (kept as it is while the device gives no screen orientation).
+    void allowAnyOrientation();
+
     // The screen orientation that shows upright for the way the device is held (left and
     // right exchange, since the screen turns against the device); Unknown for a device
     // lying flat or giving no reading.

@@ -8,6 +8,7 @@
 #include "SignedInApp.h"
 #include "StudyBank.h"
 #include "TestParameters.h"
+#include "TestRunStore.h"
 #include "User.h"
 #include "components/HorizontalStackedBarChart.h"
 #include "platform/TabbedViewNavigator.h"
@@ -211,11 +212,7 @@ void TestMockTestsTab::mockTestStartsAndShowsOnReturn()
     for (const auto &question : run->questionsFullList)
         StudyBank::answer(signedIn.ctx(), *question, StudyBank::Answering::Correctly);
     run->calculateScores();
-    {
-        DALTransaction transaction(*signedIn.ctx().dal);
-        run->saveScores(signedIn.ctx());
-        transaction.commit();
-    }
+    TestRunStore::storeFinishedRun(signedIn.ctx(), *run);
     signedIn.reloadUser();
     app.navigator()->navigatorAt(MOCK_TESTS_TAB)->popToFirstView();
     QCOMPARE(app.navigator()->activeView(), view);

@@ -8,6 +8,7 @@
 #include "SignedInApp.h"
 #include "StudyBank.h"
 #include "TestParameters.h"
+#include "TestRunStore.h"
 #include "Topic.h"
 #include "User.h"
 #include "components/HorizontalStackedBarChart.h"
@@ -48,11 +49,8 @@ IdList range(int first, int last)
 void save(SignedInApp &signedIn, const QuestionList &questions)
 {
     auto run = signedIn.startRun(TestMode::MODULE_TEST, questions);
-    ObjectContext &ctx = signedIn.ctx();
-    ctx.dal->beginTransaction();
     run->calculateScores();
-    run->saveScores(ctx);
-    ctx.dal->commitTransaction();
+    TestRunStore::storeFinishedRun(signedIn.ctx(), *run);
     signedIn.reloadUser();
 }
 

@@ -6,6 +6,8 @@
 #include "ObjectContext.h"
 #include "ProgressFixture.h"
 #include "Question.h"
+#include "TestParameters.h"
+#include "TestRunStore.h"
 #include "TestSupport.h"
 #include "TestType.h"
 #include "Topic.h"
@@ -148,51 +150,14 @@ struct Model
     }
 };
 
-struct TestRunResult
+// A finished test stored as the results screen stores it: scored, stored, the learner read
+// afresh. A mock test is judged by its test type's pass mark.
+UserPtr finishTest(ObjectContext &ctx, const UserPtr &user, const QList<QuestionPtr> &questions, const QString &mode)
 {
-    int correct = 0;
-    int fullyAnswered = 0;
-    int notFullyAnswered = 0;
-};
-
-// The results screen's save of a finished test, in the order the caller runs it.
-void saveFinishedTest(ObjectContext &ctx, const User &user, const QList<QuestionPtr> &questions, bool isMockTest,
-                      int passMark)
-{
-    TestRunResult result;
-    for (const QuestionPtr &q : questions) {
-        q->checkAnswers();
-        result.correct += q->isAnsweredCorrectly ? 1 : 0;
-        result.fullyAnswered += q->isComplete ? 1 : 0;
-    }
-    result.notFullyAnswered = int(questions.size()) - result.fullyAnswered;
-
-    DAL &dal = *ctx.dal;
-    dal.beginTransaction();
-    try {
-        for (const QuestionPtr &q : questions) {
-            if (q->isComplete) {
-                q->update(ctx, user.id());
-                q->updateHistory(ctx, user.id());
-            }
-            if (q->hasInMyQuestionsListBeenToggled)
-                q->updateOnlyIsInMyQuestionsList(ctx, user.id());
-        }
-        if (isMockTest)
-            dal.addMockTest(user.id(), DateUtils::nowTime(), int(questions.size()), result.correct,
-                            result.fullyAnswered - result.correct, result.notFullyAnswered, result.correct >= passMark);
-        user.refreshScoreAggregates(ctx);
-        for (const QuestionPtr &q : questions) {
-            if (q->caseStudy()) {
-                q->caseStudy()->updateDateLastSeen(ctx, user.id());
-                break;
-            }
-        }
-        dal.commitTransaction();
-    } catch (...) {
-        dal.rollbackTransaction();
-        throw;
-    }
+    const auto run = TestParameters::starting(user, TestType::getByID(ctx, user->testTypeId()), mode, questions);
+    run->calculateScores();
+    TestRunStore::storeFinishedRun(ctx, *run);
+    return TestRunStore::readUserAfresh(ctx, user);
 }
 
 // Answers the questions by cycling through the outcomes, toggles My Questions on every
@@ -427,6 +392,8 @@ void TestProgress::mockTestRow()
     ObjectContext ctx;
     DAL &dal = *ctx.dal;
     const UserPtr user = User::create(ctx, 7, "Amy", "amy", "a", 22);
+    dal.executeUnnamed("UPDATE testTypes SET mockTestCorrectQuestionsToPassCount = @p WHERE id = 22",
+                       {{"@p", passMark}});
 
     // Ten questions: seven right, two wrong, one left without a full answer.
     QList<QuestionPtr> questions = loadQuestions(ctx, dal.getQuestionsByModule(12, 7)).mid(0, 10);
@@ -434,7 +401,7 @@ void TestProgress::mockTestRow()
     for (int i = 0; i < 10; ++i)
         answer(*questions.at(i), i < 7 ? Outcome::Correct : i < 9 ? Outcome::Wrong : Outcome::Untouched);
     const qint64 before = DateUtils::nowTime();
-    saveFinishedTest(ctx, *user, questions, true, passMark);
+    const UserPtr reread = finishTest(ctx, user, questions, TestMode::MOCK_TEST);
 
     const QList<DataRow> rows = dal.executeUnnamed("SELECT * FROM userMockTests").data;
     QCOMPARE(rows.size(), 1);
@@ -450,7 +417,7 @@ void TestProgress::mockTestRow()
     QCOMPARE(row.value("wasCreatedLocally").toInt(), 1);
     QCOMPARE(row.value("hasBeenUploaded").toInt(), 0);
     QCOMPARE(row.value("serverId").toInt(), -1);
-    const UserPtr reread = User::getByID(ctx, 7);
+    QVERIFY(reread && reread != user);
     QCOMPARE(reread->numberOfMockTestsTaken(), 1);
     QCOMPARE(reread->numberOfMockTestsPassed(), passed ? 1 : 0);
     // Nine complete questions, nine history rows; the untouched one has none.
@@ -547,7 +514,7 @@ void TestProgress::journey()
     QVERIFY(!moduleTest.isEmpty());
     const qint64 now = DateUtils::nowTime();
     takeTest(moduleTest, model, now, 0);
-    saveFinishedTest(ctx, *user, moduleTest, false, 0);
+    finishTest(ctx, user, moduleTest, TestMode::MODULE_TEST);
     verifyQuestionRows(dal, 7, model);
     ExpectedTotals::verify(dal, 7, 22, model.states(), 0, 0);
     if (QTest::currentTestFailed())
@@ -558,13 +525,14 @@ void TestProgress::journey()
     QVERIFY(!mockTest.isEmpty());
     const auto caseStudy = mockTest.last()->caseStudy();
     takeTest(mockTest, model, now, 1);
+    // An aided answer counts as no answer of the learner's own.
     int correct = 0;
     for (const QuestionPtr &q : mockTest) {
         q->checkAnswers();
-        correct += q->isAnsweredCorrectly ? 1 : 0;
+        correct += q->isAnsweredCorrectly && !q->usedFiftyFifty && !q->usedShowAnswer ? 1 : 0;
     }
     const bool passed = correct >= testType->mockTestCorrectQuestionsToPassCount();
-    saveFinishedTest(ctx, *user, mockTest, true, testType->mockTestCorrectQuestionsToPassCount());
+    finishTest(ctx, user, mockTest, TestMode::MOCK_TEST);
     verifyQuestionRows(dal, 7, model);
     ExpectedTotals::verify(dal, 7, 22, model.states(), 1, passed ? 1 : 0);
     if (QTest::currentTestFailed())
@@ -662,13 +630,13 @@ void TestProgress::failedSaveLeavesNothing()
     dal.executeUnnamed(trigger);
     const QList<DataRow> before = progressSnapshot(dal);
 
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, saveFinishedTest(ctx, *user, mockTest, true, 1));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, finishTest(ctx, user, mockTest, TestMode::MOCK_TEST));
     QVERIFY(!dal.inTransaction());
     QCOMPARE(progressSnapshot(dal), before);
 
     // Once the fault is gone the same save goes through.
     dal.executeUnnamed("DROP TRIGGER fail");
-    saveFinishedTest(ctx, *user, mockTest, true, 1);
+    finishTest(ctx, user, mockTest, TestMode::MOCK_TEST);
     QVERIFY(progressSnapshot(dal) != before);
 }
 

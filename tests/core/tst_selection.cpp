@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -258,9 +259,11 @@ void TestSelection::caseStudyQuestions()
     }
     QCOMPARE(rows.first().keys().size(), QUESTION_FIELDS.size() + 1);
     // Outside the case study the question keeps its own text.
-    for (const auto &row : dal.getQuestionsByModule(11, LEARNER))
-        if (row.value("id").toInt() == 1101)
-            QCOMPARE(row.value("text").toString(), QString("Q1101"));
+    const auto module = dal.getQuestionsByModule(11, LEARNER);
+    const auto own = std::find_if(module.begin(), module.end(),
+                                  [](const DataRow &row) { return row.value("id").toInt() == 1101; });
+    QVERIFY(own != module.end());
+    QCOMPARE(own->value("text").toString(), QString("Q1101"));
 }
 
 void TestSelection::nothingMatches()

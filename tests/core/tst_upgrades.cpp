@@ -576,15 +576,19 @@ void TestUpgrades::everyShippedCorrectionChangesARow()
     TestSupport::installShippedDatabase(storage);
     DAL dal;
     static const QRegularExpression change(QStringLiteral("^\\s*(UPDATE|DELETE)\\b"), QRegularExpression::MultilineOption);
+    int corrections = 0;
     for (const QString &name : numberedScripts(22, 39)) {
         DALTransaction tx(dal);
         for (const QString &statement : shippedScript(name).split(QStringLiteral("\n---\n"))) {
             const qint64 changed = dal.executeUnnamed(statement).rowsAffected;
-            if (change.match(statement).hasMatch())
-                QVERIFY2(changed > 0, qPrintable(name + ": " + statement.trimmed()));
+            const bool correction = change.match(statement).hasMatch();
+            corrections += correction ? 1 : 0;
+            QVERIFY2(!correction || changed > 0, qPrintable(name + ": " + statement.trimmed()));
         }
         tx.commit();
     }
+    // The pattern still finds the scripts' corrections, so the check above has checked some.
+    QVERIFY(corrections > 0);
 }
 
 void TestUpgrades::correctionsStillFitTheShippedBank_data()

@@ -61,11 +61,9 @@ void TestOrientationController::releasingFollowsTheDevice()
     control.setAutoOrients(false);
     control.setDeviceOrientation(device);
     // Released: any aspect, automatic on, and the screen set from the device at once.
-    control.setAspectRatio(StageAspectRatio::Any);
-    control.setAutoOrients(true);
-    const StageOrientation wanted = OrientationController::screenOrientationFor(control.deviceOrientation());
-    if (wanted != StageOrientation::Unknown)
-        control.setOrientation(wanted);
+    control.allowAnyOrientation();
+    QCOMPARE(control.aspectRatio(), StageAspectRatio::Any);
+    QVERIFY(control.autoOrients());
     QCOMPARE(control.orientation(), screen);
     QCOMPARE(window.size(), OrientationController::isLandscape(screen) ? QSize(480, 320) : QSize(320, 480));
 }

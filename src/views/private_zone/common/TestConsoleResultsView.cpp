@@ -1,12 +1,11 @@
 #include "TestConsoleResultsView.h"
 
-#include "CaseStudy.h"
 #include "ConsoleControls.h"
-#include "DAL.h"
 #include "Question.h"
 #include "TestConsoleAnswersView.h"
 #include "TestConsoleResultsHelpView.h"
 #include "TestParameters.h"
+#include "TestRunStore.h"
 #include "TestType.h"
 #include "User.h"
 #include "components/HorizontalStackedBarChart.h"
@@ -243,25 +242,8 @@ bool TestConsoleResultsView::finalise()
     if (!guard("TestConsoleResultsView::calculateScores", [this] { tp->calculateScores(); }, [] {}))
         return false;
 
-    // Only the case-study questions of a mock test carry one.
-    std::shared_ptr<CaseStudy> caseStudy;
-    for (const auto &question : std::as_const(tp->questionsFullList))
-        if ((caseStudy = question->caseStudy()))
-            break;
-
     const bool saved = guard(
-        "TestConsoleResultsView::saveScores",
-        [&] {
-            if (!tp->user)
-                throw std::logic_error("a test run without a user cannot be stored");
-            ObjectContext &ctx = app->ctx();
-            DALTransaction transaction(*ctx.dal);
-            tp->saveScores(ctx);
-            if (caseStudy)
-                caseStudy->updateDateLastSeen(ctx, tp->user->id());
-            transaction.commit();
-        },
-        [] {});
+        "TestConsoleResultsView::saveScores", [this] { TestRunStore::storeFinishedRun(app->ctx(), *tp); }, [] {});
     if (!saved)
         return false;
 
@@ -285,9 +267,8 @@ void TestConsoleResultsView::reloadUser()
     guard(
         "TestConsoleResultsView::reloadUser",
         [this] {
-            if (const auto current = app->currentUser())
-                if (auto user = User::getByID(app->ctx(), current->id()))
-                    app->setCurrentUser(user);
+            if (auto user = TestRunStore::readUserAfresh(app->ctx(), app->currentUser()))
+                app->setCurrentUser(user);
         },
         [] {});
 }
@@ -345,28 +326,9 @@ void TestConsoleResultsView::showOffers()
 void TestConsoleResultsView::takeOffer(const char *where, bool remove, bool add, bool TestParameters::*flag,
                                        const QString &message)
 {
-    MyQuestionsMarks removed;
-    MyQuestionsMarks added;
     const bool stored = guard(
-        where,
-        [&] {
-            if (!tp->user)
-                throw std::logic_error("a test run without a user cannot be stored");
-            ObjectContext &ctx = app->ctx();
-            DALTransaction transaction(*ctx.dal);
-            if (remove)
-                removed = tp->removeFromMyQuestions(ctx);
-            if (add)
-                added = tp->addToMyQuestions(ctx);
-            tp->user->refreshScoreAggregates(ctx);
-            transaction.commit();
-        },
-        [&] {
-            // Rolled back: the questions show what is stored again, last change first.
-            added.restore();
-            removed.restore();
-            app->alert(MY_QUESTIONS_FAILED_MESSAGE);
-        });
+        where, [&] { TestRunStore::takeMyQuestionsOffer(app->ctx(), *tp, remove, add); },
+        [this] { app->alert(MY_QUESTIONS_FAILED_MESSAGE); });
     if (!stored)
         return;
     reloadUser();

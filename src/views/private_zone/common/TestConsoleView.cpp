@@ -10,6 +10,7 @@
 #include "TestConsoleResultsView.h"
 #include "TestConsoleSummaryView.h"
 #include "TestParameters.h"
+#include "TestRunStore.h"
 #include "User.h"
 #include "components/QuestionDisplay.h"
 #include "platform/Guard.h"
@@ -381,24 +382,10 @@ void TestConsoleView::btnToggleFlagged_clickHandler()
 void TestConsoleView::btnToggleMyQuestions_clickHandler()
 {
     const std::shared_ptr<Question> question = tp->questions.at(tp->questionIndex);
-    MyQuestionsMarks before;
-    before.take(question);
-    question->setIsInMyQuestionsList(!question->isInMyQuestionsList());
-    // Written again when the test is saved.
-    question->hasInMyQuestionsListBeenToggled = true;
     guard(
         "TestConsoleView::btnToggleMyQuestions",
-        [&] {
-            ObjectContext &ctx = app->ctx();
-            DALTransaction transaction(*ctx.dal);
-            question->updateOnlyIsInMyQuestionsList(ctx, userId());
-            transaction.commit();
-        },
-        [&] {
-            // What is stored stays as it was, and so does the question.
-            before.restore();
-            app->alert(MY_QUESTIONS_FAILED_MESSAGE);
-        });
+        [&] { TestRunStore::toggleMyQuestions(app->ctx(), question, userId()); },
+        [this] { app->alert(MY_QUESTIONS_FAILED_MESSAGE); });
     refreshToggleButtons();
 }
 
@@ -481,16 +468,9 @@ void TestConsoleView::refreshTotals()
     ObjectContext &ctx = app->ctx();
     // The My Questions changes written during the test count in the totals; a failure here
     // is rolled back and the way out goes on.
-    guard(
-        "TestConsoleView::refreshTotals",
-        [&] {
-            DALTransaction transaction(*ctx.dal);
-            user->refreshScoreAggregates(ctx);
-            transaction.commit();
-        },
-        [] {});
+    guard("TestConsoleView::refreshTotals", [&] { TestRunStore::refreshTotals(ctx, *user); }, [] {});
     guard("TestConsoleView::refreshTotals (reload user)", [&] {
-        if (auto stored = User::getByID(ctx, user->id()))
+        if (auto stored = TestRunStore::readUserAfresh(ctx, user))
             app->setCurrentUser(stored);
     });
 }
