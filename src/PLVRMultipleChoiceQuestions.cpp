@@ -40,8 +40,8 @@ QString PLVRMultipleChoiceQuestions::webSiteHost()
 }
 
 PLVRMultipleChoiceQuestions::PLVRMultipleChoiceQuestions()
-    : WEB_SERVICE_BASE_URL(QStringLiteral("https://%1/Remoting/").arg(webSiteHost()))
-    , VIDEO_SERVICE_BASE_URL(QStringLiteral("https://%1/Learning/Educational Videos/API/1.0/").arg(webSiteHost()))
+    : StudyHost(QStringLiteral("https://%1/Learning/Educational Videos/API/1.0/").arg(webSiteHost()))
+    , WEB_SERVICE_BASE_URL(QStringLiteral("https://%1/Remoting/").arg(webSiteHost()))
     , WEB_SITE_GO_URL(QStringLiteral("https://%1/go/?link=").arg(webSiteHost()))
     , m_navigator(new TabbedViewNavigator(this))
     , m_dialogs(*this)
@@ -95,6 +95,13 @@ PLVRMultipleChoiceQuestions *PLVRMultipleChoiceQuestions::app()
 {
     return s_app;
 }
+
+StudyHost *StudyHost::app()
+{
+    return PLVRMultipleChoiceQuestions::app();
+}
+
+const QString &StudyHost::FOLDER_ASSETS = DAL::FOLDER_ASSETS;
 
 void PLVRMultipleChoiceQuestions::createTabIcons()
 {

@@ -2,6 +2,8 @@
 
 #include "ApplicationSettings.h"
 #include "DAL.h"
+#include "MockTestPausable.h"
+#include "StudyHost.h"
 #include "SyncHost.h"
 #include "Synchronisation.h"
 #include "ObjectContext.h"
@@ -30,50 +32,27 @@ class Topic;
 class User;
 class VideoDownloadQueue;
 
-// A screen that runs a mock test's countdown and stops it when the application goes to the
-// background (the question console and the test summary).
-class MockTestPausable
-{
-public:
-    virtual ~MockTestPausable() = default;
-    virtual void pauseMockTest() = 0;
-};
-
 // The application object: the window with its tab sets, the state the screens share, the
 // persisted settings, the dialogs and the synchronisation. Reached through app().
-class PLVRMultipleChoiceQuestions : public QWidget, public PopupHost, public SyncHost
+class PLVRMultipleChoiceQuestions : public QWidget, public PopupHost, public SyncHost, public StudyHost
 {
     Q_OBJECT
 public:
-    // Edition.
+    // Edition (the constants the study screens read are StudyHost's).
     static constexpr qint32 TEST_GROUP_ID = 22;
     static inline const QString TEST_GROUP_ALIAS = QStringLiteral("LORRY");
-    static inline const QString TEST_GROUP_NAME = QStringLiteral("LGV");
     static constexpr qint32 DATABASE_VERSION = SchemaUpgrades::DATABASE_VERSION;
-    static constexpr bool SHOW_MODULE_SELECTOR = true;
-    // Off unless built with PLVR_SHOW_LESSON_VIDEOS.
-    static constexpr bool SHOW_LESSON_VIDEOS = PLVR_SHOW_LESSON_VIDEOS != 0;
-    // The edition's choices, read by the screens; a test may flip them (the Learn tab, or a
-    // topic leading straight to its test types).
-    bool showLessonVideos = SHOW_LESSON_VIDEOS;
-    bool showModuleSelector = SHOW_MODULE_SELECTOR;
-    static inline const QString &FOLDER_ASSETS = DAL::FOLDER_ASSETS;
     // The application's identifier; it names the app's folders (Paths::setApplicationIdentifier).
     static inline const QString APPLICATION_ID = QStringLiteral("plvr-lgv");
     // The web site's host is an edition setting (a build option).
     static QString webSiteHost();
     QString WEB_SERVICE_BASE_URL;
-    QString VIDEO_SERVICE_BASE_URL;
     QString WEB_SITE_GO_URL;
 
     // The alert of a failure whose behaviour names none.
     static inline const QString COULD_NOT_MESSAGE =
         QStringLiteral("Sorry, that could not be done.\n\nPlease try again.");
 
-    static constexpr quint32 BAR_CHART_COLOR_NEUTRAL = 0xE0E0E0;
-    static constexpr quint32 BAR_CHART_COLOR_RED = 0xFF0000;
-    static constexpr quint32 BAR_CHART_COLOR_GREEN = 0x33CC33;
-    static constexpr quint32 BAR_CHART_COLOR_AMBER = 0xFFFF00;
     static constexpr quint32 BAR_CHART_COLOR_PURPLE = 0xCC00CC;
 
     PLVRMultipleChoiceQuestions();
@@ -93,15 +72,15 @@ public:
     void applicationDeactivated();
 
     // Tab sets.
-    void showPublicTabs();
-    void showPrivateTabs();
-    void showTopicTestsTab();
+    void showPublicTabs() override;
+    void showPrivateTabs() override;
+    void showTopicTestsTab() override;
     void showWelcomeMessages();
     TabbedViewNavigator *navigator() const { return m_navigator; }
 
     QString getAppVersion() const;
-    void incrementRateBoxEventCounter() {}
-    void showRateBoxUI() {}
+    void incrementRateBoxEventCounter() override {}
+    void showRateBoxUI() override {}
 
     // Platform and navigation flags.
     bool isANDROID = false;
@@ -116,71 +95,61 @@ public:
     // Shared handles, made on first read. ctx() throws what opening the database throws and
     // holds nothing then, so the next read tries again.
     ObjectContext &ctx() override;
-    VideoDownloadQueue &downloadQueue();
-    double scaleFactor();
+    VideoDownloadQueue &downloadQueue() override;
+    double scaleFactor() override;
 
     // The signed-in user; setting it gives the record the password typed at sign-in.
     std::shared_ptr<User> currentUser() const override { return m_currentUser; }
     void setCurrentUser(std::shared_ptr<User> user) override;
 
-    std::shared_ptr<TestType> currentTestType() const { return m_currentTestType; }
-    void setCurrentTestType(const std::shared_ptr<TestType> &value);
-    std::shared_ptr<Topic> currentTopic() const { return m_currentTopic; }
-    void setCurrentTopic(const std::shared_ptr<Topic> &value);
-    std::shared_ptr<Module> currentModule() const { return m_currentModule; }
-    void setCurrentModule(const std::shared_ptr<Module> &value);
-    std::shared_ptr<LessonTopic> currentLessonTopic() const { return m_currentLessonTopic; }
-    void setCurrentLessonTopic(const std::shared_ptr<LessonTopic> &value);
-    std::shared_ptr<TestParameters> currentTestParameters() const { return m_currentTestParameters; }
-    void setCurrentTestParameters(const std::shared_ptr<TestParameters> &value);
+    std::shared_ptr<TestType> currentTestType() const override { return m_currentTestType; }
+    void setCurrentTestType(const std::shared_ptr<TestType> &value) override;
+    std::shared_ptr<Topic> currentTopic() const override { return m_currentTopic; }
+    void setCurrentTopic(const std::shared_ptr<Topic> &value) override;
+    std::shared_ptr<Module> currentModule() const override { return m_currentModule; }
+    void setCurrentModule(const std::shared_ptr<Module> &value) override;
+    std::shared_ptr<LessonTopic> currentLessonTopic() const override { return m_currentLessonTopic; }
+    void setCurrentLessonTopic(const std::shared_ptr<LessonTopic> &value) override;
+    std::shared_ptr<TestParameters> currentTestParameters() const override { return m_currentTestParameters; }
+    void setCurrentTestParameters(const std::shared_ptr<TestParameters> &value) override;
 
-    // Sign-in and web-service fields. The password lives in memory only.
-    QString username;
-    QString password;
+    // Whether the user name typed at sign-in is stored with the settings.
     bool rememberUsername = false;
-    bool syncEnabled = true;
-    bool syncOnLogin = false;
-
-    bool refreshProgressTabOnNextView = false;
-    bool refreshPracticeTabOnNextView = false;
-    bool refreshLearnTabOnNextView = false;
 
     // Mirror of the persisted settings.
     bool showNarrativeFirstUseMessage = true;
-    bool showFiftyFiftyFirstUseMessage = true;
-    bool showRevealFirstUseMessage = true;
-    qint32 quickTestNumberOfQuestions() const { return m_quickTestNumberOfQuestions; }
-    void setQuickTestNumberOfQuestions(qint32 value);
-    bool quickTestIncludeMyQuestions() const { return m_quickTestIncludeMyQuestions; }
-    void setQuickTestIncludeMyQuestions(bool value);
-    bool onlyShowOfflineLessonVideos = false;
+    qint32 quickTestNumberOfQuestions() const override { return m_quickTestNumberOfQuestions; }
+    void setQuickTestNumberOfQuestions(qint32 value) override;
+    bool quickTestIncludeMyQuestions() const override { return m_quickTestIncludeMyQuestions; }
+    void setQuickTestIncludeMyQuestions(bool value) override;
 
     // The pairs that open every web-service request.
     WebParameters getParameters() const override;
 
-    void savePersistedData();
+    void savePersistedData() override;
 
     // Synchronises the learner's progress with the web service; one callback at the end.
-    void startSync(std::function<void()> onSuccess = {}, std::function<void(const QString &)> onError = {});
+    void startSync(std::function<void()> onSuccess = {}, std::function<void(const QString &)> onError = {}) override;
     Synchronisation &synchronisation() { return m_synchronisation; }
     QString webServiceBaseUrl() const override { return WEB_SERVICE_BASE_URL; }
 
     // Dialogs: one open at a time.
-    void alert(const QString &message, const QString &buttonText = QStringLiteral("OK"), PopupCallback callback = {});
-    void confirm(const QString &message, PopupCallback callbackYes = {}, PopupCallback callbackNo = {});
+    void alert(const QString &message, const QString &buttonText = QStringLiteral("OK"),
+               PopupCallback callback = {}) override;
+    void confirm(const QString &message, PopupCallback callbackYes = {}, PopupCallback callbackNo = {}) override;
     void query(const QString &message, const QString &option1Text, const QString &option2Text,
-               PopupCallback callbackOption1, PopupCallback callbackOption2);
+               PopupCallback callbackOption1, PopupCallback callbackOption2) override;
     void showBusyIndicator(const QString &message, const QString &buttonText, PopupCallback callback = {});
     void showBusyIndicator(const QString &message) override { showBusyIndicator(message, QString()); }
     void hideBusyIndicator() override;
     void closeAllPopups();
-    Dialogs &dialogs() { return m_dialogs; }
+    Dialogs &dialogs() override { return m_dialogs; }
 
     // Orientation and the notched-iPhone test.
     bool isIphoneWithNotch() const;
     qint32 iPhoneNotchActionBarPaddingTop() const;
-    void forceLandscapeOrientation();
-    void allowAnyOrientation();
+    void forceLandscapeOrientation() override;
+    void allowAnyOrientation() override;
     OrientationController &orientation() { return m_orientation; }
 
     // PopupHost

@@ -3,7 +3,7 @@
 #include "LessonTopic.h"
 #include "LessonVideo.h"
 #include "LessonVideoFiles.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "User.h"
 #include "platform/KeepAwake.h"
 #include "Paths.h"
@@ -25,18 +25,18 @@ QString inInstallFolder(const QString &relativePath)
     return relativePath.isEmpty() ? QString() : QDir(Paths::installFolder()).filePath(relativePath);
 }
 
-PLVRMultipleChoiceQuestions &application()
+StudyHost &application()
 {
-    PLVRMultipleChoiceQuestions *app = PLVRMultipleChoiceQuestions::app();
+    StudyHost *app = StudyHost::app();
     if (!app)
         throw std::logic_error("The application object is not created yet");
     return *app;
 }
 } // namespace
 
-PLVRMultipleChoiceQuestions *AppUtils::Application()
+StudyHost *AppUtils::Application()
 {
-    return PLVRMultipleChoiceQuestions::app();
+    return StudyHost::app();
 }
 
 QString AppUtils::getEmbeddedVideoThumbnailImageRelativeFilePath(const LessonVideo &video)
@@ -106,7 +106,7 @@ bool AppUtils::isVideoFilePresent(const LessonVideo &video)
 
 bool AppUtils::areAllFilesPresentForLessonTopic(const LessonTopic &lessonTopic)
 {
-    PLVRMultipleChoiceQuestions &app = application();
+    StudyHost &app = application();
     const UserPtr user = app.currentUser();
     // Nobody signed in has no lesson rows, so no videos to miss.
     if (!user)

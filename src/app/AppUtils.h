@@ -5,7 +5,7 @@
 
 class LessonTopic;
 class LessonVideo;
-class PLVRMultipleChoiceQuestions;
+class StudyHost;
 
 // Static helpers of the lesson videos: their thumbnails in the install folder, their
 // downloaded and partial files in the cache folder, the address a video plays from, the
@@ -18,7 +18,7 @@ public:
     static inline const QString LESSONS_FOLDER = QStringLiteral("assets/videos/lessons/");
 
     // The application object, as app() gives it.
-    static PLVRMultipleChoiceQuestions *Application();
+    static StudyHost *Application();
 
     // Relative to the install folder; the first is the large thumbnail.
     static QString getEmbeddedVideoThumbnailImageRelativeFilePath(const LessonVideo &video);

@@ -2,7 +2,7 @@
 
 #include "AppUtils.h"
 #include "LessonVideoFiles.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "platform/AppendingFileWriter.h"
 #include "platform/Guard.h"
 #include "platform/WebStream.h"
@@ -251,7 +251,7 @@ void VideoDownloadQueue::createStreams()
 void VideoDownloadQueue::sendRequest()
 {
     // The credentials are those of the latest sign-in, read afresh for every download.
-    PLVRMultipleChoiceQuestions *app = PLVRMultipleChoiceQuestions::app();
+    StudyHost *app = StudyHost::app();
     const QString base = app ? app->VIDEO_SERVICE_BASE_URL : QString();
     const WebParameters fields{
         {QStringLiteral("Username"), app ? app->username : QString()},

@@ -1,13 +1,13 @@
 #include "BankPicture.h"
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "Paths.h"
 
 #include <QDir>
 
 QString BankPicture::filePath(const QString &source)
 {
-    const QString prefix = PLVRMultipleChoiceQuestions::FOLDER_ASSETS + QStringLiteral("/images/");
+    const QString prefix = StudyHost::FOLDER_ASSETS + QStringLiteral("/images/");
     if (!source.startsWith(prefix))
         return {};
     const QString folder = QDir(Paths::installFolder()).filePath(prefix);

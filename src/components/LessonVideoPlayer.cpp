@@ -1,7 +1,7 @@
 #include "LessonVideoPlayer.h"
 
 #include "AppUtils.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "SurfaceVideoPlayer.h"
 #include "SurfaceVideoPlayerProgressBar.h"
 #include "platform/Guard.h"
@@ -14,7 +14,7 @@
 namespace {
 void showPlaybackFailed()
 {
-    if (PLVRMultipleChoiceQuestions *app = AppUtils::Application())
+    if (StudyHost *app = AppUtils::Application())
         app->alert(LessonVideoPlayer::PLAYBACK_FAILED_MESSAGE, QStringLiteral("OK"));
 }
 } // namespace
@@ -34,7 +34,7 @@ LessonVideoPlayer::~LessonVideoPlayer()
 
 double LessonVideoPlayer::scale() const
 {
-    PLVRMultipleChoiceQuestions *app = AppUtils::Application();
+    StudyHost *app = AppUtils::Application();
     return app ? app->scaleFactor() : RuntimeDPI::scaleFactor();
 }
 

@@ -5,7 +5,7 @@
 #include "ImageCheckBox.h"
 #include "ImageRadioButton.h"
 #include "WrappingLabel.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "LayoutMetrics.h"
 #include "Question.h"
 #include "skins/FlatPalette.h"
@@ -104,7 +104,7 @@ QString QuestionDisplay::pictureSource(const QString &imageName)
 {
     if (imageName.isEmpty())
         return {};
-    return PLVRMultipleChoiceQuestions::FOLDER_ASSETS + QStringLiteral("/images/") + imageName;
+    return StudyHost::FOLDER_ASSETS + QStringLiteral("/images/") + imageName;
 }
 
 void QuestionDisplay::showPicture(const QString &source)

@@ -22,5 +22,7 @@ LoginHelpView::LoginHelpView(QWidget *parent)
                                             "come back here to log in."),
                              QStringLiteral("lblSignUp"));
     // Hidden, the paragraph takes no room in the column.
-    lblSignUp->setVisible(app && app->isANDROID);
+    // The platform is the shell's to know, not the study screens' host that the help base holds.
+    const PLVRMultipleChoiceQuestions *shell = PLVRMultipleChoiceQuestions::app();
+    lblSignUp->setVisible(shell && shell->isANDROID);
 }

@@ -1,6 +1,6 @@
 #include "views/shared/HelpViewBase.h"
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "views/shared/ScreenControls.h"
 #include "platform/LayoutMetrics.h"
 
@@ -15,7 +15,7 @@ using LayoutMetrics::pixels;
 HelpViewBase::HelpViewBase(QWidget *parent)
     : View(parent)
     , btnBack(makeBackButton())
-    , app(PLVRMultipleChoiceQuestions::app())
+    , app(StudyHost::app())
     , scroller1(new QScrollArea)
     , layout1(nullptr)
 {

@@ -2,7 +2,7 @@
 
 #include "platform/ViewNavigator.h"
 
-class PLVRMultipleChoiceQuestions;
+class StudyHost;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -22,7 +22,7 @@ protected:
     QLabel *addParagraph(const QString &text, const QString &objectName = QString());
     void btnBack_clickHandler();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
     QScrollArea *scroller1;
     QVBoxLayout *layout1;
 };

@@ -1,12 +1,12 @@
 #include "views/shared/LegendRow.h"
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "views/shared/ChartControls.h"
 #include "views/shared/ScreenControls.h"
 
 #include <QLabel>
 
-using App = PLVRMultipleChoiceQuestions;
+using App = StudyHost;
 using ScreenControls::plural;
 using ChartControls::showSegments;
 

@@ -1,6 +1,6 @@
 #include "views/shared/ListRowControls.h"
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "components/HorizontalStackedBarChart.h"
 #include "platform/DensityImage.h"
 #include "platform/LayoutMetrics.h"
@@ -96,7 +96,7 @@ void showProgress(HorizontalStackedBarChart *bar, const LegendRow::Controls &pas
                   const LegendRow::Controls &notPassedRow, int passed, int notPassed, const QString &passedWords,
                   const QString &notPassedWords)
 {
-    using App = PLVRMultipleChoiceQuestions;
+    using App = StudyHost;
     ChartControls::showSegments(
         bar, {BarChartElement(passed, QStringLiteral("Passed"), App::BAR_CHART_COLOR_GREEN),
               BarChartElement(notPassed, QStringLiteral("Not passed"), App::BAR_CHART_COLOR_NEUTRAL)});

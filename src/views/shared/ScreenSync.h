@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "platform/Guard.h"
 
 #include <QPointer>
@@ -21,7 +21,7 @@ inline QString errorMessage(const QString &message)
 // Afterwards the screen's syncSuccess (guarded at `where`) or syncError runs, unless the
 // screen has gone meanwhile: the busy dialog covers it, but the callbacks may outlive it.
 template<class Screen>
-void start(PLVRMultipleChoiceQuestions *app, Screen *screen, const char *where)
+void start(StudyHost *app, Screen *screen, const char *where)
 {
     const QPointer<Screen> self(screen);
     app->startSync(

@@ -35,7 +35,7 @@ TestConsoleAnswersView::TestConsoleAnswersView(QWidget *parent)
     , questionDisplay(new QuestionDisplay)
     , buttonIcon_LeftChevron(ButtonIcons::leftChevron())
     , buttonIcon_RightChevron(ButtonIcons::rightChevron())
-    , app(PLVRMultipleChoiceQuestions::app())
+    , app(StudyHost::app())
     , tp(app->currentTestParameters())
 {
     setTitle(QStringLiteral("Answers"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "platform/DensityImage.h"
 #include "platform/ViewNavigator.h"
 
@@ -48,6 +48,6 @@ private:
     void btnQuit_clickHandler();
     void btnHelp_clickHandler();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
     std::shared_ptr<TestParameters> tp;
 };

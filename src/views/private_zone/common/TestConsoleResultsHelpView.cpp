@@ -1,6 +1,6 @@
 #include "TestConsoleResultsHelpView.h"
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 
 #include <QLabel>
 

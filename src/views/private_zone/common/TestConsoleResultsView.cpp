@@ -31,7 +31,7 @@ using namespace ScreenControls;
 using LayoutMetrics::pixels;
 
 namespace {
-using App = PLVRMultipleChoiceQuestions;
+using App = StudyHost;
 
 // An offer: what it does in a line or two, then its button.
 QWidget *makeOffer(const QString &objectName, const QString &explanation, QPushButton *button)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "platform/ViewNavigator.h"
 
 #include <memory>
@@ -98,6 +98,6 @@ private:
     void btnBackToModules_clickHandler();
     void btnHelp_clickHandler();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
     std::shared_ptr<TestParameters> tp;
 };

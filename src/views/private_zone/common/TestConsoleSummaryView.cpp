@@ -69,7 +69,7 @@ TestConsoleSummaryView::TestConsoleSummaryView(QWidget *parent)
     , btnTimeRemaining(makeButton<FlatButtonNoIconSkin>(QString(), QStringLiteral("btnTimeRemaining")))
     , btnHelp(makeHelpButton())
     , countdown(nullptr)
-    , app(PLVRMultipleChoiceQuestions::app())
+    , app(StudyHost::app())
     , tp(app->currentTestParameters())
     , isMockTest(tp->mode == TestMode::MOCK_TEST)
 {

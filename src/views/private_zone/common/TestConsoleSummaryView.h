@@ -1,6 +1,7 @@
 #pragma once
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "MockTestPausable.h"
+#include "StudyHost.h"
 #include "platform/ViewNavigator.h"
 
 #include <memory>
@@ -56,7 +57,7 @@ private:
     void reviewInConsole();
     void showResults();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
     std::shared_ptr<TestParameters> tp;
     bool isMockTest;
 };

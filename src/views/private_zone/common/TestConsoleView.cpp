@@ -73,7 +73,7 @@ TestConsoleView::TestConsoleView(QWidget *parent)
     , buttonIcon_Help(ButtonIcons::help())
     , buttonIcon_LeftChevron(ButtonIcons::leftChevron())
     , buttonIcon_RightChevron(ButtonIcons::rightChevron())
-    , app(PLVRMultipleChoiceQuestions::app())
+    , app(StudyHost::app())
     , tp(app->currentTestParameters())
 {
     setTitle(QStringLiteral("Questions"));

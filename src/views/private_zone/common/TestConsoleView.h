@@ -1,6 +1,7 @@
 #pragma once
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "MockTestPausable.h"
+#include "StudyHost.h"
 #include "platform/DensityImage.h"
 #include "platform/ViewNavigator.h"
 
@@ -119,7 +120,7 @@ private:
     void refreshTotals();
     int userId() const;
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
     std::shared_ptr<TestParameters> tp;
     // Set once a question could not be shown: the screen is on its way out.
     bool m_leaving = false;

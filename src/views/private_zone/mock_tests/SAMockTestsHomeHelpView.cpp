@@ -1,6 +1,6 @@
 #include "views/private_zone/mock_tests/SAMockTestsHomeHelpView.h"
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "TextPlaceholders.h"
 
 #include <QLabel>
@@ -13,7 +13,7 @@ SAMockTestsHomeHelpView::SAMockTestsHomeHelpView(QWidget *parent)
             QStringLiteral("A mock test is timed like the real [TEST_GROUP_NAME] theory test, with questions from "
                            "every topic. The time left shows at the top of the screen; tap it to pause. The help "
                            "features of practice tests are not available."),
-            QStringLiteral("[TEST_GROUP_NAME]"), PLVRMultipleChoiceQuestions::TEST_GROUP_NAME),
+            QStringLiteral("[TEST_GROUP_NAME]"), StudyHost::TEST_GROUP_NAME),
         QStringLiteral("lblMockTestsHelp"));
     lblCaseStudyHelp = addParagraph(
         QStringLiteral("The last questions of a mock test belong to a case study: a short scenario that each of "

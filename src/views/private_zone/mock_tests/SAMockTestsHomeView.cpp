@@ -1,7 +1,7 @@
 #include "views/private_zone/mock_tests/SAMockTestsHomeView.h"
 
 #include "MockTest.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "Question.h"
 #include "views/private_zone/mock_tests/SAMockTestsHomeHelpView.h"
 #include "views/private_zone/mock_tests/SAMockTestsHomeRow.h"
@@ -43,7 +43,7 @@ SAMockTestsHomeView::SAMockTestsHomeView(QWidget *parent)
     , lblRecentMockTests(makeLabel(QStringLiteral("lblRecentMockTests"), LayoutMetrics::TEXT_BODY, true))
     , lblMockTestsNone(makeLabel(QStringLiteral("lblMockTestsNone")))
     , lstMockTests(new QListWidget)
-    , app(PLVRMultipleChoiceQuestions::app())
+    , app(StudyHost::app())
 {
     setTitle(QStringLiteral("Mock Tests"));
     setAttribute(Qt::WA_StyledBackground);
@@ -118,7 +118,7 @@ void SAMockTestsHomeView::loadData()
     const auto user = app->currentUser();
     if (!user)
         return;
-    using App = PLVRMultipleChoiceQuestions;
+    using App = StudyHost;
     const int taken = user->numberOfMockTestsTaken();
     const int passed = user->numberOfMockTestsPassed();
     const int notPassed = taken - passed;

@@ -5,7 +5,7 @@
 #include <QString>
 
 class HorizontalStackedBarChart;
-class PLVRMultipleChoiceQuestions;
+class StudyHost;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -53,5 +53,5 @@ private:
     void btnHelp_clickHandler();
     void btnTest_clickHandler();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
 };

@@ -1,13 +1,13 @@
 #include "views/private_zone/progress/SAHomeHelpView.h"
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "TextPlaceholders.h"
 
 #include <QLabel>
 
 SAHomeHelpView::SAHomeHelpView(QWidget *parent)
     : HelpViewBase(parent)
-    , testGroupName(PLVRMultipleChoiceQuestions::TEST_GROUP_NAME)
+    , testGroupName(StudyHost::TEST_GROUP_NAME)
 {
     lblProgressHelp = addParagraph(
         TextPlaceholders::replaceFirst(

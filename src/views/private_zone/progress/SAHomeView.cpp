@@ -3,7 +3,7 @@
 #include "ButtonIcons.h"
 #include "DateUtils.h"
 #include "views/shared/LegendRow.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "Question.h"
 #include "views/private_zone/progress/SAHomeHelpView.h"
 #include "views/private_zone/progress/SAQuickTestSettingsView.h"
@@ -69,7 +69,7 @@ SAHomeView::SAHomeView(QWidget *parent)
           makeIconButton(ButtonIcons::settings(), QStringLiteral("Settings"), QStringLiteral("btnQuickTestSettings")))
     , grpSync(makeGroup(QStringLiteral("grpSync")))
     , btnSyncWithServer(new QPushButton(QStringLiteral("Synchronise Progress")))
-    , app(PLVRMultipleChoiceQuestions::app())
+    , app(StudyHost::app())
 {
     setTitle(QStringLiteral("Progress"));
 
@@ -173,7 +173,7 @@ void SAHomeView::loadData()
     const int correct = user->numberOfQuestionsCorrectlyAnswered();
     const int incorrect = user->numberOfQuestionsIncorrectlyAnswered();
     const int notSeen = user->numberOfQuestionsNeverSeen();
-    using App = PLVRMultipleChoiceQuestions;
+    using App = StudyHost;
 
     LegendRow::showAnswerTally(bcQuestions, {bcQuestionsCorrect, lblQuestionsCorrect, lblQuestionsCorrectText},
                                {bcQuestionsIncorrect, lblQuestionsIncorrect, lblQuestionsIncorrectText}, correct,

@@ -5,7 +5,7 @@
 #include <QString>
 
 class HorizontalStackedBarChart;
-class PLVRMultipleChoiceQuestions;
+class StudyHost;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -68,5 +68,5 @@ private:
     void btnGoToTopicTests_clickHandler();
     void btnSyncWithServer_clickHandler();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
 };

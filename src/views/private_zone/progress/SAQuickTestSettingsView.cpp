@@ -1,7 +1,7 @@
 #include "views/private_zone/progress/SAQuickTestSettingsView.h"
 
 #include "ButtonIcons.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "views/private_zone/progress/SAQuickTestSettingsHelpView.h"
 #include "views/shared/ChartControls.h"
 #include "User.h"
@@ -32,7 +32,7 @@ SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
     , btnQuickTestMoreQuestions1(makeIconButton(ButtonIcons::plus(), QStringLiteral("More questions"),
                                                 QStringLiteral("btnQuickTestMoreQuestions1")))
     , chkQuickTestIncludeMyQuestions(new QCheckBox(QStringLiteral("Include some of My Questions")))
-    , app(PLVRMultipleChoiceQuestions::app())
+    , app(StudyHost::app())
 {
     setTitle(QStringLiteral("Quick Test Settings"));
     setAttribute(Qt::WA_StyledBackground);

@@ -2,7 +2,7 @@
 
 #include "platform/ViewNavigator.h"
 
-class PLVRMultipleChoiceQuestions;
+class StudyHost;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -40,5 +40,5 @@ private:
     void btnQuickTestMoreQuestions1_clickHandler();
     void chkQuickTestIncludeMyQuestions_clickHandler();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
 };

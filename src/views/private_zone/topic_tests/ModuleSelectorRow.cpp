@@ -1,7 +1,7 @@
 #include "ModuleSelectorRow.h"
 
 #include "Module.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "views/shared/ListRowControls.h"
 #include "components/VerticalStackedBarChart.h"
 #include "views/shared/ScreenControls.h"
@@ -33,7 +33,7 @@ void ModuleSelectorRow::setData(const std::shared_ptr<Module> &value)
     m_data = value;
     if (!value)
         return;
-    using App = PLVRMultipleChoiceQuestions;
+    using App = StudyHost;
     lblName->setText(value->name());
     lblQuestionCount->setText(QString::number(value->numberOfQuestionsCorrectlyAnswered())
                               + QStringLiteral(" correct out of ") + QString::number(value->questionCount())

@@ -6,7 +6,7 @@
 #include "ModuleSelectorHelpView.h"
 #include "ModuleSelectorRow.h"
 #include "ModuleTestTypeSelectorView.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "views/shared/RowList.h"
 #include "views/shared/RowListControls.h"
 #include "views/shared/ListRowControls.h"
@@ -30,7 +30,7 @@ ModuleSelectorView::ModuleSelectorView(QWidget *parent)
     , btnHelp(makeHelpButton())
     , lblTopicName(ListRowControls::makeNameLabel(QStringLiteral("lblTopicName")))
     , lstModules(new RowList(QStringLiteral("lstModules")))
-    , app(PLVRMultipleChoiceQuestions::app())
+    , app(StudyHost::app())
 {
     setTitle(QStringLiteral("Select a module"));
     using namespace LayoutMetrics;

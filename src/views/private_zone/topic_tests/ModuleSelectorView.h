@@ -8,7 +8,7 @@
 #include <memory>
 
 class Module;
-class PLVRMultipleChoiceQuestions;
+class StudyHost;
 class RowList;
 class QLabel;
 class QListWidgetItem;
@@ -39,5 +39,5 @@ private:
     void btnBack_clickHandler();
     void btnHelp_clickHandler();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
 };

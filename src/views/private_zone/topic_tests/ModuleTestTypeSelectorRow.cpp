@@ -1,7 +1,7 @@
 #include "ModuleTestTypeSelectorRow.h"
 
 #include "ModuleTestType.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "views/shared/ListRowControls.h"
 #include "components/VerticalStackedBarChart.h"
 #include "views/shared/ChartControls.h"
@@ -13,7 +13,7 @@
 
 using namespace ListRowControls;
 using LayoutMetrics::pixels;
-using App = PLVRMultipleChoiceQuestions;
+using App = StudyHost;
 
 ModuleTestTypeSelectorRow::ModuleTestTypeSelectorRow(const DensityImage &iconRightArrow, QWidget *parent)
     : QWidget(parent)

@@ -6,7 +6,7 @@
 #include "ModuleTestType.h"
 #include "ModuleTestTypeSelectorHelpView.h"
 #include "ModuleTestTypeSelectorRow.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "views/shared/RowList.h"
 #include "views/shared/RowListControls.h"
 #include "views/shared/ListRowControls.h"
@@ -28,7 +28,7 @@
 #include <QVBoxLayout>
 
 using namespace ScreenControls;
-using App = PLVRMultipleChoiceQuestions;
+using App = StudyHost;
 
 const ModuleTestTypeSelectorView::Fetch *ModuleTestTypeSelectorView::fetchFor(const QString &mode)
 {

@@ -11,7 +11,7 @@
 
 class ModuleTestType;
 class ObjectContext;
-class PLVRMultipleChoiceQuestions;
+class StudyHost;
 class RowList;
 class QLabel;
 class QListWidgetItem;
@@ -58,5 +58,5 @@ private:
     void btnBack_clickHandler();
     void btnHelp_clickHandler();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
 };

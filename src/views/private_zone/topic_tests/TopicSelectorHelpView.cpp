@@ -1,6 +1,6 @@
 #include "TopicSelectorHelpView.h"
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 
 TopicSelectorHelpView::TopicSelectorHelpView(QWidget *parent)
     : HelpViewBase(parent)

@@ -1,6 +1,6 @@
 #include "TopicSelectorRow.h"
 
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "views/shared/ListRowControls.h"
 #include "Topic.h"
 #include "components/VerticalStackedBarChart.h"
@@ -33,7 +33,7 @@ void TopicSelectorRow::setData(const std::shared_ptr<Topic> &value)
     m_data = value;
     if (!value)
         return;
-    using App = PLVRMultipleChoiceQuestions;
+    using App = StudyHost;
     lnTop->setVisible(value->itemIndex() == 0);
     lblName->setText(value->name());
     if (value->id() < 0) {

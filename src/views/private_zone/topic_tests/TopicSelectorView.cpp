@@ -5,7 +5,7 @@
 #include "Module.h"
 #include "ModuleSelectorView.h"
 #include "ModuleTestTypeSelectorView.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "views/shared/ListRowControls.h"
 #include "views/shared/RowListControls.h"
 #include "Question.h"
@@ -28,7 +28,7 @@
 
 using namespace ScreenControls;
 using namespace ListRowControls;
-using App = PLVRMultipleChoiceQuestions;
+using App = StudyHost;
 
 TopicSelectorView::TopicSelectorView(QWidget *parent)
     : View(parent)

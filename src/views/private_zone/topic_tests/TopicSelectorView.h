@@ -9,7 +9,7 @@
 #include <memory>
 
 class HorizontalStackedBarChart;
-class PLVRMultipleChoiceQuestions;
+class StudyHost;
 class RowList;
 class QLabel;
 class QListWidgetItem;
@@ -69,5 +69,5 @@ private:
     void startPseudoTopicTest(const Topic &topic, const std::shared_ptr<User> &user);
     void btnHelp_clickHandler();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
 };

@@ -1,7 +1,7 @@
 #include "LessonTopicSelectorRow.h"
 
 #include "LessonTopic.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "components/VerticalStackedBarChart.h"
 #include "views/shared/ListRowControls.h"
 #include "views/shared/ScreenControls.h"
@@ -32,7 +32,7 @@ void LessonTopicSelectorRow::setData(const std::shared_ptr<LessonTopic> &value)
     if (!value)
         return;
     m_data = value;
-    using App = PLVRMultipleChoiceQuestions;
+    using App = StudyHost;
     lnTop->setVisible(value->itemIndex() == 0);
     lblName->setText(value->name());
     // "videos" for a topic of one video as well.

@@ -1,7 +1,7 @@
 #include "LessonTopicSelectorSettingsView.h"
 
 #include "LessonTopicSelectorSettingsHelpView.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatCheckBoxSkin.h"
@@ -20,7 +20,7 @@ LessonTopicSelectorSettingsView::LessonTopicSelectorSettingsView(QWidget *parent
     , btnBack(ScreenControls::makeBackButton())
     , btnHelp(ScreenControls::makeHelpButton())
     , chkOnlyShowOfflineVideos(new QCheckBox(QStringLiteral("Only show downloaded videos")))
-    , app(PLVRMultipleChoiceQuestions::app())
+    , app(StudyHost::app())
 {
     setTitle(QStringLiteral("Settings"));
     ScreenControls::setBackground(this, Qt::white);

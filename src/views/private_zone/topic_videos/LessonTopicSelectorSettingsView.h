@@ -2,7 +2,7 @@
 
 #include "platform/ViewNavigator.h"
 
-class PLVRMultipleChoiceQuestions;
+class StudyHost;
 class QCheckBox;
 class QPushButton;
 
@@ -23,5 +23,5 @@ private:
     void btnHelp_clickHandler();
     void chkOnlyShowOfflineVideos_clickHandler();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
 };

@@ -8,7 +8,7 @@
 #include "LessonTopicSelectorSettingsView.h"
 #include "LessonTopicVideoSelectorView.h"
 #include "LessonVideo.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "User.h"
 #include "components/HorizontalStackedBarChart.h"
 #include "platform/Guard.h"
@@ -27,7 +27,7 @@
 using namespace ChartControls;
 using namespace ScreenControls;
 using LayoutMetrics::pixels;
-using App = PLVRMultipleChoiceQuestions;
+using App = StudyHost;
 
 
 LessonTopicSelectorView::LessonTopicSelectorView(QWidget *parent)

@@ -9,7 +9,7 @@
 
 class HorizontalStackedBarChart;
 class LessonTopic;
-class PLVRMultipleChoiceQuestions;
+class StudyHost;
 class RowList;
 class QLabel;
 class QListWidgetItem;
@@ -63,5 +63,5 @@ private:
     void grpTopics_FilterWarning_clickHandler();
     void btnHelp_clickHandler();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
 };

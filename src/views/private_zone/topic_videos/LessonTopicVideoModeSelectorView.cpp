@@ -6,7 +6,7 @@
 #include "LessonTopicSelectorHelpView.h"
 #include "LessonTopicVideoModeSelectorRow.h"
 #include "LessonTopicVideoPlayerView.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "Question.h"
 #include "TestParameters.h"
 #include "User.h"
@@ -27,7 +27,7 @@
 
 using namespace ScreenControls;
 using LayoutMetrics::pixels;
-using App = PLVRMultipleChoiceQuestions;
+using App = StudyHost;
 
 LessonTopicVideoModeSelectorView::LessonTopicVideoModeSelectorView(QWidget *parent)
     : View(parent)

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class PLVRMultipleChoiceQuestions;
+class StudyHost;
 class RowList;
 class QLabel;
 class QListWidgetItem;
@@ -54,7 +54,7 @@ private:
     void btnBack_clickHandler();
     void btnHelp_clickHandler();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
     LessonVideoPtr lessonVideo;
     QPixmap thumbnail;
 };

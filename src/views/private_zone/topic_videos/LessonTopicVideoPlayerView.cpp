@@ -2,7 +2,7 @@
 
 #include "AppUtils.h"
 #include "LessonTopicVideoPostPlaybackOptionsView.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "components/LessonVideoPlayer.h"
 #include "components/SurfaceVideoPlayer.h"
 #include "components/SurfaceVideoPlayerProgressBar.h"
@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-using App = PLVRMultipleChoiceQuestions;
+using App = StudyHost;
 
 LessonTopicVideoPlayerView::LessonTopicVideoPlayerView(QWidget *parent)
     : View(parent)

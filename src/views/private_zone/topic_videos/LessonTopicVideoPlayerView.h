@@ -6,7 +6,7 @@
 #include <QPointer>
 
 class LessonVideoPlayer;
-class PLVRMultipleChoiceQuestions;
+class StudyHost;
 class QPushButton;
 
 // Plays a video in landscape below the action bar, with the tab bar hidden and the device kept
@@ -40,7 +40,7 @@ private:
     void btnBack_clickHandler();
     void btnPlayPause_clickHandler();
 
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
     LessonVideoPtr lessonVideo;
     QPointer<LessonVideoPlayer> m_lessonVideoPlayer;
 };

@@ -5,7 +5,7 @@
 #include "LessonTopicVideoModeSelectorView.h"
 #include "LessonTopicVideoSelectorHelpView.h"
 #include "LessonTopicVideoSelectorRow.h"
-#include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
 #include "User.h"
 #include "VideoDownloadQueue.h"
 #include "platform/Guard.h"
@@ -21,7 +21,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-using App = PLVRMultipleChoiceQuestions;
+using App = StudyHost;
 using ScreenControls::makeIconButton;
 
 LessonTopicVideoSelectorView::LessonTopicVideoSelectorView(QWidget *parent)

@@ -11,7 +11,7 @@
 
 #include <utility>
 
-class PLVRMultipleChoiceQuestions;
+class StudyHost;
 class RowList;
 class QListWidgetItem;
 class QPushButton;
@@ -55,7 +55,7 @@ public:
     const DensityImage buttonIcon_DownloadCancel;
     const DensityImage buttonIcon_DownloadDelete;
     bool listItemDownloadStatusClicked = false;
-    PLVRMultipleChoiceQuestions *app;
+    StudyHost *app;
 
     LessonTopicPtr lessonTopic;
     QList<LessonVideoPtr> lessonVideos;
