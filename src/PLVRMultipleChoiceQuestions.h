@@ -42,6 +42,8 @@ public:
     static constexpr qint32 TEST_GROUP_ID = 22;
     static inline const QString TEST_GROUP_ALIAS = QStringLiteral("LORRY");
     static constexpr qint32 DATABASE_VERSION = SchemaUpgrades::DATABASE_VERSION;
+    // Whether the study tabs include Learn; a test may flip it.
+    bool showLessonVideos = SHOW_LESSON_VIDEOS;
     // The application's identifier; it names the app's folders (Paths::setApplicationIdentifier).
     static inline const QString APPLICATION_ID = QStringLiteral("plvr-lgv");
     // The web site's host is an edition setting (a build option).

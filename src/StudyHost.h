@@ -44,9 +44,8 @@ public:
 
     virtual ~StudyHost() = default;
 
-    // The edition's choices, read by the screens; a test may flip them (the Learn tab, or a
-    // topic leading straight to its test types).
-    bool showLessonVideos = SHOW_LESSON_VIDEOS;
+    // The edition's choice, read by the screens; a test may flip it (a topic leading straight
+    // to its test types).
     bool showModuleSelector = SHOW_MODULE_SELECTOR;
     QString VIDEO_SERVICE_BASE_URL;
 

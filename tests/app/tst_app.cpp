@@ -1,4 +1,7 @@
+#include "AppUtils.h"
 #include "PLVRMultipleChoiceQuestions.h"
+#include "StudyHost.h"
+#include "Topic.h"
 #include "PaintCounter.h"
 #include "Module.h"
 #include "SchemaUpgrades.h"
@@ -74,6 +77,9 @@ private slots:
     void init();
     void cleanup();
     void singletonAfterCreation();
+    void studyScreensReachTheApplicationThroughTheirHost();
+    void studyScreensSeeOnlyTheirHost_data();
+    void studyScreensSeeOnlyTheirHost();
     void publicTabsByPlatform_data();
     void publicTabsByPlatform();
     void tabIconsFollowTheSelection();
@@ -155,9 +161,84 @@ void TestApp::singletonAfterCreation()
     early->preinitialize();
     early->contentCreationComplete();
     QVERIFY(!PLVRMultipleChoiceQuestions::app());
+    QVERIFY(!StudyHost::app());
     early->creationComplete();
     QCOMPARE(PLVRMultipleChoiceQuestions::app(), early.get());
     QCOMPARE(PLVRMultipleChoiceQuestions::app(), early.get());
+    // The study screens' handle is the same object, not a copy or a base at the wrong address.
+    QVERIFY(StudyHost::app() == static_cast<StudyHost *>(early.get()));
+    QVERIFY(AppUtils::Application() == StudyHost::app());
+}
+
+void TestApp::studyScreensReachTheApplicationThroughTheirHost()
+{
+    makeApp();
+    StudyHost *host = StudyHost::app();
+    QVERIFY(host);
+    QSignalSpy notices(app.get(), &PLVRMultipleChoiceQuestions::propertyChange);
+    auto topic = std::make_shared<Topic>();
+    host->setCurrentTopic(topic);
+    host->setCurrentTopic(topic);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.last().at(0).toString(), QString("currentTopic"));
+    QCOMPARE(app->currentTopic(), topic);
+    host->setQuickTestIncludeMyQuestions(true);
+    QCOMPARE(notices.count(), 2);
+    QVERIFY(app->quickTestIncludeMyQuestions());
+
+    // What a screen writes through the host the application saves, and the next start reads.
+    host->onlyShowOfflineLessonVideos = true;
+    host->showRevealFirstUseMessage = false;
+    host->savePersistedData();
+    app.reset();
+    makeApp();
+    QVERIFY(app->onlyShowOfflineLessonVideos);
+    QVERIFY(!app->showRevealFirstUseMessage);
+    QVERIFY(app->quickTestIncludeMyQuestions());
+
+    // The edition's texts the host holds for the screens.
+    QCOMPARE(StudyHost::app()->VIDEO_SERVICE_BASE_URL,
+             "https://" + PLVRMultipleChoiceQuestions::webSiteHost() + "/Learning/Educational Videos/API/1.0/");
+    QCOMPARE(StudyHost::FOLDER_ASSETS, DAL::FOLDER_ASSETS);
+}
+
+void TestApp::studyScreensSeeOnlyTheirHost_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("forbidden");
+    // A study screen that includes the application header is rebuilt with every change to it,
+    // and compiles the synchronisation, the dialogs and the data layer with it.
+    const QString appHeader = QStringLiteral("#include\\s+\"([^\"]*/)?PLVRMultipleChoiceQuestions\\.h\"");
+    QTest::newRow("study screens") << "src/views/private_zone" << appHeader;
+    QTest::newRow("shared screen helpers") << "src/views/shared" << appHeader;
+    QTest::newRow("components") << "src/components" << appHeader;
+    QTest::newRow("app classes") << "src/app" << appHeader;
+    // The host itself names the records it hands out and includes no project header.
+    QTest::newRow("host header") << "src/StudyHost.h" << QStringLiteral("#include\\s+\"");
+}
+
+void TestApp::studyScreensSeeOnlyTheirHost()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, forbidden);
+    const QFileInfo root(QDir(PLVR_SOURCE_DIR).filePath(path));
+    QVERIFY2(root.exists(), qPrintable(root.filePath()));
+    QStringList files;
+    if (root.isDir()) {
+        QDirIterator it(root.filePath(), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+    } else {
+        files << root.filePath();
+    }
+    QVERIFY(!files.isEmpty());
+    const QRegularExpression pattern(forbidden, QRegularExpression::MultilineOption);
+    QVERIFY(pattern.isValid());
+    QStringList offenders;
+    for (const QString &file : files)
+        if (pattern.match(TestSupport::readText(file)).hasMatch())
+            offenders << QDir(PLVR_SOURCE_DIR).relativeFilePath(file);
+    QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(", ")));
 }
 
 void TestApp::publicTabsByPlatform_data()
