@@ -8,9 +8,9 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
-// What the public screens' help screens share: title "Help", the tab bar hidden while they are
-// shown, a back button at the left of the action bar that returns to the screen below, and
-// their paragraphs in a touch-scrolled column.
+// What every help screen shares: title "Help", the tab bar hidden while it is shown, a back
+// button at the left of the action bar that returns to the screen below, and its paragraphs in
+// a touch-scrolled column.
 class HelpViewBase : public View
 {
     Q_OBJECT

@@ -10,34 +10,23 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using LayoutMetrics::pixels;
 
 namespace ListRowControls {
 
-namespace {
-QLabel *makeText(const QString &objectName, double size, bool bold, const QColor &colour)
-{
-    auto *label = new QLabel;
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText); // names and covers texts come from the database
-    label->setWordWrap(true);
-    LayoutMetrics::setTextSize(label, size, bold);
-    FlatPalette::setTextColor(label, colour);
-    return label;
-}
-} // namespace
-
+// Plain text: names and covers texts come from the database.
 QLabel *makeNameLabel(const QString &objectName)
 {
-    return makeText(objectName, LayoutMetrics::TEXT_BODY, true, FlatPalette::bodyText());
+    return ScreenControls::makeLabel(objectName, LayoutMetrics::TEXT_BODY, true);
 }
 
 QLabel *makeDetailLabel(const QString &objectName)
 {
-    return makeText(objectName, LayoutMetrics::TEXT_SMALL, false, FlatPalette::secondaryText());
+    QLabel *label = ScreenControls::makeLabel(objectName, LayoutMetrics::TEXT_SMALL);
+    FlatPalette::setTextColor(label, FlatPalette::secondaryText());
+    return label;
 }
 
 QLabel *makeArrow(const DensityImage &icon)
@@ -143,14 +132,6 @@ void layOutListRow(QWidget *row, QWidget *graphic, const QList<QWidget *> &texts
     layout->addWidget(group);
     layout->addWidget(makeRule(QStringLiteral("lnBottom")));
     row->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-QPushButton *makeIconBackButton()
-{
-    QPushButton *button = ScreenControls::makeBackButton();
-    button->setText(QString());
-    button->setAccessibleName(QStringLiteral("Back"));
-    return button;
 }
 
 } // namespace ListRowControls

@@ -9,7 +9,6 @@ class DensityImage;
 class HorizontalStackedBarChart;
 class QHBoxLayout;
 class QLabel;
-class QPushButton;
 class QWidget;
 
 // The parts of the list rows and topic lists: names, details, arrows, rules, the row's layout and the
@@ -40,7 +39,4 @@ QWidget *makeProgressPanel(HorizontalStackedBarChart *bar, const LegendRow::Cont
 void showProgress(HorizontalStackedBarChart *bar, const LegendRow::Controls &passedRow,
                   const LegendRow::Controls &notPassedRow, int passed, int notPassed, const QString &passedWords,
                   const QString &notPassedWords);
-// The action bar's back button as a chevron alone: the long titles of the module and
-// test-type lists need the room a "Back" label would take.
-QPushButton *makeIconBackButton();
 } // namespace ListRowControls

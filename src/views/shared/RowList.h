@@ -2,10 +2,11 @@
 
 #include <QListWidget>
 
-// The tappable lists of the study tabs (Practice topics, modules, test types; Learn topics and videos): single selection, touch-scrolled, white, each row a widget as
-// wide as the list and as tall as its wrapped texts need. Screens react to a tap on a row
-// (itemClicked, or itemActivated from the keyboard), never to a change of the current row,
-// which focus, arrow keys and a reload cause as well.
+// The tappable lists of the study screens (topics, modules, test types, lesson topics and
+// videos): single selection, touch-scrolled, white, each row a widget as wide as the list and as
+// tall as its wrapped texts need. Screens react to a tap on a row (itemClicked, or itemActivated
+// from the keyboard), never to a change of the current row, which focus, arrow keys and a reload
+// cause as well.
 class RowList : public QListWidget
 {
     Q_OBJECT

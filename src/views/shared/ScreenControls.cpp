@@ -38,6 +38,14 @@ QPushButton *makeBackButton(const QString &objectName)
     return button;
 }
 
+QPushButton *makeIconBackButton()
+{
+    QPushButton *button = makeBackButton();
+    button->setText(QString());
+    button->setAccessibleName(QStringLiteral("Back"));
+    return button;
+}
+
 QLabel *makeParagraph(const QString &text, const QString &objectName)
 {
     auto *label = new QLabel(text);

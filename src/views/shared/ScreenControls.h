@@ -19,6 +19,9 @@ namespace ScreenControls {
 QPushButton *makeHelpButton(const QString &objectName = QStringLiteral("btnHelp"));
 // The back button for the left of the action bar.
 QPushButton *makeBackButton(const QString &objectName = QStringLiteral("btnBack"));
+// The back button as a chevron alone, for screens whose long titles need the room a "Back"
+// label would take.
+QPushButton *makeIconBackButton();
 // A wrapped paragraph of plain text.
 QLabel *makeParagraph(const QString &text, const QString &objectName = QString());
 // A wrapped label of plain text in the body colour.

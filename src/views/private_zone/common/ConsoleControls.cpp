@@ -4,7 +4,6 @@
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/InitialFadeScrollerSkin.h"
-#include "views/shared/ChartControls.h"
 #include "views/shared/ScreenControls.h"
 
 #include <QColor>

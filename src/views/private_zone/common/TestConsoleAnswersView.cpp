@@ -9,7 +9,6 @@
 #include "platform/Guard.h"
 #include "skins/FlatButtonSkins.h"
 #include "views/shared/ScreenControls.h"
-#include "views/shared/ChartControls.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

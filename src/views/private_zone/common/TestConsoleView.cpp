@@ -16,7 +16,6 @@
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
-#include "views/shared/ChartControls.h"
 #include "views/shared/ScreenControls.h"
 
 #include <QHBoxLayout>

@@ -3,13 +3,11 @@
 #include "ButtonIcons.h"
 #include "StudyHost.h"
 #include "views/private_zone/progress/SAQuickTestSettingsHelpView.h"
-#include "views/shared/ChartControls.h"
 #include "User.h"
 #include "platform/DensityImage.h"
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatCheckBoxSkin.h"
-#include "views/shared/ListRowControls.h"
 #include "views/shared/ScreenControls.h"
 
 #include <QCheckBox>
@@ -18,13 +16,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace ChartControls;
 using namespace ScreenControls;
 using LayoutMetrics::pixels;
 
 SAQuickTestSettingsView::SAQuickTestSettingsView(QWidget *parent)
     : View(parent)
-    , btnBack(ListRowControls::makeIconBackButton())
+    , btnBack(ScreenControls::makeIconBackButton())
     , btnHelp(ScreenControls::makeHelpButton())
     , txtQuickTestNumberOfQuestions(makeLabel(QStringLiteral("txtQuickTestNumberOfQuestions"), LayoutMetrics::TEXT_TITLE, true))
     , btnQuickTestFewerQuestions1(makeIconButton(ButtonIcons::minus(), QStringLiteral("Fewer questions"),

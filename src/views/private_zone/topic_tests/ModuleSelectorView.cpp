@@ -26,7 +26,7 @@ using namespace ScreenControls;
 ModuleSelectorView::ModuleSelectorView(QWidget *parent)
     : View(parent)
     , iconRightArrow(ButtonIcons::listItemRightArrow())
-    , btnBack(ListRowControls::makeIconBackButton())
+    , btnBack(ScreenControls::makeIconBackButton())
     , btnHelp(makeHelpButton())
     , lblTopicName(ListRowControls::makeNameLabel(QStringLiteral("lblTopicName")))
     , lstModules(new RowList(QStringLiteral("lstModules")))

@@ -4,7 +4,6 @@
 #include "StudyHost.h"
 #include "views/shared/ListRowControls.h"
 #include "components/VerticalStackedBarChart.h"
-#include "views/shared/ChartControls.h"
 #include "views/shared/ScreenControls.h"
 
 #include <QHBoxLayout>

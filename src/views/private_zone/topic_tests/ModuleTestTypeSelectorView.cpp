@@ -76,7 +76,7 @@ const ModuleTestTypeSelectorView::Fetch *ModuleTestTypeSelectorView::fetchFor(co
 ModuleTestTypeSelectorView::ModuleTestTypeSelectorView(QWidget *parent)
     : View(parent)
     , iconRightArrow(ButtonIcons::listItemRightArrow())
-    , btnBack(ListRowControls::makeIconBackButton())
+    , btnBack(ScreenControls::makeIconBackButton())
     , btnHelp(makeHelpButton())
     , lblHeading(ListRowControls::makeNameLabel(QStringLiteral("lblHeading")))
     , lstTestTypes(new RowList(QStringLiteral("lstTestTypes")))

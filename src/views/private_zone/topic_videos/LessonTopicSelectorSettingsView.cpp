@@ -5,7 +5,6 @@
 #include "platform/Guard.h"
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatCheckBoxSkin.h"
-#include "views/shared/ChartControls.h"
 #include "views/shared/ScreenControls.h"
 
 #include <QCheckBox>

@@ -15,7 +15,6 @@
 #include "platform/LayoutMetrics.h"
 #include "skins/FlatButtonSkins.h"
 #include "skins/FlatPalette.h"
-#include "views/shared/ChartControls.h"
 #include "views/shared/ListRowControls.h"
 #include "views/shared/RowListControls.h"
 #include "views/shared/ScreenControls.h"
@@ -24,7 +23,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace ChartControls;
 using namespace ScreenControls;
 using LayoutMetrics::pixels;
 using App = StudyHost;

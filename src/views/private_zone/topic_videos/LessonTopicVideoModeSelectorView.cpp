@@ -32,7 +32,7 @@ using App = StudyHost;
 LessonTopicVideoModeSelectorView::LessonTopicVideoModeSelectorView(QWidget *parent)
     : View(parent)
     , iconRightArrow(ButtonIcons::listItemRightArrow())
-    , btnBack(ListRowControls::makeIconBackButton())
+    , btnBack(ScreenControls::makeIconBackButton())
     , btnHelp(makeHelpButton())
     , imgThumbnailLarge(new QLabel)
     , lblTitle(ListRowControls::makeNameLabel(QStringLiteral("lblTitle")))

@@ -8,7 +8,7 @@
 #include "components/SurfaceVideoPlayerProgressBar.h"
 #include "platform/Guard.h"
 #include "skins/FlatButtonSkins.h"
-#include "views/shared/ListRowControls.h"
+#include "views/shared/ScreenControls.h"
 
 #include <QPalette>
 #include <QPushButton>
@@ -18,7 +18,7 @@ using App = StudyHost;
 
 LessonTopicVideoPlayerView::LessonTopicVideoPlayerView(QWidget *parent)
     : View(parent)
-    , btnBack(ListRowControls::makeIconBackButton())
+    , btnBack(ScreenControls::makeIconBackButton())
     , btnPlayPause(new QPushButton)
     , curtain(new QWidget(this))
     , app(App::app())

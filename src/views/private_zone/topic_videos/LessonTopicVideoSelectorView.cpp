@@ -9,7 +9,6 @@
 #include "User.h"
 #include "VideoDownloadQueue.h"
 #include "platform/Guard.h"
-#include "views/shared/ChartControls.h"
 #include "views/shared/RowList.h"
 #include "views/shared/RowListControls.h"
 #include "views/shared/ListRowControls.h"
@@ -31,7 +30,7 @@ LessonTopicVideoSelectorView::LessonTopicVideoSelectorView(QWidget *parent)
     , buttonIcon_DownloadDelete(ButtonIcons::downloadDelete())
     , app(App::app())
     , lstVideos(new RowList(QStringLiteral("lstVideos")))
-    , btnBack(ListRowControls::makeIconBackButton())
+    , btnBack(ScreenControls::makeIconBackButton())
     , btnDownloadAll(
           makeIconButton(ButtonIcons::downloadAll(), QStringLiteral("Download all"), QStringLiteral("btnDownloadAll")))
     , btnDeleteAll(
