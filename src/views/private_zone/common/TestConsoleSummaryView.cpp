@@ -41,8 +41,9 @@ QLabel *makeCount(const QString &objectName)
     return label;
 }
 
+// A tall button in the given skin; ScreenControls::makeButton leaves the skin to the screen.
 template<typename SkinT>
-QPushButton *makeButton(const QString &text, const QString &objectName)
+QPushButton *makeSkinnedButton(const QString &text, const QString &objectName)
 {
     auto *button = new QPushButton(text);
     button->setObjectName(objectName);
@@ -59,14 +60,14 @@ TestConsoleSummaryView::TestConsoleSummaryView(QWidget *parent)
     , lblNumberOfCompleteInTest(makeCount(QStringLiteral("lblNumberOfCompleteInTest")))
     , lblNumberOfIncompleteInTest(makeCount(QStringLiteral("lblNumberOfIncompleteInTest")))
     , lblNumberOfFlaggedQuestionsInTest(makeCount(QStringLiteral("lblNumberOfFlaggedQuestionsInTest")))
-    , btnReviewFlagged(makeButton<FlatButtonNoIconSkin>(QStringLiteral("Review Flagged Questions"),
+    , btnReviewFlagged(makeSkinnedButton<FlatButtonNoIconSkin>(QStringLiteral("Review Flagged Questions"),
                                                         QStringLiteral("btnReviewFlagged")))
-    , btnReviewIncomplete(makeButton<FlatButtonNoIconSkin>(QStringLiteral("Review Incomplete Questions"),
+    , btnReviewIncomplete(makeSkinnedButton<FlatButtonNoIconSkin>(QStringLiteral("Review Incomplete Questions"),
                                                            QStringLiteral("btnReviewIncomplete")))
-    , btnReviewAll(makeButton<FlatButtonNoIconSkin>(QStringLiteral("Review All Questions"),
+    , btnReviewAll(makeSkinnedButton<FlatButtonNoIconSkin>(QStringLiteral("Review All Questions"),
                                                     QStringLiteral("btnReviewAll")))
-    , btnEndTest(makeButton<FlatButtonSkinGreen>(QStringLiteral("End Test"), QStringLiteral("btnEndTest")))
-    , btnTimeRemaining(makeButton<FlatButtonNoIconSkin>(QString(), QStringLiteral("btnTimeRemaining")))
+    , btnEndTest(makeSkinnedButton<FlatButtonSkinGreen>(QStringLiteral("End Test"), QStringLiteral("btnEndTest")))
+    , btnTimeRemaining(makeSkinnedButton<FlatButtonNoIconSkin>(QString(), QStringLiteral("btnTimeRemaining")))
     , btnHelp(makeHelpButton())
     , countdown(nullptr)
     , app(StudyHost::app())

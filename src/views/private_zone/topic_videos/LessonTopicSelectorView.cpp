@@ -64,9 +64,7 @@ void LessonTopicSelectorView::createContent()
         {bcTopicTestsNotPassed, lblTopicsNotPassed, lblTopicsNotPassedText});
 
     grpTopics_FilterWarning->setObjectName(QStringLiteral("grpTopics_FilterWarning"));
-    const QPixmap warning = ButtonIcons::warningSmall().pixmap();
-    grpTopics_FilterWarning->setIcon(QIcon(warning));
-    grpTopics_FilterWarning->setIconSize(warning.size() / warning.devicePixelRatio());
+    ScreenControls::setIcon(grpTopics_FilterWarning, ButtonIcons::warningSmall());
     grpTopics_FilterWarning->setCursor(Qt::PointingHandCursor);
     setSkin<FlatButtonSkin>(grpTopics_FilterWarning);
     LayoutMetrics::setTextSize(grpTopics_FilterWarning, LayoutMetrics::TEXT_SMALL);

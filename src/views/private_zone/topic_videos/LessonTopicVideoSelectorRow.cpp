@@ -140,9 +140,7 @@ void LessonTopicVideoSelectorRow::refreshDownloadStatus()
         icon = &owner.buttonIcon_DownloadDelete;
         action = QStringLiteral("Delete downloaded video");
     }
-    const QPixmap picture = icon->pixmap();
-    lblDownloadStatus->setIcon(QIcon(picture));
-    lblDownloadStatus->setIconSize(picture.size() / picture.devicePixelRatio());
+    ScreenControls::setIcon(lblDownloadStatus, *icon);
     lblDownloadStatus->setAccessibleName(action);
     lblDownloadStatus->setToolTip(action);
     const bool present = m_data->isFilePresent();
