@@ -15,6 +15,10 @@
 #include "ObjectContext.h"
 #include "OfflineCredential.h"
 #include "Question.h"
+#include "TestMode.h"
+#include "TestParameters.h"
+#include "TestRunStore.h"
+#include "TestType.h"
 #include "User.h"
 #include "FastestTimes.h"
 #include "ResultCheck.h"
@@ -251,9 +255,7 @@ public:
     }
     void run()
     {
-        DALTransaction transaction(*ctx->dal);
-        user->refreshScoreAggregates(*ctx);
-        transaction.commit();
+        TestRunStore::refreshTotals(*ctx, *user);
     }
     QString file;
 
@@ -345,26 +347,17 @@ public:
     explicit SaveMockTestDAL(const QString &bank)
         : file(freshWorkingCopy(bank))
         , ctx(openContext())
-        , user(makeLearner(*ctx))
-        , questions(answeredMockTest(*ctx, USER))
     {
+        // The learner first: the answered questions are read from the learner's rows.
+        const UserPtr user = makeLearner(*ctx);
+        run_ = TestParameters::starting(user, TestType::getByID(*ctx, 22), TestMode::MOCK_TEST,
+                                        answeredMockTest(*ctx, USER));
     }
+    // Scored and stored as the results screen does it.
     void run()
     {
-        const Tally t = tally(questions);
-        DALTransaction transaction(*ctx->dal);
-        for (const auto &q : questions) {
-            if (q->isComplete) {
-                q->update(*ctx, USER);
-                q->updateHistory(*ctx, USER);
-            }
-            if (q->hasInMyQuestionsListBeenToggled)
-                q->updateOnlyIsInMyQuestionsList(*ctx, USER);
-        }
-        ctx->dal->addMockTest(USER, DateUtils::nowTime(), 100, t.correct, t.complete - t.correct, 100 - t.complete,
-                              t.correct >= 85);
-        user->refreshScoreAggregates(*ctx);
-        transaction.commit();
+        run_->calculateScores();
+        TestRunStore::storeFinishedRun(*ctx, *run_);
     }
     void reset()
     {
@@ -374,8 +367,7 @@ public:
 
 private:
     std::unique_ptr<ObjectContext> ctx;
-    UserPtr user;
-    QList<std::shared_ptr<Question>> questions;
+    std::shared_ptr<TestParameters> run_;
 };
 
 class SaveMockTestBare
