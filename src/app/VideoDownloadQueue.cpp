@@ -127,7 +127,7 @@ void VideoDownloadQueue::removeVideoFromQueue(const LessonVideoPtr &video)
             entry->isFileDownloadCancelled = true;
             // With nothing waiting to be written no report may come (a stalled reply), so the
             // cancellation is carried out on the next turn of the event loop.
-            if (entry == _currentVideo && (!_fileStream || _fileStream->bytesPending() == 0))
+            if (!_fileStream || _fileStream->bytesPending() == 0)
                 QTimer::singleShot(0, this, guarded("VideoDownloadQueue::removeVideoFromQueue", [this, entry] {
                     if (entry == _currentVideo && entry->isFileDownloadCancelled
                         && (!_fileStream || _fileStream->bytesPending() == 0))
@@ -394,23 +394,24 @@ void VideoDownloadQueue::advance()
 
 void VideoDownloadQueue::fail(const QString &type, const QString &text, int code)
 {
-    if (_currentVideo) {
-        deleteIfExists(_currentVideoFile);
-        QFile::remove(_currentVideoTempFile); // a failure here changes nothing
-        mark(*_currentVideo, Mark::Failed);
-    }
+    if (_currentVideo)
+        discardCurrentVideo();
     removeAllVideosFromQueue();
     dispatch(VideoDownloadQueueErrorEvent(type, text, code));
 }
 
+void VideoDownloadQueue::discardCurrentVideo()
+{
+    deleteIfExists(_currentVideoFile);
+    QFile::remove(_currentVideoTempFile); // a failure here changes nothing
+    mark(*_currentVideo, Mark::Failed);
+}
+
 void VideoDownloadQueue::refuseReply()
 {
-    const LessonVideoPtr video = _currentVideo;
     const QString text = m_replyCheck.isEmpty() ? EMPTY_REPLY_FAILURE : NOT_A_VIDEO_FAILURE;
     releaseStreams();
-    deleteIfExists(_currentVideoFile);
-    QFile::remove(_currentVideoTempFile);
-    mark(*video, Mark::Failed);
+    discardCurrentVideo();
     advance();
     dispatch(VideoDownloadQueueErrorEvent(VideoDownloadQueueErrorEvent::ERROR_NETWORK, text,
                                           int(QNetworkReply::UnknownContentError)));

@@ -81,6 +81,8 @@ private:
     void carryOutCancellation();
     void completeDownload();
     void fail(const QString &type, const QString &text, int code);
+    // The running video's files go and it is marked failed.
+    void discardCurrentVideo();
     // A reply that is not the video fails its video alone; the queue goes on with the next.
     void refuseReply();
 

@@ -18,6 +18,12 @@ void ArrivingBytesDevice::setAnnouncedLength(qint64 length)
     m_announcedLength = length;
 }
 
+qint64 ArrivingBytesDevice::announcedLength() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_announcedLength;
+}
+
 void ArrivingBytesDevice::append(const QByteArray &bytes)
 {
     {

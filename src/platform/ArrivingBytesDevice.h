@@ -20,6 +20,7 @@ public:
 
     // The body's length as announced; -1 (as at first) when none was.
     void setAnnouncedLength(qint64 length);
+    qint64 announcedLength() const;
     void append(const QByteArray &bytes);
     // The whole body is there.
     void finish();

@@ -69,7 +69,6 @@ void QtMediaStream::fetch(const QUrl &url)
         m_fetchThread->start();
     }
     m_fetchUrl = url;
-    m_announcedLength = -1;
     m_indexEnd = -1;
     m_openingNeeds = -1;
     m_heldSeekMs = -1;
@@ -102,7 +101,6 @@ void QtMediaStream::fetch(const QUrl &url)
 
 void QtMediaStream::fetch_openedHandler(qint64 announcedLength)
 {
-    m_announcedLength = announcedLength;
     if (m_device)
         m_device->setAnnouncedLength(announcedLength);
 }
@@ -136,7 +134,7 @@ void QtMediaStream::startWhenReady(bool whole)
         return;
     if (!whole) {
         // Without its length the player could not find the body's end while it still arrives.
-        if (m_announcedLength < 0)
+        if (m_device->announcedLength() < 0)
             return;
         if (m_openingNeeds < 0) {
             m_indexEnd = Mp4Opening::indexEnd(*m_device);
@@ -216,13 +214,14 @@ void QtMediaStream::seekTo(qint64 ms)
 qint64 QtMediaStream::bytesToSeek(qint64 ms) const
 {
     const qint64 duration = m_player.duration();
-    const qint64 media = m_announcedLength - m_indexEnd;
+    const qint64 length = m_device ? m_device->announcedLength() : -1;
+    const qint64 media = length - m_indexEnd;
     if (duration <= 0 || m_indexEnd < 0 || media <= 0)
         return std::numeric_limits<qint64>::max();
     // As if the media data were spread evenly over the video's time, with some seconds' worth
     // more, as it is not.
     const qint64 at = m_indexEnd + (media * std::min(ms + SEEK_MARGIN_MS, duration)) / duration;
-    return std::max(std::min(at + START_MARGIN_BYTES, m_announcedLength), m_seekNeeds);
+    return std::max(std::min(at + START_MARGIN_BYTES, length), m_seekNeeds);
 }
 
 double QtMediaStream::time() const

@@ -74,7 +74,6 @@ private:
     quint64 m_fetchNumber = 0;
     ArrivingBytesDevice *m_device = nullptr;
     QUrl m_fetchUrl;
-    qint64 m_announcedLength = -1;
     qint64 m_indexEnd = -1;
     // The bytes to have before the player is given the body; -1 until its index is seen.
     qint64 m_openingNeeds = -1;
