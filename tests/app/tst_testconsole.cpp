@@ -30,15 +30,9 @@
 
 namespace {
 
-// The questions of the bank with the learner's state, answers not loaded: as a test starts.
 QuestionList bankQuestions(ObjectContext &ctx, const QList<int> &ids)
 {
-    QuestionList list;
-    for (int id : ids)
-        for (const auto &q : Question::getForModule(ctx, id / 100, SignedInApp::USER_ID))
-            if (q->id() == id)
-                list << q;
-    return list;
+    return StudyBank::questions(ctx, ids, SignedInApp::USER_ID);
 }
 
 ViewNavigator *practice(SignedInApp &signedIn)
