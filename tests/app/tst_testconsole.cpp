@@ -102,12 +102,7 @@ int storedMyQuestionsMark(SignedInApp &signedIn, int questionId)
 // The darkest grey level the answer text of a row is drawn in.
 int darkestInk(AnswerChoiceRow *row)
 {
-    const QImage text = row->lbl()->grab().toImage();
-    int darkest = 255;
-    for (int y = 0; y < text.height(); ++y)
-        for (int x = 0; x < text.width(); ++x)
-            darkest = qMin(darkest, qGray(text.pixel(x, y)));
-    return darkest;
+    return TestSupport::darkestGrey(row->lbl()->grab().toImage());
 }
 
 template<class S>
