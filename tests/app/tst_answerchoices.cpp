@@ -6,6 +6,7 @@
 #include "PLVRMultipleChoiceQuestions.h"
 #include "Paths.h"
 #include "RuntimeDPI.h"
+#include "Screenshot.h"
 #include "TestSupport.h"
 
 #include <QButtonGroup>
@@ -480,11 +481,7 @@ void TestAnswerChoices::disabledRowIsGreyed()
     const auto looks = [&row] {
         const QImage shot = row->grab().toImage();
         const auto area = [&](QWidget *part) { return QRect(part->mapTo(row.get(), QPoint()), part->size()); };
-        int darkest = 255;
-        const QRect text = area(row->lbl());
-        for (int y = text.top(); y <= text.bottom(); ++y)
-            for (int x = text.left(); x <= text.right(); ++x)
-                darkest = qMin(darkest, qGray(shot.pixel(x, y)));
+        const int darkest = TestSupport::darkestGrey(shot, area(row->lbl()));
         qint64 sum = 0;
         const QRect picture = area(row->img());
         for (int y = picture.top(); y <= picture.bottom(); ++y)

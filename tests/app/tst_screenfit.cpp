@@ -69,15 +69,11 @@ INSERT INTO answers (id, questionId, text, isCorrect) VALUES
 
 QuestionList bankQuestions(SignedInApp &signedIn, const QList<int> &ids)
 {
-    QuestionList list;
-    for (int id : ids)
-        for (const auto &q : Question::getForModule(signedIn.ctx(), id / 100, signedIn.userId()))
-            if (q->id() == id) {
-                // A module's questions come without their case study; a mock test attaches it.
-                if (StudyBank::CASE_STUDY_QUESTIONS.contains(id))
-                    q->setCaseStudy(CaseStudy::getOldestUnseenByUserID(signedIn.ctx(), signedIn.userId()));
-                list << q;
-            }
+    const QuestionList list = StudyBank::questions(signedIn.ctx(), ids, signedIn.userId());
+    // A module's questions come without their case study; a mock test attaches it.
+    for (const auto &q : list)
+        if (StudyBank::CASE_STUDY_QUESTIONS.contains(q->id()))
+            q->setCaseStudy(CaseStudy::getOldestUnseenByUserID(signedIn.ctx(), signedIn.userId()));
     return list;
 }
 

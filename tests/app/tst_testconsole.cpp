@@ -30,15 +30,9 @@
 
 namespace {
 
-// The questions of the bank with the learner's state, answers not loaded: as a test starts.
 QuestionList bankQuestions(ObjectContext &ctx, const QList<int> &ids)
 {
-    QuestionList list;
-    for (int id : ids)
-        for (const auto &q : Question::getForModule(ctx, id / 100, SignedInApp::USER_ID))
-            if (q->id() == id)
-                list << q;
-    return list;
+    return StudyBank::questions(ctx, ids, SignedInApp::USER_ID);
 }
 
 ViewNavigator *practice(SignedInApp &signedIn)
@@ -108,12 +102,7 @@ int storedMyQuestionsMark(SignedInApp &signedIn, int questionId)
 // The darkest grey level the answer text of a row is drawn in.
 int darkestInk(AnswerChoiceRow *row)
 {
-    const QImage text = row->lbl()->grab().toImage();
-    int darkest = 255;
-    for (int y = 0; y < text.height(); ++y)
-        for (int x = 0; x < text.width(); ++x)
-            darkest = qMin(darkest, qGray(text.pixel(x, y)));
-    return darkest;
+    return TestSupport::darkestGrey(row->lbl()->grab().toImage());
 }
 
 template<class S>

@@ -47,26 +47,19 @@ int widestWord(const QLabel *label)
 // The button's text as it is drawn: by the label part of its skin when it has one.
 void checkButton(const QAbstractButton *button, QStringList &found)
 {
+    const auto check = [&](const QString &text, int needed, int has) {
+        if (needed > has)
+            found << QStringLiteral("%1: text \"%2\" needs %3 px, has %4").arg(describe(button), text).arg(needed).arg(has);
+    };
     const QList<QLabel *> parts = button->findChildren<QLabel *>();
-    for (const QLabel *part : parts) {
-        if (part->isHidden() || part->text().isEmpty())
-            continue;
-        const int needed = textWidth(part);
-        if (needed > part->contentsRect().width())
-            found << QStringLiteral("%1: text \"%2\" needs %3 px, has %4")
-                         .arg(describe(button), part->text())
-                         .arg(needed)
-                         .arg(part->contentsRect().width());
-    }
-    if (parts.isEmpty() && !button->text().isEmpty()) {
-        const int needed = button->fontMetrics().horizontalAdvance(button->text()) +
-                           (button->icon().isNull() ? 0 : button->iconSize().width());
-        if (needed > button->width())
-            found << QStringLiteral("%1: text \"%2\" needs %3 px, has %4")
-                         .arg(describe(button), button->text())
-                         .arg(needed)
-                         .arg(button->width());
-    }
+    for (const QLabel *part : parts)
+        if (!part->isHidden() && !part->text().isEmpty())
+            check(part->text(), textWidth(part), part->contentsRect().width());
+    if (parts.isEmpty() && !button->text().isEmpty())
+        check(button->text(),
+              button->fontMetrics().horizontalAdvance(button->text()) +
+                  (button->icon().isNull() ? 0 : button->iconSize().width()),
+              button->width());
 }
 } // namespace
 

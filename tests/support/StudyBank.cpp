@@ -60,6 +60,16 @@ std::shared_ptr<Question> question(ObjectContext &ctx, int questionId, int userI
     throw std::runtime_error("no such question in the study bank");
 }
 
+QList<std::shared_ptr<Question>> questions(ObjectContext &ctx, const QList<int> &questionIds, int userId)
+{
+    QList<std::shared_ptr<Question>> list;
+    for (int id : questionIds)
+        for (const auto &q : Question::getForModule(ctx, id / 100, userId))
+            if (q->id() == id)
+                list << q;
+    return list;
+}
+
 void answer(ObjectContext &ctx, Question &question, Answering how)
 {
     if (question.answers().isEmpty())

@@ -42,6 +42,8 @@ void install(const TestStorage &storage, int mockTestDurationSeconds = DEFAULT_M
 
 // The question with the user's state and its answers loaded, as the console shows it.
 std::shared_ptr<Question> question(ObjectContext &ctx, int questionId, int userId);
+// The questions in the order given, with the user's state and answers not loaded: as a test starts.
+QList<std::shared_ptr<Question>> questions(ObjectContext &ctx, const QList<int> &questionIds, int userId);
 
 enum class Answering { Correctly, Wrongly, Partly };
 // Selects answers as the learner would: all the correct ones, a wrong one in place of the

@@ -1,24 +1,23 @@
 #include "OtherAppsRow.h"
 
 #include "OtherAppsView.h"
-#include "views/shared/ScreenControls.h"
+#include "views/shared/ListRowControls.h"
 #include "platform/LayoutMetrics.h"
-#include "skins/FlatPalette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-using namespace ScreenControls;
+using namespace ListRowControls;
 using LayoutMetrics::pixels;
 
 OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWidget *parent)
     : QWidget(parent)
-    , separator(new QWidget)
+    , separator(makeRule(QStringLiteral("lnTop")))
     , group(new QWidget)
     , imgIcon(new QLabel)
-    , lblName(new QLabel(data.name()))
-    , lblDescription(new QLabel(data.description()))
+    , lblName(makeNameLabel(QStringLiteral("lblName")))
+    , lblDescription(makeDetailLabel(QStringLiteral("lblDescription")))
     , imgArrow(new QLabel)
     , m_data(data)
 {
@@ -31,25 +30,14 @@ OtherAppsRow::OtherAppsRow(const OtherApp &data, const OtherAppsView &owner, QWi
 
 void OtherAppsRow::setUpParts(const OtherApp &data, const OtherAppsView &owner)
 {
-    separator->setFixedHeight(qMax(1, pixels(1)));
-    separator->setStyleSheet(QStringLiteral("background: %1;").arg(FlatPalette::rule().name()));
-
     imgIcon->setObjectName(QStringLiteral("imgIcon"));
     imgIcon->setPixmap(data.icon().pixmap());
     imgIcon->setFixedSize(imgIcon->pixmap().isNull() ? QSize(pixels(57), pixels(57)) : imgIcon->pixmap().size());
     imgArrow->setObjectName(QStringLiteral("imgArrow"));
     imgArrow->setPixmap(owner.iconRightArrow.pixmap());
 
-    lblName->setObjectName(QStringLiteral("lblName"));
-    lblName->setTextFormat(Qt::PlainText);
-    lblName->setWordWrap(true);
-    LayoutMetrics::setTextSize(lblName, LayoutMetrics::TEXT_BODY, true);
-    FlatPalette::setTextColor(lblName, FlatPalette::bodyText());
-    lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    lblDescription->setTextFormat(Qt::PlainText);
-    lblDescription->setWordWrap(true);
-    LayoutMetrics::setTextSize(lblDescription, LayoutMetrics::TEXT_SMALL);
-    FlatPalette::setTextColor(lblDescription, FlatPalette::secondaryText());
+    lblName->setText(data.name());
+    lblDescription->setText(data.description());
 }
 
 void OtherAppsRow::layOutRow()
@@ -60,10 +48,7 @@ void OtherAppsRow::layOutRow()
     texts->addWidget(lblName);
     texts->addWidget(lblDescription);
     texts->addStretch(1);
-    auto *row = new QHBoxLayout(group);
-    using namespace LayoutMetrics;
-    row->setContentsMargins(pixels(SPACING), pixels(GAP), pixels(SPACING), pixels(GAP));
-    row->setSpacing(pixels(SPACING));
+    QHBoxLayout *row = makeRowLayout(group);
     row->addWidget(imgIcon, 0, Qt::AlignVCenter);
     row->addLayout(texts, 1);
     row->addWidget(imgArrow, 0, Qt::AlignVCenter);

@@ -25,7 +25,7 @@ public:
     QLabel *imgArrow;
 
 private:
-    // The separator, icons and texts with their looks.
+    // The icons and the texts.
     void setUpParts(const OtherApp &data, const OtherAppsView &owner);
     // Icon, texts and arrow below the separator.
     void layOutRow();

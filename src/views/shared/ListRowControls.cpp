@@ -39,11 +39,8 @@ QLabel *makeArrow(const DensityImage &icon)
 
 QLabel *makeProgressCaption(const QString &objectName, bool bold)
 {
-    auto *label = new QLabel;
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_SMALL, bold);
-    FlatPalette::setTextColor(label, FlatPalette::bodyText());
+    QLabel *label = ScreenControls::makeLabel(objectName, LayoutMetrics::TEXT_SMALL, bold);
+    label->setWordWrap(false);
     return label;
 }
 

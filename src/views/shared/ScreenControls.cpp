@@ -15,16 +15,23 @@
 
 namespace ScreenControls {
 
-QPushButton *makeHelpButton(const QString &objectName)
+namespace {
+// A flat button showing only the icon; the accessible name says what it does.
+QPushButton *makeIconOnlyButton(const DensityImage &icon, const QString &accessibleName, const QString &objectName)
 {
-    const DensityImage buttonIcon_Help = ButtonIcons::help();
     auto *button = new QPushButton;
     button->setObjectName(objectName);
-    button->setAccessibleName(QStringLiteral("Help"));
-    setIcon(button, buttonIcon_Help);
+    button->setAccessibleName(accessibleName);
+    setIcon(button, icon);
     button->setCursor(Qt::PointingHandCursor);
     setSkin<FlatButtonSkin>(button);
     return button;
+}
+} // namespace
+
+QPushButton *makeHelpButton(const QString &objectName)
+{
+    return makeIconOnlyButton(ButtonIcons::help(), QStringLiteral("Help"), objectName);
 }
 
 QPushButton *makeBackButton(const QString &objectName)
@@ -48,13 +55,9 @@ QPushButton *makeIconBackButton()
 
 QLabel *makeParagraph(const QString &text, const QString &objectName)
 {
-    auto *label = new QLabel(text);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    QLabel *label = makeLabel(objectName);
+    label->setText(text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LayoutMetrics::setTextSize(label, LayoutMetrics::TEXT_BODY);
-    FlatPalette::setTextColor(label, FlatPalette::bodyText());
     return label;
 }
 
@@ -117,13 +120,8 @@ void setIcon(QPushButton *button, const DensityImage &image)
 
 QPushButton *makeIconButton(const DensityImage &icon, const QString &accessibleName, const QString &objectName)
 {
-    auto *button = new QPushButton;
-    button->setObjectName(objectName);
-    button->setAccessibleName(accessibleName);
+    QPushButton *button = makeIconOnlyButton(icon, accessibleName, objectName);
     button->setToolTip(accessibleName);
-    setIcon(button, icon);
-    button->setCursor(Qt::PointingHandCursor);
-    setSkin<FlatButtonSkin>(button);
     return button;
 }
 
